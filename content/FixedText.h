@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstddef>
+
+// A text of exactly N characters, as the game keeps its puzzle strings, words and player names.
+// It starts as N zero characters; assigning keeps the first N characters of a longer text and
+// pads a shorter one with blanks on the right. Comparison is by character code.
+template <std::size_t N>
+struct FixedText {
+  std::array<char16_t, N> ch{};
+
+  FixedText& operator=(QStringView text) {
+    for (std::size_t i = 0; i < N; ++i) {
+      ch[i] = i < std::size_t(text.size()) ? text[qsizetype(i)].unicode() : u' ';
+    }
+    return *this;
+  }
+
+  // The characters up to the first zero one: a text that was never assigned reads as empty.
+  QString text() const {
+    std::size_t len = 0;
+    while (len < N && ch[len] != 0) {
+      ++len;
+    }
+    return QString(reinterpret_cast<const QChar*>(ch.data()), qsizetype(len));
+  }
+
+  char16_t at(std::size_t i) const { return ch[i]; }
+  char16_t& at(std::size_t i) { return ch[i]; }
+
+  bool operator==(const FixedText&) const = default;
+};

@@ -1,0 +1,344 @@
+// Checks the compiled puzzle base and dictionary against every rule the game's content keeps.
+
+#include "content/tables.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// The dictionary as the game defines it, one group per initial letter.
+const char16_t kExpectedWords[] =
+    u"АВТО АГАТ АЖУР АЗОТ АЙВА АЛОЭ АЛЬТ АМУР АНИС АНОД АРАБ АРАП АРБА АРИЯ АРКА АРЫК АТОМ "
+    u"БАБА БАКИ БАНК БАНТ БАРК БАТЯ БИТА БЛЕФ БЛИК БЛИЦ БЛОК БЛУД БОКС БОСС БРАС БРАТ БРИГ БРУС "
+    u"БУЕР БУЗА БУНТ БУРТ БЮСТ "
+    u"ВАТА ВАТТ ВВОЗ ВЕЕР ВЕКО ВЕТО ВЗОР ВИЗА ВИНА ВИРА ВКУС ВНУК ВОЛЯ ВОСК ВРАГ ВРУН "
+    u"ГАЛО ГАЛС ГАРЬ ГАТЬ ГИПС ГНУС ГОЛЬ ГОРА ГРАЧ ГРЕК ГРИФ ГРОГ ГРОМ ГРОТ ГРОШ ГУБА ГУРТ "
+    u"ДАЛЬ ДАНЬ ДАТА ДАЧА ДЕЛО ДЕНЬ ДИНА ДИСК ДРАП ДУЛЯ ДУРЬ ДУСТ ДЬЯК "
+    u"ЕДОК ЕЖИК ЕЛКА ЕНОТ "
+    u"ЖАРА ЖЕЗЛ ЖИЛА "
+    u"ЗВОН ЗЕРО ЗИМА ЗНАК ЗОЛА ЗОНА ЗУБР "
+    u"ИГЛА ИГРА ИДЕЯ ИДОЛ ИЕНА ИЗБА ИКРА ИРИС ИРОД ИТОГ ИШАК "
+    u"КАДР КАНТ КАРА КАРЕ КАРТ КЕДР КЕКС КЕПИ КЕРН КЕТА КИЛО КИЛЬ КИНО КЛАД КЛЕЙ КЛОК КЛОП КЛУБ "
+    u"КЛЮВ КЛЮЧ КЛЯП КНУТ КОВШ КОЗА КОКС КОМА КОНЬ КОПИ КОРА КОРН КОРТ КОРЬ КОСА КОФЕ КРАБ КРАЙ "
+    u"КРАП КРАХ КРЕП КРОВ КРОТ КРУГ КРУП КРЮК КРЯЖ КУМА КУПЕ КУРС КУСТ КУЧА КУЩА "
+    u"ЛАВА ЛАВР ЛАДА ЛАМА ЛАНЬ ЛАПА ЛАРЬ ЛАСТ ЛГУН ЛЕДИ ЛЕЕР ЛЕСА ЛИПА ЛИРА ЛИСА ЛОЖЕ ЛОЗА ЛОНО "
+    u"ЛОРД ЛОСК ЛОСЬ ЛОТО ЛУЖА ЛУЗА ЛУКА ЛУНА ЛУПА ЛЫЖА ЛЫКО ЛЮКС ЛЮФТ "
+    u"МАЗЬ МАИС МАРТ МАТЬ МЕРА МЕТА МОДА МОПС МОРЕ МОСТ МУСС МЯСО МЯТА "
+    u"НАРЫ НАСТ НЕБО НЕГА НЕОН НЕРВ НИВА НИША НОГА НОЛЬ НОРА НОТА НОША НРАВ "
+    u"ОБЕД ОБЕР ОБЕТ ОБОД ОБОЗ ОБОИ ОВАЛ ОВЕС ОВИН ОВОД ОВОЩ ОЖОГ ОЗОН ОКОП ОКОТ ОЛУХ ОМАР ОМУТ "
+    u"ОПАЛ ОПУС ОРДА ОРЕЛ ОСЕЛ ОСОТ ОСПА ОТЕК ОТЕЛ ОТЧЕ ОФИС ОХРА ОЧАГ ОЧКИ "
+    u"ПАВА ПАДЬ ПАКТ ПАНИ ПАПА ПАРА ПАРИ ПАРК ПАСС ПАША ПЕНА ПЕНИ ПЕРО ПИВО ПИКА ПИКИ ПИРС ПЛАЧ "
+    u"ПЛЕС ПЛОВ ПЛОД ПЛОТ ПЛУТ ПОЗА ПОЛА ПОЛЕ ПОЛК ПОЛО ПОНИ ПОРА ПОСТ ПОЯС ПРОК ПРУД ПУЗО ПУМА "
+    u"ПУНШ ПУПС ПУСК ПЯТА "
+    u"РАБА РАГУ РАМА РАНА РАНЬ РАПС РАСА РАТЬ РЕВЮ РЕКА РЕЛЕ РЕПА РИГА РИЗА РОБА РОДЫ РОЖА РОЖЬ "
+    u"РОЗА РОТА РОЩА РУДА РУКА РУНО РЫБА РЫЛО "
+    u"САГА САГО САЖА САКС САЛО САНИ САПА САРИ СВАТ СВАЯ СВИЩ СВОД СГИБ СЕКС СЕЛО СЕНИ СЕНО СЕРП "
+    u"СИДР СИЛА СКАТ СКИФ СКОЛ СКОС СКОТ СЛАД СЛЕД СЛЕТ СЛОГ СЛОЙ СЛОН СЛУХ СМОГ СНОБ СНОП СНОС "
+    u"СОВА СОДА СОЛО СОТЫ СОХА СПАД СПИЧ СПОР СРАМ СРОК СРУБ СТАЯ СТЕК СТИХ СТОГ СТОЛ СТУК СТУЛ "
+    u"СТЯГ СУША СЫПЬ "
+    u"ТАБУ ТАВР ТАЙМ ТАКТ ТАЛЬ ТАНК ТАРА ТЕЛО ТЕМА ТЕМЯ ТЕСТ ТЕЧЬ ТЕША ТЕЩА ТИГР ТИРЕ ТИТР ТКАЧ "
+    u"ТОЛЬ ТОРГ ТРАК ТРАЛ ТРАП ТРУД ТРУП ТРУТ ТУБА ТУЧА ТУША ТЬМА ТЮЛЬ ТЯГА ТЯТЯ "
+    u"УБОР УГАР УГОЛ УГОН УДАВ УДАР УДЕЛ УДОД УДОЙ УЖАС УЖИН УЗЕЛ УЗОР УКОЛ УКОР УКОС УКУС УЛАН "
+    u"УЛЕЙ УЛОВ УПОР УРАН УРНА УРОД УРОК УРОН УСАЧ УСИК УСТА УТЕС УТКА УТРО УХАБ УХОД УЧЕТ УШАН "
+    u"ФАЗА ФАКТ ФАНТ ФАРА ФАРС ФАРТ ФАРШ ФАТА ФЛАГ ФОНД ФОТО ФУНТ "
+    u"ХАКИ ХАОС ХАТА ХВОЯ ХЛЕВ ХЛОР ХОЛМ ХОРЬ ХРАМ ХРОМ ХРЯК "
+    u"ЦАРЬ ЦЕНА ЦИКЛ ЦИНК "
+    u"ЧАГА ЧАДО ЧАРЫ ЧАЧА ЧАЩА ЧЕЛО ЧЕРТ ЧЕТА "
+    u"ШАЛЬ ШАНС ШВЕД ШКОТ ШЛАК ШЛАМ ШЛИФ ШЛЮП ШЛЯХ ШНУР ШОРА ШПАТ ШПИК ШПИЦ ШПОН ШРАМ ШТАБ ШТОК "
+    u"ШТОС ШТОФ ШТЫК ШУГА "
+    u"ЩЕКА "
+    u"ЭПОС ЭССЕ ЭТАН ЭТАП ЭФИР "
+    u"ЮМОР ЮРОК ЮРТА "
+    u"ЯВКА ЯКУТ ЯЛИК ЯНКИ ЯРКА ЯЧЕЯ ЯЩЕР ЯЩИК ЯЩУР";
+
+struct Base {
+  PuzzleTable puzzles;
+  WordTable words;
+  MeaningTable meanings;
+  Base() { FillBase(puzzles, words, meanings); }
+};
+
+const Base& Filled() {
+  static const Base base;
+  return base;
+}
+
+// The eight words of a puzzle: rows 0..3, then columns 0..3.
+QStringList WordsOf(const QString& p) {
+  QStringList out;
+  for (int r = 0; r < 4; ++r) {
+    out << p.mid(4 * r, 4);
+  }
+  for (int c = 0; c < 4; ++c) {
+    out << QString(p[c]) + p[c + 4] + p[c + 8] + p[c + 12];
+  }
+  return out;
+}
+
+QString SortedLayout(QString p) {
+  std::sort(p.begin(), p.end());
+  return p;
+}
+
+// The hint's lookup: all 519 entries, exact comparison, the last match wins.
+int Lookup(const Base& b, const QString& word) {
+  int found = 0;
+  for (int i = 1; i <= kDictionarySize; ++i) {
+    if (b.words[i].text() == word) {
+      found = i;
+    }
+  }
+  return found;
+}
+
+// The least number of swaps from the sorted layout to the solution, by brute force: try every way
+// of matching the copies of each letter to the places that letter belongs, and keep the matching
+// whose permutation has the most cycles (a cycle of k cells takes k - 1 swaps).
+int LeastSwaps(const QString& solution) {
+  QString start = SortedLayout(solution);
+  std::map<QChar, std::vector<int>> from;  // where each letter stands at the start
+  std::map<QChar, std::vector<int>> to;    // where it belongs
+  for (int i = 0; i < 16; ++i) {
+    from[start[i]].push_back(i);
+    to[solution[i]].push_back(i);
+  }
+  std::vector<QChar> letters;
+  for (auto& [letter, places] : to) {
+    letters.push_back(letter);
+  }
+  std::vector<int> perm(16);
+  int most_cycles = 0;
+  auto assign = [&](auto&& self, std::size_t k) -> void {
+    if (k == letters.size()) {
+      std::vector<bool> seen(16, false);
+      int cycles = 0;
+      for (int i = 0; i < 16; ++i) {
+        if (!seen[i]) {
+          ++cycles;
+          for (int j = i; !seen[j]; j = perm[j]) {
+            seen[j] = true;
+          }
+        }
+      }
+      most_cycles = std::max(most_cycles, cycles);
+      return;
+    }
+    std::vector<int> targets = to[letters[k]];
+    do {
+      const std::vector<int>& sources = from[letters[k]];
+      for (std::size_t m = 0; m < sources.size(); ++m) {
+        perm[sources[m]] = targets[m];
+      }
+      self(self, k + 1);
+    } while (std::next_permutation(targets.begin(), targets.end()));
+  };
+  assign(assign, 0);
+  return 16 - most_cycles;
+}
+
+double Median(std::vector<int> v) {
+  std::sort(v.begin(), v.end());
+  std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+bool IsFixedSlot(int level, int game) {
+  static const QSet<QPair<int, int>> fixed = {{1, 1},  {1, 2},  {1, 18}, {4, 7},
+                                              {6, 15}, {7, 15}, {8, 13}, {9, 24}};
+  return fixed.contains({level, game});
+}
+
+}  // namespace
+
+class ContentTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void fixedPuzzles_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("puzzle");
+    QTest::newRow("1-1") << 1 << 1 << u"ПАПАУГАРПАРИСТАЯ"_qs;
+    QTest::newRow("1-2") << 1 << 2 << u"СВОДПИКАОЗОНРАТЬ"_qs;
+    QTest::newRow("1-18") << 1 << 18 << u"БИТАУДОЙНЕРВТЯГА"_qs;
+    QTest::newRow("4-7") << 4 << 7 << u"БИТАУДОЙНЕРВТЯГА"_qs;
+    QTest::newRow("7-15") << 7 << 15 << u"БИТАУДОЙНЕРВТЯГА"_qs;
+    QTest::newRow("8-13") << 8 << 13 << u"БИТАУДОЙНЕРВТЯГА"_qs;
+    QTest::newRow("6-15") << 6 << 15 << u"ПОЛКОТЕЛЯЧЕЯСЕРП"_qs;
+    QTest::newRow("9-24") << 9 << 24 << u"ЦИКЛИГЛАНРАВКАДР"_qs;
+  }
+  void fixedPuzzles() {
+    QFETCH(int, level);
+    QFETCH(int, game);
+    QFETCH(QString, puzzle);
+    QCOMPARE(Filled().puzzles[level][game].text(), puzzle);
+  }
+
+  void fixedEntries_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("meaning");
+    QTest::newRow("1") << 1 << u"АВТО"_qs << u"транспорт"_qs;
+    QTest::newRow("2") << 2 << u"АГАТ"_qs << u"камень"_qs;
+    QTest::newRow("14") << 14 << u"АРИЯ"_qs << u"оперная партия"_qs;
+    QTest::newRow("248") << 248 << u"ОТЧЕ"_qs << QString();
+    QTest::newRow("257") << 257 << u"ПАПА"_qs << u"родственник"_qs;
+    QTest::newRow("258") << 258 << u"ПАРА"_qs << u"мужской костюм"_qs;
+    QTest::newRow("259") << 259 << u"ПАРИ"_qs << u"условие спорящих"_qs;
+    QTest::newRow("290") << 290 << u"ПУПС"_qs << u"игрушка"_qs;
+    QTest::newRow("366") << 366 << u"СТАЯ"_qs << u"группа животных"_qs;
+    QTest::newRow("410") << 410 << u"УГАР"_qs << u"удушливый газ"_qs;
+    QTest::newRow("519") << 519 << u"ЯЩУР"_qs << u"заболевание"_qs;
+  }
+  void fixedEntries() {
+    QFETCH(int, entry);
+    QFETCH(QString, word);
+    QFETCH(QString, meaning);
+    QCOMPARE(Filled().words[entry].text(), word);
+    QCOMPARE(Filled().meanings[entry], meaning);
+    QCOMPARE(Filled().meanings[entry].isEmpty(), meaning.isEmpty());
+  }
+
+  void unusedIndicesStayEmpty() {
+    const Base& b = Filled();
+    const PuzzleText never{};
+    for (int i = 0; i <= kLevels; ++i) {
+      QVERIFY(b.puzzles[i][0] == never);
+    }
+    for (int g = 0; g <= kGamesPerLevel; ++g) {
+      QVERIFY(b.puzzles[0][g] == never);
+    }
+    for (int i : {0, kDictionarySize + 1}) {
+      QVERIFY(b.words[i] == WordText{});
+      QVERIFY(b.meanings[i].isNull());
+    }
+  }
+
+  void dictionaryIsTheGivenList() {
+    const QStringList expected = QString::fromUtf16(kExpectedWords).split(u' ');
+    QCOMPARE(expected.size(), kDictionarySize);
+    for (int i = 1; i <= kDictionarySize; ++i) {
+      QCOMPARE(Filled().words[i].text(), expected[i - 1]);
+    }
+    for (int i = 2; i <= kDictionarySize; ++i) {
+      // Sorted by character code, and so unique.
+      QVERIFY2(Filled().words[i - 1].ch < Filled().words[i].ch, qPrintable(expected[i - 1]));
+    }
+  }
+
+  void everyPuzzleIsASquareOfDictionaryWords() {
+    const Base& b = Filled();
+    const QRegularExpression capitals(u"^[А-Я]{16}$"_qs);
+    QSet<QString> used;
+    for (int level = 1; level <= kLevels; ++level) {
+      for (int game = 1; game <= kGamesPerLevel; ++game) {
+        const QString p = b.puzzles[level][game].text();
+        const QString where = QStringLiteral("level %1, game %2: %3").arg(level).arg(game).arg(p);
+        QVERIFY2(capitals.match(p).hasMatch(), qPrintable(where));
+        QVERIFY2(!p.contains(u'Ъ'), qPrintable(where));
+        const QStringList eight = WordsOf(p);
+        QVERIFY2(QSet<QString>(eight.begin(), eight.end()).size() == 8, qPrintable(where));
+        for (const QString& w : eight) {
+          QVERIFY2(Lookup(b, w) > 0, qPrintable(where + u" "_qs + w));
+          used.insert(w);
+        }
+      }
+    }
+    // The dictionary is exactly the words the puzzles use.
+    QCOMPARE(used.size(), kDictionarySize);
+  }
+
+  void hintLookupFindsItsOwnEntry() {
+    const Base& b = Filled();
+    for (int level = 1; level <= kLevels; ++level) {
+      for (int game = 1; game <= kGamesPerLevel; ++game) {
+        for (const QString& w : WordsOf(b.puzzles[level][game].text())) {
+          const int entry = Lookup(b, w);
+          QVERIFY2(entry > 0 && b.words[entry].text() == w, qPrintable(w));
+        }
+      }
+    }
+  }
+
+  void slotSharing() {
+    const Base& b = Filled();
+    std::map<QString, int> uses;
+    for (int level = 1; level <= kLevels; ++level) {
+      for (int game = 1; game <= kGamesPerLevel; ++game) {
+        ++uses[b.puzzles[level][game].text()];
+      }
+    }
+    QCOMPARE(int(uses.size()), 192);
+    std::map<int, int> strings_by_slots;
+    for (const auto& [p, n] : uses) {
+      ++strings_by_slots[n];
+    }
+    const std::map<int, int> expected = {{1, 172}, {2, 17}, {3, 2}, {4, 1}};
+    QCOMPARE(strings_by_slots, expected);
+    QCOMPARE(uses[u"БИТАУДОЙНЕРВТЯГА"_qs], 4);
+  }
+
+  void definitionsHaveTheirForm() {
+    const Base& b = Filled();
+    const QRegularExpression form(u"^[а-я]+( [а-я]+)*$"_qs);
+    for (int i = 1; i <= kDictionarySize; ++i) {
+      const QString word = b.words[i].text();
+      const QString meaning = b.meanings[i];
+      if (word == u"ОТЧЕ") {
+        QVERIFY(meaning.isEmpty());
+        continue;
+      }
+      if (word == u"СГИБ") {
+        QCOMPARE(meaning, u"место, где гнут"_qs);
+        continue;
+      }
+      const QString where = word + u": "_qs + meaning;
+      QVERIFY2(form.match(meaning).hasMatch(), qPrintable(where));
+      QVERIFY2(meaning.size() >= 3 && meaning.size() <= 29, qPrintable(where));
+      QVERIFY2(!meaning.contains(word.toLower()), qPrintable(where));
+    }
+  }
+
+  void startLayoutsArePlayable() {
+    const Base& b = Filled();
+    for (int level = 1; level <= kLevels; ++level) {
+      for (int game = 1; game <= kGamesPerLevel; ++game) {
+        const QString p = b.puzzles[level][game].text();
+        const QString start = SortedLayout(p);
+        int in_place = 0;
+        for (int i = 0; i < 16; ++i) {
+          in_place += start[i] == p[i];
+        }
+        QVERIFY2(start != p, qPrintable(p));
+        QVERIFY2(in_place <= 8, qPrintable(p));
+      }
+    }
+  }
+
+  void levelsGetHarder() {
+    const Base& b = Filled();
+    double last = 0;
+    for (int level = 1; level <= kLevels; ++level) {
+      std::vector<int> swaps;
+      for (int game = 1; game <= kGamesPerLevel; ++game) {
+        if (!IsFixedSlot(level, game)) {
+          swaps.push_back(LeastSwaps(b.puzzles[level][game].text()));
+        }
+      }
+      const double median = Median(swaps);
+      QVERIFY2(median >= last, qPrintable(QStringLiteral("level %1").arg(level)));
+      last = median;
+    }
+    QCOMPARE(LeastSwaps(u"ПАПАУГАРПАРИСТАЯ"_qs), 5);
+  }
+};
+
+QTEST_APPLESS_MAIN(ContentTest)
+#include "content_test.moc"
