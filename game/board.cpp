@@ -1,0 +1,82 @@
+#include "game/ModZelvo.h"
+#include "window/F_Zelvo.h"
+
+using namespace ModZelvo;
+
+namespace {
+
+QString CharAt(const PuzzleText& puzzle, int i) {
+  return QString(QChar(puzzle.at(i)));
+}
+
+}  // namespace
+
+// Lays the game CurLevel, CurGame out on the board, its letters in ascending order, red where a
+// letter already stands in its place.
+void F_Zelvo::SetupBoard() {
+  // 1.
+  CurPuzzle = Puzzles[CurLevel][CurGame];
+  // 2.
+  for (int i = 0; i <= 15; ++i) {
+    I_Slo[i]->setTag(CharAt(CurPuzzle, i));
+  }
+  // 3.
+  for (int i = 0; i <= 15; ++i) {
+    GiveBlueTile(i);
+  }
+  // 4. The exchange sort through the spare cell: every ordered pair, letters first, then pictures.
+  ui::Image* spare = I_Slo[16];
+  for (int i = 0; i <= 15; ++i) {
+    for (int j = 0; j <= 15; ++j) {
+      if (I_Slo[i]->tag() < I_Slo[j]->tag()) {
+        spare->setTag(I_Slo[i]->tag());
+        I_Slo[i]->setTag(I_Slo[j]->tag());
+        I_Slo[j]->setTag(spare->tag());
+        spare->setPicture(I_Slo[i]->picture());
+        I_Slo[i]->setPicture(I_Slo[j]->picture());
+        I_Slo[j]->setPicture(spare->picture());
+      }
+    }
+  }
+  // 5.
+  for (int i = 0; i <= 15; ++i) {
+    if (CharAt(CurPuzzle, i) == I_Slo[i]->tag()) {
+      GiveRedTile(i);
+    }
+  }
+}
+
+// Counts the letters in place into PrevInPlace and repaints every cell.
+void F_Zelvo::PaintBoard() {
+  // 1.
+  PrevInPlace = 0;
+  // 2.
+  for (int i = 0; i <= 15; ++i) {
+    if (CharAt(CurPuzzle, i) == I_Slo[i]->tag()) {
+      PrevInPlace = qint16(PrevInPlace + 1);
+      GiveRedTile(i);
+    } else {
+      GiveBlueTile(i);
+    }
+  }
+  // 3.
+  ShowMoves();
+}
+
+// The tile lookup: every tile whose Tag is the cell's letter gives the cell its picture; a letter
+// without a tile leaves the picture as it was.
+void F_Zelvo::GiveRedTile(int cell) {
+  for (int k = 1; k <= 32; ++k) {
+    if (I_Red[k]->tag() == I_Slo[cell]->tag()) {
+      I_Slo[cell]->setPicture(I_Red[k]->picture());
+    }
+  }
+}
+
+void F_Zelvo::GiveBlueTile(int cell) {
+  for (int k = 1; k <= 32; ++k) {
+    if (I_Blu[k]->tag() == I_Slo[cell]->tag()) {
+      I_Slo[cell]->setPicture(I_Blu[k]->picture());
+    }
+  }
+}

@@ -1,0 +1,62 @@
+#include "game/rating.h"
+
+#include "game/ModZelvo.h"
+#include "window/F_Zelvo.h"
+#include "window/design.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+using namespace ModZelvo;
+
+QString RatingText(double rating) {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale.toString(rating, 'g', 15);
+}
+
+double RatingOf(int goodMoves, int allMoves) {
+  // A game in play never has fewer than one move; keep the bar empty rather than divide by zero.
+  if (allMoves < 1) {
+    return 0;
+  }
+  const double quotient = double(goodMoves) / double(allMoves);
+  return std::floor(quotient * 100) / 100;
+}
+
+int LitSegments(double rating) {
+  const double n = std::floor(20 * rating) - 1;
+  if (!(n >= 0)) {
+    return 0;
+  }
+  return n > 19 ? 20 : int(n) + 1;
+}
+
+void F_Zelvo::ShowRating() {
+  // 1, 2.
+  Rating = RatingOf(GoodMoves, AllMoves);
+  // 3 to 5.
+  PaintBar(Rating);
+  // 6.
+  L_NRay->setCaption(RatingText(Rating));
+}
+
+// All twenty segments dark blue, then the lit ones red, from the left.
+void F_Zelvo::PaintBar(double rating) {
+  for (ui::Label* segment : L_Ray) {
+    segment->setBackColor(design::kDarkBlue);
+  }
+  const int lit = LitSegments(rating);
+  for (int i = 0; i < lit; ++i) {
+    L_Ray[i]->setBackColor(design::kRed);
+  }
+}
+
+// Shows the state a loaded game brings, then recomputes the rating from its counters.
+void F_Zelvo::UstPole() {
+  LabPlayer->setCaption(PlayerName.text());
+  L_Och->setCaption(QString::number(GoodMoves));
+  L_NRay->setCaption(RatingText(Rating));
+  ShowRating();
+}

@@ -1,0 +1,105 @@
+# Shared steps of the tests that drive the built game in a real X server. Each test gets its own
+# server on a free display, a fresh current folder for the game (where its save file lands), and
+# an output folder for its screenshots; everything it started is stopped when it ends.
+set -euo pipefail
+
+game=$1
+out=$2
+mkdir -p "$out"
+work=$(mktemp -d)
+pids=()
+
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts Xvfb on the first free display and points DISPLAY at it.
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  local tries=0
+  while [ ! -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# Starts the game in the work folder and waits for its window with the given caption.
+start_game() {
+  local caption=$1
+  (cd "$work" && exec "$game") >"$out/game.log" 2>&1 &
+  game_pid=$!
+  pids+=($game_pid)
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) ||
+    fail "no window named '$caption'"
+}
+
+# The window's caption as the window system holds it.
+caption() { xdotool getwindowname "$window"; }
+
+# Waits until the caption is the given one.
+wait_caption() {
+  local tries=0
+  while [ "$(caption)" != "$1" ]; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || fail "the caption is '$(caption)', not '$1'"
+    sleep 0.1
+  done
+}
+
+# Takes a screenshot of the window into the output folder.
+shot() { import -window "$window" "$out/$1.png"; }
+
+# The colour of one pixel of a screenshot, as "r g b".
+pixel() {
+  convert "$out/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- |
+    sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
+}
+
+# Names a colour: red, blue or other.
+colour_of() {
+  local r g b
+  read -r r g b <<<"$(pixel "$@")"
+  if [ "$r" -gt 150 ] && [ "$g" -lt 90 ] && [ "$b" -lt 90 ]; then
+    echo red
+  elif [ "$b" -gt 140 ] && [ "$r" -lt 80 ] && [ "$g" -lt 120 ]; then
+    echo blue
+  else
+    echo "other($r,$g,$b)"
+  fi
+}
+
+# Clicks at a place of the window, in pixels from its top-left corner.
+click_at() {
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.05
+  xdotool click 1
+  sleep 0.1
+}
+
+# The centre of board cell i, in window pixels: the board panel stands at 4,0 and its cells at
+# 8 + 52 * column, 16 + 52 * row, 48 pixels square.
+cell_x() { echo $((4 + 8 + 52 * ($1 % 4) + 24)); }
+cell_y() { echo $((16 + 52 * ($1 / 4) + 24)); }
+
+# A place on cell i inside the tile's colour, clear of its letter.
+tile_x() { echo $((4 + 8 + 52 * ($1 % 4) + 8)); }
+tile_y() { echo $((16 + 52 * ($1 / 4) + 8)); }
+
+# Types text into the window, Cyrillic included.
+type_text() {
+  xdotool type --window "$window" --delay 40 "$1"
+}

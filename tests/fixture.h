@@ -1,0 +1,67 @@
+#pragma once
+
+// The window of the game, opened offscreen for a test: the game state back at its start values,
+// message boxes answered from a queue and recorded, the end of the program recorded instead of
+// carried out, and the controls found by their design names.
+
+#include "game/ModZelvo.h"
+#include "window/F_Zelvo.h"
+
+#include <QTest>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+// The private steps a test may run directly, where no click leads to them yet.
+class ZelvoTestAccess {
+ public:
+  static void SetupBoard(F_Zelvo& w) { w.SetupBoard(); }
+  static void PaintBoard(F_Zelvo& w) { w.PaintBoard(); }
+  static void ShowRating(F_Zelvo& w) { w.ShowRating(); }
+};
+
+// Types text into a control key by key, Cyrillic included.
+void Type(QWidget* control, const QString& text);
+
+class Game {
+ public:
+  Game();
+  ~Game();
+
+  F_Zelvo& window() { return *window_; }
+
+  template <class Control>
+  Control* find(const QString& name) {
+    auto* found = window_->findChild<Control*>(name);
+    if (!found) {
+      qFatal("no control named %s", qPrintable(name));
+    }
+    return found;
+  }
+  ui::Label* label(const QString& name) { return find<ui::Label>(name); }
+  ui::Image* cell(int i);
+  ui::Label* segment(int i);
+
+  // The letters of cells 0..15, row by row.
+  QString board();
+  // Which cells show the red tile of their letter.
+  QList<int> redCells();
+  bool showsRedTile(int cell);
+  bool showsBlueTile(int cell);
+
+  // Types a name into the name box and presses Enter.
+  void enterName(const QString& name);
+  void click(QWidget* control);
+
+  // Answers for the coming message boxes, first to last; a box with no answer queued fails.
+  void answer(std::initializer_list<int> answers) { answers_.insert(answers_.end(), answers); }
+  const std::vector<ui::MsgBoxRequest>& boxes() const { return boxes_; }
+  bool ended() const { return ended_; }
+
+ private:
+  std::unique_ptr<F_Zelvo> window_;
+  std::deque<int> answers_;
+  std::vector<ui::MsgBoxRequest> boxes_;
+  bool ended_ = false;
+};

@@ -1,0 +1,428 @@
+// The window as the game opens it: the start-up state, the board set-up of every puzzle, the
+// rating display, the name entry, and every control at its place.
+
+#include "tests/fixture.h"
+
+#include "game/rating.h"
+#include "window/design.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLocale>
+
+#include <algorithm>
+
+using namespace ModZelvo;
+
+namespace {
+
+QString Sorted(QString letters) {
+  std::sort(letters.begin(), letters.end());
+  return letters;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+  void startUp() {
+    Game game;
+    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
+    QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
+    QCOMPARE(game.label("L_NRay")->caption(), u"1"_qs);
+    for (int i = 0; i < 20; ++i) {
+      QCOMPARE(game.segment(i)->backColor(), design::kRed);
+    }
+    QCOMPARE(game.label("LabPlayer")->caption(), QString());
+    QCOMPARE(GoodMoves, 1);
+    QCOMPARE(AllMoves, 1);
+    QCOMPARE(PrevInPlace, qint16(0));
+    QVERIFY(Unchanged);
+
+    // The name panel covers the board and the six command labels, with the focus in its box.
+    auto* panel = game.find<ui::Frame>("FrPlayer");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->geometry(), ui::PxRect(60, 0, 4755, 3855));
+    for (const char* covered :
+         {"Frame1", "L_Bybor", "L_Save", "L_Load", "L_Rulez", "L_Tabl", "LabPod"}) {
+      QVERIFY2(panel->geometry().contains(game.find<QWidget>(covered)->geometry()), covered);
+    }
+    auto* box = game.find<ui::TextBox>("T_Igr");
+    QCOMPARE(box->text(), QString());
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(!game.label("Lab8zn")->visible());
+  }
+
+  void levelOneGameOneLayout() {
+    Game game;
+    QCOMPARE(game.board(), u"АААААГИПППРРСТУЯ"_qs);
+    QCOMPARE(game.redCells(), (QList<int>{1, 3, 5, 8, 10, 12, 13, 15}));
+    for (int i : {0, 2, 4, 6, 7, 9, 11, 14}) {
+      QVERIFY(game.showsBlueTile(i));
+    }
+    QVERIFY(!game.cell(16)->visible());
+  }
+
+  // Every puzzle lays out in ascending order, red exactly where a letter stands in its place, and
+  // the set-up leaves the counters and the comparison base alone.
+  void everyPuzzleLaysOutSorted() {
+    Game game;
+    game.enterName(u"Тест"_qs);
+    GoodMoves = 7;
+    AllMoves = 9;
+    PrevInPlace = 3;
+    for (int level = 1; level <= 9; ++level) {
+      for (int g = 1; g <= 24; ++g) {
+        CurLevel = qint16(level);
+        CurGame = qint16(g);
+        ZelvoTestAccess::SetupBoard(game.window());
+        const QString puzzle = Puzzles[level][g].text();
+        const QString where = QStringLiteral("level %1, game %2").arg(level).arg(g);
+        QCOMPARE(CurPuzzle.text(), puzzle);
+        QVERIFY2(game.board() == Sorted(puzzle), qPrintable(where));
+        for (int i = 0; i < 16; ++i) {
+          const bool in_place = game.board()[i] == puzzle[i];
+          QVERIFY2(in_place ? game.showsRedTile(i) : game.showsBlueTile(i),
+                   qPrintable(where + QStringLiteral(", cell %1").arg(i)));
+        }
+      }
+    }
+    QCOMPARE(GoodMoves, 7);
+    QCOMPARE(AllMoves, 9);
+    QCOMPARE(PrevInPlace, qint16(3));
+    QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
+  }
+
+  void paintBoardRecounts() {
+    Game game;
+    ZelvoTestAccess::PaintBoard(game.window());
+    QCOMPARE(PrevInPlace, qint16(8));
+    QCOMPARE(game.redCells(), (QList<int>{1, 3, 5, 8, 10, 12, 13, 15}));
+  }
+
+  void rating_data() {
+    QTest::addColumn<int>("good");
+    QTest::addColumn<int>("all");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lit");
+    QTest::newRow("half") << 1 << 2 << u"0,5"_qs << 10;
+    QTest::newRow("one in twenty") << 1 << 20 << u"0,05"_qs << 1;
+    QTest::newRow("one in twenty-one") << 1 << 21 << u"0,04"_qs << 0;
+    QTest::newRow("nineteen in twenty") << 19 << 20 << u"0,95"_qs << 19;
+    QTest::newRow("cut in floating point") << 29 << 50 << u"0,57"_qs << 11;
+    QTest::newRow("above one") << 2 << 1 << u"2"_qs << 20;
+    QTest::newRow("after a hint") << 3 << 5 << u"0,6"_qs << 12;
+    QTest::newRow("thirty of forty") << 30 << 40 << u"0,75"_qs << 15;
+    QTest::newRow("a third") << 1 << 3 << u"0,33"_qs << 6;
+    QTest::newRow("whole") << 7 << 7 << u"1"_qs << 20;
+    QTest::newRow("one and a half") << 3 << 2 << u"1,5"_qs << 20;
+    QTest::newRow("large") << 12345 << 1 << u"12345"_qs << 20;
+  }
+  void rating() {
+    QFETCH(int, good);
+    QFETCH(int, all);
+    QFETCH(QString, text);
+    QFETCH(int, lit);
+    Game game;
+    GoodMoves = good;
+    AllMoves = all;
+    ZelvoTestAccess::ShowRating(game.window());
+    QCOMPARE(game.label("L_NRay")->caption(), text);
+    QCOMPARE(RatingText(Rating), text);
+    for (int i = 0; i < 20; ++i) {
+      QCOMPARE(game.segment(i)->backColor(), i < lit ? design::kRed : design::kDarkBlue);
+    }
+  }
+
+  void ratingTextUsesTheUsersSeparator() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(RatingText(0.57), u"0.57"_qs);
+    QCOMPARE(RatingText(1), u"1"_qs);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QCOMPARE(RatingText(0.57), u"0,57"_qs);
+    QCOMPARE(RatingText(0), u"0"_qs);
+  }
+
+  void ustPoleShowsTheStateThenRecomputes() {
+    Game game;
+    PlayerName = u"Иван"_qs;
+    GoodMoves = 37;
+    AllMoves = 52;
+    Rating = 0.5;
+    game.window().UstPole();
+    QCOMPARE(game.label("LabPlayer")->caption(), u"Иван    "_qs);
+    QCOMPARE(game.label("L_Och")->caption(), u"37"_qs);
+    QCOMPARE(game.label("L_NRay")->caption(), u"0,71"_qs);
+    QCOMPARE(Rating, 0.71);
+  }
+
+  void nameEntry_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << QString() << false << false << QString() << QString();
+    QTest::newRow("blanks only") << u"    "_qs << false << false << QString() << QString();
+    QTest::newRow("trimmed") << u"  ИВАН  "_qs << false << true << u"ИВАН    "_qs << u"ИВАН"_qs;
+    QTest::newRow("eight") << u"АБВГДЕЖЗ"_qs << false << true << u"АБВГДЕЖЗ"_qs << u"АБВГДЕЖЗ"_qs;
+    QTest::newRow("nine") << u"АБВГДЕЖЗИ"_qs << true << true << u"АБВГДЕЖЗ"_qs << u"АБВГДЕЖЗ"_qs;
+    QTest::newRow("blank as the eighth")
+        << u"СЕМЬБУК ДВ"_qs << true << true << u"СЕМЬБУК "_qs << u"СЕМЬБУК "_qs;
+    QTest::newRow("the design text")
+        << u"ИГРОК"_qs << false << true << u"ИГРОК   "_qs << u"ИГРОК"_qs;
+    QTest::newRow("markup is text")
+        << u"<b>Ив</b>"_qs << true << true << u"<b>Ив</b"_qs << u"<b>Ив</b"_qs;
+  }
+  void nameEntry() {
+    QFETCH(QString, typed);
+    QFETCH(bool, warned);
+    QFETCH(bool, accepted);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    for (bool by_enter : {true, false}) {
+      Game game;
+      QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+      auto* box = game.find<ui::TextBox>("T_Igr");
+      Type(box, typed);
+      QCOMPARE(game.label("Lab8zn")->visible(), warned);
+      if (by_enter) {
+        QTest::keyClick(box, Qt::Key_Return);
+      } else {
+        game.click(game.find<ui::Button>("ComOK"));
+      }
+      auto* panel = game.find<ui::Frame>("FrPlayer");
+      QCOMPARE(panel->visible(), !accepted);
+      QCOMPARE(PlayerName.text(), accepted ? stored : QString());
+      QCOMPARE(game.label("LabPlayer")->caption(), shown);
+      if (!accepted) {
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), box);
+      } else {
+        QVERIFY(!game.label("Lab8zn")->visible());
+      }
+    }
+  }
+
+  void warningFollowsTheLength() {
+    Game game;
+    auto* box = game.find<ui::TextBox>("T_Igr");
+    Type(box, u"АБВГДЕЖЗИК"_qs);
+    QVERIFY(game.label("Lab8zn")->visible());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(game.label("Lab8zn")->visible());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(!game.label("Lab8zn")->visible());
+    QCOMPARE(game.label("LabPlayer")->caption(), u"АБВГДЕЖЗ"_qs);
+  }
+
+  void captionsArePlainText() {
+    Game game;
+    ui::Label* player = game.label("LabPlayer");
+    player->setCaption(u"<b>Иван</b>"_qs);
+    QCOMPARE(player->textFormat(), Qt::PlainText);
+    QCOMPARE(player->text(), u"<b>Иван</b>"_qs);
+    QCOMPARE(game.label("L_Save")->toolTipText(), u" Отложить Игру"_qs);
+  }
+
+  void controlsStandAtTheirPlaces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("twips");
+    auto row = [](const QString& name, const char* parent, int l, int t, int w, int h) {
+      QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(parent) << QRect(l, t, w, h);
+    };
+    row("Frame1", "F_Zelvo", 60, 0, 3315, 3435);
+    row("LabPlayer", "F_Zelvo", 3480, 120, 1335, 375);
+    row("L_Och", "F_Zelvo", 3540, 480, 1215, 375);
+    row("L_NRay", "F_Zelvo", 3540, 960, 1215, 375);
+    for (int i = 0; i < 20; ++i) {
+      row(QStringLiteral("L_Ray(%1)").arg(i), "F_Zelvo", 3540 + 60 * i, 960, 75, 375);
+    }
+    row("L_Bybor", "F_Zelvo", 3540, 1440, 1215, 315);
+    row("L_Save", "F_Zelvo", 3540, 1860, 1215, 315);
+    row("L_Load", "F_Zelvo", 3540, 2280, 1215, 315);
+    row("L_Rulez", "F_Zelvo", 3540, 2700, 1215, 315);
+    row("L_Tabl", "F_Zelvo", 3540, 3120, 1215, 315);
+    row("LabPod", "F_Zelvo", 60, 3540, 4695, 315);
+    row("LForeColor", "F_Zelvo", 5280, 120, 375, 315);
+    row("FrVybor", "F_Zelvo", 60, 6540, 4755, 3855);
+    row("Fr_Tabl", "F_Zelvo", 60, 5880, 4755, 3915);
+    row("Fr_Load", "F_Zelvo", 0, 5460, 4755, 3855);
+    row("Fr_Save", "F_Zelvo", 60, 4740, 4755, 3795);
+    for (int k = 0; k <= 32; ++k) {
+      row(QStringLiteral("I_Red(%1)").arg(k), "F_Zelvo", 7380, 1000, 780, 780);
+      row(QStringLiteral("I_Blu(%1)").arg(k), "F_Zelvo", 7380, 120, 780, 780);
+    }
+    for (int i = 0; i < 16; ++i) {
+      row(QStringLiteral("I_Slo(%1)").arg(i), "Frame1", 120 + 780 * (i % 4), 240 + 780 * (i / 4),
+          720, 720);
+    }
+    row("I_Slo(16)", "Frame1", 2460, 2580, 720, 720);
+    row("Label7", "FrVybor", 180, 240, 1815, 375);
+    row("Frame2", "FrVybor", 120, 600, 1275, 1395);
+    for (int i = 0; i < 9; ++i) {
+      row(QStringLiteral("LabUrov(%1)").arg(i), "Frame2", 120 + 360 * (i % 3), 240 + 360 * (i / 3),
+          315, 315);
+    }
+    row("Frame3", "FrVybor", 1500, 600, 3075, 1395);
+    for (int i = 0; i < 24; ++i) {
+      row(QStringLiteral("LabGame(%1)").arg(i), "Frame3", 120 + 360 * (i % 8), 240 + 360 * (i / 8),
+          315, 315);
+    }
+    row("LabUrGam", "FrVybor", 120, 2280, 4455, 375);
+    row("ComVybYes", "FrVybor", 1080, 3000, 1095, 375);
+    row("ComVybNo", "FrVybor", 2340, 3000, 1095, 375);
+    row("Label10", "Fr_Tabl", 180, 240, 1335, 375);
+    row("Label2(9)", "Fr_Tabl", 180, 600, 1455, 255);
+    row("Label2(8)", "Fr_Tabl", 1620, 600, 495, 255);
+    row("Label2(7)", "Fr_Tabl", 2100, 600, 855, 255);
+    row("Label2(6)", "Fr_Tabl", 2940, 600, 855, 255);
+    row("Label2(5)", "Fr_Tabl", 3780, 600, 855, 255);
+    for (int r = 0; r < 9; ++r) {
+      const int top = r == 0 ? 840 : 960 + 300 * r;
+      row(QStringLiteral("LabIma(%1)").arg(r), "Fr_Tabl", 180, top, 1455, 315);
+      row(QStringLiteral("LabUro(%1)").arg(r), "Fr_Tabl", 1620, top, 495, 315);
+      row(QStringLiteral("LabGam(%1)").arg(r), "Fr_Tabl", 2100, top, 855, 315);
+      row(QStringLiteral("LabHod(%1)").arg(r), "Fr_Tabl", 2940, top, 855, 315);
+      row(QStringLiteral("LabRay(%1)").arg(r), "Fr_Tabl", 3780, top, 855, 315);
+    }
+    row("Label8", "Fr_Load", 180, 240, 1155, 375);
+    row("ListLoad", "Fr_Load", 120, 840, 4515, 1485);
+    row("LabChto", "Fr_Load", 840, 2580, 3075, 375);
+    row("C_LoadYes", "Fr_Load", 840, 3180, 1095, 375);
+    row("C_LoadNo", "Fr_Load", 2820, 3180, 1095, 375);
+    row("Label1", "Fr_Save", 180, 240, 1155, 375);
+    row("Label2(0)", "Fr_Save", 180, 840, 1455, 315);
+    row("Label2(1)", "Fr_Save", 1620, 840, 495, 315);
+    row("Label2(2)", "Fr_Save", 2100, 840, 855, 315);
+    row("Label2(3)", "Fr_Save", 2940, 840, 855, 315);
+    row("Label2(4)", "Fr_Save", 3780, 840, 855, 315);
+    const int lefts[5] = {180, 1620, 2100, 2940, 3780};
+    const int widths[5] = {1455, 495, 855, 855, 855};
+    for (int c = 0; c < 5; ++c) {
+      row(QStringLiteral("Label3(%1)").arg(c), "Fr_Save", lefts[c], 1140, widths[c], 315);
+      row(QStringLiteral("Label3(%1)").arg(9 - c), "Fr_Save", lefts[c], 1440, widths[c], 315);
+    }
+    row("Label5", "Fr_Save", 60, 1980, 4635, 375);
+    row("Label4", "Fr_Save", 840, 2460, 3075, 375);
+    row("C_SaveYes", "Fr_Save", 840, 3120, 1095, 375);
+    row("C_SaveNo", "Fr_Save", 2820, 3120, 1095, 375);
+    row("T_Igr", "FrPlayer", 1320, 1560, 1815, 405);
+    row("ComOK", "FrPlayer", 3180, 1560, 435, 435);
+    row("Lab8zn", "FrPlayer", 1320, 2100, 2295, 435);
+    row("Label6(0)", "FrPlayer", 120, 180, 4515, 375);
+    row("Label6(1)", "FrPlayer", 120, 600, 4515, 375);
+    row("Label6(2)", "FrPlayer", 120, 900, 4515, 375);
+    row("Label6(3)", "FrPlayer", 120, 1200, 4515, 2535);
+    row("Label6(4)", "FrPlayer", 180, 1800, 4455, 1995);
+  }
+  void controlsStandAtTheirPlaces() {
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, twips);
+    Game game;
+    QWidget* control = game.find<QWidget>(name);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(),
+             ui::PxRect(twips.left(), twips.top(), twips.width(), twips.height()));
+  }
+
+  void windowAndPanels() {
+    Game game;
+    QCOMPARE(game.window().size(), QSize(324, 261));
+    const Qt::WindowFlags flags = game.window().windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    for (const char* panel : {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save"}) {
+      QVERIFY2(!game.find<ui::Frame>(panel)->visible(), panel);
+    }
+    // The panels lie above the board panel; the rating above its bar.
+    const QObjectList stack = game.window().children();
+    auto at = [&](const char* name) { return stack.indexOf(game.find<QObject>(name)); };
+    for (const char* panel : {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save", "FrPlayer"}) {
+      QVERIFY2(at(panel) > at("Frame1"), panel);
+    }
+    QVERIFY(at("L_NRay") > at("L_Ray(19)"));
+    // Widening the window moves nothing.
+    const QRect before = game.find<QWidget>("L_Tabl")->geometry();
+    game.window().resize(600, 400);
+    QCOMPARE(game.find<QWidget>("L_Tabl")->geometry(), before);
+  }
+
+  void looksOfTheDesign_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("LabPlayer") << u"LabPlayer"_qs << QString() << u" Имя Игрока"_qs << 16 << true;
+    QTest::newRow("L_Och") << u"L_Och"_qs << u"1"_qs << u" Количество Ходов "_qs << 21 << true;
+    QTest::newRow("L_NRay") << u"L_NRay"_qs << u"1"_qs << u" Рейтинг "_qs << 21 << true;
+    QTest::newRow("L_Bybor") << u"L_Bybor"_qs << u"Выбрать"_qs << u" Выбрать Уровень и Игру"_qs
+                             << 13 << false;
+    QTest::newRow("L_Save") << u"L_Save"_qs << u" Сохранить"_qs << u" Отложить Игру"_qs << 13
+                            << false;
+    QTest::newRow("L_Load") << u"L_Load"_qs << u"Загрузить"_qs << u" Доиграть Игру"_qs << 13
+                            << false;
+    QTest::newRow("L_Rulez") << u"L_Rulez"_qs << u" Правила "_qs << u" Правила Игры "_qs << 13
+                             << false;
+    QTest::newRow("L_Tabl") << u"L_Tabl"_qs << u" Рекорды"_qs << u" Таблица Рекордов"_qs << 13
+                            << false;
+    QTest::newRow("LabPod") << u"LabPod"_qs << u"Подсказка"_qs << u" Подсказать значение слова"_qs
+                            << 13 << false;
+    QTest::newRow("Label7") << u"Label7"_qs << u"ВЫБОР ИГРЫ"_qs << QString() << 16 << true;
+    QTest::newRow("LabChto") << u"LabChto"_qs << u"Ч т о   з а г р у з и т ь ?"_qs << QString()
+                             << 16 << true;
+    QTest::newRow("Lab8zn") << u"Lab8zn"_qs << u"Только  8 знаков !"_qs << QString() << 16 << true;
+    QTest::newRow("Label6(0)") << u"Label6(0)"_qs << u"Игра  ZELVO "_qs << QString() << 21 << true;
+    QTest::newRow("Label6(3)") << u"Label6(3)"_qs << u"ПРАВИЛА ИГРЫ"_qs << QString() << 24 << true;
+    QTest::newRow("Label6(4)") << u"Label6(4)"_qs
+                               << u"  На поле 4 на 4 клетки разбросаны буквы 8-ми 4-хбуквенных "
+                                  u"слов (как в кроссворде - 4-е по вертикали и 4-е по "
+                                  u"горизонтали). Переставляя буквы, надо составить загаданные "
+                                  u"слова.  Те буквы, что уже находятся на своем месте, выделены "
+                                  u"красным цветом.  Рейтинг игры зависит от количества верных и "
+                                  u"всех сделанных ходов. Цена каждой Подсказки - 2 хода."_qs
+                               << QString() << 12 << false;
+  }
+  void looksOfTheDesign() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    Game game;
+    ui::Label* label = game.label(name);
+    QCOMPARE(label->caption(), caption);
+    QCOMPARE(label->toolTipText(), tip);
+    QCOMPARE(label->font().pixelSize(), pixels);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(QFontInfo(label->font()).family(), u"Liberation Sans"_qs);
+  }
+
+  void commandLabelsStartFlatInTheTitleTextColour() {
+    Game game;
+    for (const char* name : {"L_Bybor", "L_Save", "L_Load", "L_Rulez", "L_Tabl", "LabPod"}) {
+      ui::Label* command = game.label(name);
+      QCOMPARE(command->appearance(), ui::kFlat);
+      QVERIFY(command->border());
+      QVERIFY(command->transparent());
+      QCOMPARE(command->foreColor(), design::TitleText());
+      QVERIFY(command->isEnabled());
+    }
+    QCOMPARE(game.label("LForeColor")->foreColor(), design::TitleText());
+    QCOMPARE(game.label("L_Och")->foreColor(), design::kRed);
+    QCOMPARE(game.label("L_Och")->backColor(), design::kWhite);
+    QCOMPARE(game.label("L_Och")->appearance(), ui::k3D);
+  }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/units.h"
+
+#include <QPushButton>
+
+#include <functional>
+
+namespace ui {
+
+// A push button. Its caption is plain text: an ampersand shows as itself.
+class Button : public QPushButton {
+ public:
+  explicit Button(QWidget* parent);
+
+  std::function<void()> onClick;
+
+  void place(int left, int top, int width, int height);
+  void setCaption(const QString& caption);
+  QString caption() const { return caption_; }
+  bool visible() const { return !isHidden(); }
+
+ private:
+  QString caption_;
+};
+
+}  // namespace ui

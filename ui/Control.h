@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ui/units.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+
+// What a mouse move passes to the game: the buttons and shift keys held, and the pointer's place
+// in twips from the control's top-left corner.
+struct MouseMove {
+  int button = 0;  // 1 left, 2 right, 4 middle, added together
+  int shift = 0;   // 1 shift, 2 ctrl, 4 alt, added together
+  int x = 0;
+  int y = 0;
+};
+
+int ButtonState(Qt::MouseButtons buttons);
+int ShiftState(Qt::KeyboardModifiers modifiers);
+
+// The part that every placed control shares: a place and size in twips, a visible flag that reads
+// back what was set, a plain-text tooltip, and the click and mouse-move events. A click is a press
+// and a release of the left button over the same control. Every mouse event a control gets stops
+// there, as it would on a control of its own: only the window's bare background reports moves to
+// the window.
+template <class Widget>
+class Control : public Widget {
+ public:
+  std::function<void()> onClick;
+  std::function<void(const MouseMove&)> onMouseMove;
+
+  explicit Control(QWidget* parent) : Widget(parent) { this->setMouseTracking(true); }
+
+  void place(int left, int top, int width, int height) {
+    this->setGeometry(PxRect(left, top, width, height));
+  }
+  void moveTo(int left, int top) { this->move(Px(left), Px(top)); }
+  int left() const { return Twips(this->x()); }
+  int top() const { return Twips(this->y()); }
+  int width() const { return Twips(this->QWidget::width()); }
+  int height() const { return Twips(this->QWidget::height()); }
+
+  bool visible() const { return !this->isHidden(); }
+
+  // Tooltips are shown as the very characters given, blanks included, never as markup.
+  void setToolTipText(const QString& text) {
+    tip_ = text;
+    this->setToolTip(
+        text.isEmpty()
+            ? QString()
+            : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()));
+  }
+  QString toolTipText() const { return tip_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) {
+      pressed_ = true;
+    }
+    event->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       this->rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) {
+      pressed_ = false;
+    }
+    event->accept();
+    if (click && onClick) {
+      onClick();
+    }
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    event->accept();
+    if (onMouseMove) {
+      const QPoint at = event->position().toPoint();
+      onMouseMove({ButtonState(event->buttons()), ShiftState(event->modifiers()), Twips(at.x()),
+                   Twips(at.y())});
+    }
+  }
+
+ private:
+  QString tip_;
+  bool pressed_ = false;
+};
+
+inline int ButtonState(Qt::MouseButtons buttons) {
+  return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+         (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+inline int ShiftState(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+}  // namespace ui

@@ -1,0 +1,59 @@
+#include "ui/Form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ui {
+
+Form::Form()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  setMouseTracking(true);
+  setAutoFillBackground(true);
+}
+
+void Form::setClientSize(int width, int height) {
+  resize(Px(width), Px(height));
+}
+
+void Form::setBackColor(const QColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, color);
+  setPalette(p);
+}
+
+void Form::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame = rect();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+  QWidget::showEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  bool cancel = false;
+  if (onCloseRequest) {
+    onCloseRequest(cancel);
+  }
+  if (cancel) {
+    event->ignore();
+  } else {
+    event->accept();
+  }
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event) {
+  if (onMouseMove) {
+    const QPoint at = event->position().toPoint();
+    onMouseMove({ButtonState(event->buttons()), ShiftState(event->modifiers()), Twips(at.x()),
+                 Twips(at.y())});
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/Control.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+
+// The game's one window. Its client area is sized in twips and centred on the screen when first
+// shown; it can be resized, minimised and closed but not maximised, and its controls keep their
+// places whatever its size. A close request from any source asks onCloseRequest, which may cancel
+// it; mouse moves over the window's own background, not over a control, reach onMouseMove.
+class Form : public QWidget {
+ public:
+  Form();
+
+  std::function<void(bool& cancel)> onCloseRequest;
+  std::function<void(const MouseMove&)> onMouseMove;
+
+  void setClientSize(int width, int height);
+  void setCaption(const QString& caption) { setWindowTitle(caption); }
+  QString caption() const { return windowTitle(); }
+  void setBackColor(const QColor& color);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  bool placed_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/Control.h"
+
+#include <QFrame>
+
+namespace ui {
+
+// A panel: a rectangle of its own background colour, edged with an etched line that carries the
+// panel's caption, holding other controls. Its children are placed from its top-left corner.
+class Frame : public Control<QFrame> {
+ public:
+  explicit Frame(QWidget* parent);
+
+  void setCaption(const QString& caption);
+  QString caption() const { return caption_; }
+  void setBackColor(const QColor& color);
+  void setForeColor(const QColor& color);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+  QColor back_;
+  QColor fore_;
+};
+
+}  // namespace ui

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/units.h"
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace ui {
+
+// A one-line text box. Change runs after every change of the text, typed or set by code; KeyPress
+// receives the character code of each key typed (13 for Enter) before the box takes the key.
+class TextBox : public QLineEdit {
+ public:
+  explicit TextBox(QWidget* parent);
+
+  std::function<void()> onChange;
+  std::function<void(int)> onKeyPress;
+
+  void place(int left, int top, int width, int height);
+  void setForeColor(const QColor& color);
+  void setToolTipText(const QString& text);
+  QString toolTipText() const { return tip_; }
+  bool visible() const { return !isHidden(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QString tip_;
+};
+
+}  // namespace ui

@@ -1,0 +1,92 @@
+#include "ui/look.h"
+
+#include <qdrawutil.h>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+#include <QRect>
+
+#include <cmath>
+
+namespace ui {
+
+QColor SystemColor(SystemColour which) {
+  const QPalette palette = QApplication::palette();
+  switch (which) {
+    case SystemColour::TitleBar:
+      return palette.color(QPalette::Active, QPalette::Highlight);
+    case SystemColour::TitleText:
+      return palette.color(QPalette::Active, QPalette::HighlightedText);
+    case SystemColour::Window:
+      return palette.color(QPalette::Active, QPalette::Base);
+    case SystemColour::ToolTipBack:
+      return palette.color(QPalette::Active, QPalette::ToolTipBase);
+  }
+  return {};
+}
+
+QFont Font(Face face, double points, FontStyle style) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                    QStringLiteral("sans-serif")});
+  font.setStyleHint(QFont::SansSerif);
+  (void)face;  // every face of the design maps to the same sans family
+  font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
+  font.setBold(style.bold);
+  font.setItalic(style.italic);
+  return font;
+}
+
+QFont DialogFont() {
+  return Font(Face::Dialog, 8);
+}
+
+Qt::CursorShape PointerShape(int pointer) {
+  switch (pointer) {
+    case 5:
+      return Qt::SizeAllCursor;
+    case 7:
+      return Qt::SizeVerCursor;
+    case 9:
+      return Qt::SizeHorCursor;
+    case 12:
+      return Qt::ForbiddenCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}
+
+int BorderWidth(int appearance) {
+  return appearance == k3D ? 2 : 1;
+}
+
+void PaintBorder(QPainter& painter, const QRect& rect, int appearance) {
+  const QPalette palette = QApplication::palette();
+  if (appearance == k3D) {
+    qDrawWinPanel(&painter, rect, palette, true);
+  } else {
+    qDrawPlainRect(&painter, rect, palette.color(QPalette::Active, QPalette::Shadow), 1);
+  }
+}
+
+void PaintPanelBorder(QPainter& painter, const QRect& rect, const QString& caption,
+                      const QFont& font, const QColor& textColor, const QColor& background) {
+  const QPalette palette = QApplication::palette();
+  const QFontMetrics metrics(font);
+  const int top = caption.isEmpty() ? 0 : metrics.height() / 2;
+  const QRect line = rect.adjusted(0, top, 0, 0);
+  qDrawShadeRect(&painter, line, palette, true, 1, 0);
+  if (caption.isEmpty()) {
+    return;
+  }
+  const int indent = 8;
+  const QRect text(rect.left() + indent, rect.top(), metrics.horizontalAdvance(caption),
+                   metrics.height());
+  painter.fillRect(text, background);
+  painter.setFont(font);
+  painter.setPen(textColor);
+  painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+}
+
+}  // namespace ui

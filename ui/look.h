@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QPainter;
+class QRect;
+
+namespace ui {
+
+// The desktop colours the game's design names, read from the application palette each time:
+//   TitleBar    - the background of an active title bar: QPalette::Highlight (active group)
+//   TitleText   - the text on it:                        QPalette::HighlightedText (active group)
+//   Window      - a window's background (edit fields):   QPalette::Base (active group)
+//   ToolTipBack - the background of tooltips:            QPalette::ToolTipBase
+enum class SystemColour { TitleBar, TitleText, Window, ToolTipBack };
+QColor SystemColor(SystemColour which);
+
+// The faces of the design. Arial is Liberation Sans; MS Sans Serif, and the toolkit's default
+// dialog font of 8 points, are a plain sans face that shows Cyrillic.
+enum class Face { Arial, MsSansSerif, Dialog };
+struct FontStyle {
+  bool bold = false;
+  bool italic = false;
+};
+// Sizes are in points on the design's 96 dots per inch, so text keeps its place in the twips
+// layout whatever the desktop's own font resolution is.
+QFont Font(Face face, double points, FontStyle style = {});
+QFont DialogFont();
+
+// Mouse pointers by the values the game uses: 0 or 1 arrow, 5 four-way, 7 north-south,
+// 9 west-east, 12 no-drop.
+Qt::CursorShape PointerShape(int pointer);
+
+// Borders: Appearance 0 is a plain one-pixel line, 1 a sunken frame two pixels wide.
+inline constexpr int kFlat = 0;
+inline constexpr int k3D = 1;
+int BorderWidth(int appearance);
+void PaintBorder(QPainter& painter, const QRect& rect, int appearance);
+// The etched line around a panel, with its caption set into the top edge.
+void PaintPanelBorder(QPainter& painter, const QRect& rect, const QString& caption,
+                      const QFont& font, const QColor& textColor, const QColor& background);
+
+}  // namespace ui

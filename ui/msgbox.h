@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// The message box answers, as the game reads them.
+inline constexpr int kOk = 1;
+inline constexpr int kYes = 6;
+inline constexpr int kNo = 7;
+
+enum class Buttons { Ok, YesNo };
+enum class Icon { Stop, Information, Exclamation };
+
+struct MsgBoxRequest {
+  QString text;
+  QString title;
+  Buttons buttons;
+  Icon icon;
+};
+
+// Shows a modal message box and returns the answer: 1 for OK, 6 for Yes, 7 for No. The first
+// button is the default, so Enter answers it; Escape answers No, or OK where OK is alone.
+int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title);
+
+// While a hook is set, MsgBox shows nothing and returns what the hook answers. Tests answer the
+// game's questions through it. Returns the hook that was set before.
+using MsgBoxHook = std::function<int(const MsgBoxRequest&)>;
+MsgBoxHook SetMsgBoxHook(MsgBoxHook hook);
+
+}  // namespace ui

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "ui/controls.h"
+
+#include <array>
+
+// The game's one window. Its event handlers and private procedures do all the work on the state of
+// ModZelvo; their definitions live in the folder of the part of the game they belong to. Every
+// control carries its design name as its object name ("I_Slo(3)" for an element of an array).
+class F_Zelvo : public ui::Form {
+ public:
+  F_Zelvo();
+
+  void UstPole();
+  void Label_Comm();
+  void FinishGame();
+  void UstBaza();
+
+ private:
+  // The tests' way to the private steps of the game; the game itself never uses it.
+  friend class ZelvoTestAccess;
+
+  // window/layout.cpp: the controls of the design, built once.
+  void BuildWindow();
+  void BuildBoard();
+  void BuildSelectionPanel();
+  void BuildRecordsPanel();
+  void BuildLoadPanel();
+  void BuildSavePanel();
+  void BuildPlayerPanel();
+  void ConnectEvents();
+
+  // window/load.cpp
+  void Form_Load();
+
+  // game/board.cpp
+  void SetupBoard();
+  void PaintBoard();
+  void GiveRedTile(int cell);
+  void GiveBlueTile(int cell);
+
+  // game/moves.cpp
+  void I_Slo_Click(int index);
+  void ScoreMove();
+  void ShowMoves();
+  void EndPick();
+
+  // game/solving.cpp
+  void AskNextGame();
+  void NextGame();
+
+  // game/hints.cpp
+  void LabPod_Click();
+  void I_Slo_MouseMove(int index, const ui::MouseMove& move);
+  void GiveHint(int index);
+
+  // game/rating.cpp
+  void ShowRating();
+  void PaintBar(double rating);
+
+  // window/title.cpp
+  void ShowTitle();
+
+  // selection/selection.cpp
+  void L_Bybor_Click();
+  void LabUrov_Click(int index);
+  void LabGame_Click(int index);
+  void MarkSolvedGames();
+  void ComVybYes_Click();
+  void ComVybNo_Click();
+  void ShowPickedLevel(int index);
+  void ShowPickedGame(int index);
+  void ShowPick();
+
+  // save/savepanel.cpp, save/loadpanel.cpp, save/records.cpp
+  void L_Save_Click();
+  void C_SaveYes_Click();
+  void C_SaveNo_Click();
+  void L_Load_Click();
+  void ListLoad_Click();
+  void C_LoadYes_Click();
+  void C_LoadNo_Click();
+  void L_Tabl_Click();
+  void CloseRecords();
+
+  // window/commands.cpp
+  void Command_MouseMove(ui::Label* command);
+  void Form_MouseMove();
+
+  // window/player.cpp
+  void T_Igr_Change();
+  void T_Igr_KeyPress(int keyAscii);
+  void ComOK_Click();
+
+  // window/rules.cpp
+  void L_Rulez_Click();
+  void Label6_Click(int index);
+
+  // window/exit.cpp
+  void Form_QueryUnload(bool& cancel);
+
+  // Table 1: on the window.
+  ui::Frame* Frame1 = nullptr;
+  ui::Label* LabPlayer = nullptr;
+  ui::Label* L_Och = nullptr;
+  ui::Label* L_NRay = nullptr;
+  std::array<ui::Label*, 20> L_Ray{};
+  ui::Label* L_Bybor = nullptr;
+  ui::Label* L_Save = nullptr;
+  ui::Label* L_Load = nullptr;
+  ui::Label* L_Rulez = nullptr;
+  ui::Label* L_Tabl = nullptr;
+  ui::Label* LabPod = nullptr;
+  ui::Label* LForeColor = nullptr;
+  ui::Frame* FrVybor = nullptr;
+  ui::Frame* Fr_Tabl = nullptr;
+  ui::Frame* Fr_Load = nullptr;
+  ui::Frame* Fr_Save = nullptr;
+  ui::Frame* FrPlayer = nullptr;
+  std::array<ui::Image*, 33> I_Red{};
+  std::array<ui::Image*, 33> I_Blu{};
+
+  // Table 2: the board; cell 16 is the hidden spare cell.
+  std::array<ui::Image*, 17> I_Slo{};
+
+  // Table 3: selection.
+  ui::Label* Label7 = nullptr;
+  ui::Frame* Frame2 = nullptr;
+  std::array<ui::Label*, 9> LabUrov{};
+  ui::Frame* Frame3 = nullptr;
+  std::array<ui::Label*, 24> LabGame{};
+  ui::Label* LabUrGam = nullptr;
+  ui::Button* ComVybYes = nullptr;
+  ui::Button* ComVybNo = nullptr;
+
+  // Table 4: records. Label2(0..4) stand in the save panel, Label2(5..9) here.
+  ui::Label* Label10 = nullptr;
+  std::array<ui::Label*, 10> Label2{};
+  std::array<ui::Label*, 9> LabIma{};
+  std::array<ui::Label*, 9> LabUro{};
+  std::array<ui::Label*, 9> LabGam{};
+  std::array<ui::Label*, 9> LabHod{};
+  std::array<ui::Label*, 9> LabRay{};
+
+  // Table 5: loading.
+  ui::Label* Label8 = nullptr;
+  ui::ListBox* ListLoad = nullptr;
+  ui::Label* LabChto = nullptr;
+  ui::Button* C_LoadYes = nullptr;
+  ui::Button* C_LoadNo = nullptr;
+
+  // Table 6: saving.
+  ui::Label* Label1 = nullptr;
+  std::array<ui::Label*, 10> Label3{};
+  ui::Label* Label5 = nullptr;
+  ui::Label* Label4 = nullptr;
+  ui::Button* C_SaveYes = nullptr;
+  ui::Button* C_SaveNo = nullptr;
+
+  // Table 7: player name, rules and about.
+  ui::TextBox* T_Igr = nullptr;
+  ui::Button* ComOK = nullptr;
+  ui::Label* Lab8zn = nullptr;
+  std::array<ui::Label*, 5> Label6{};
+};

@@ -1,0 +1,10 @@
+#include "window/F_Zelvo.h"
+
+// Returns the six command labels to their normal look: a flat border and the text colour of the
+// hidden label LForeColor, read afresh on every call.
+void F_Zelvo::Label_Comm() {
+  for (ui::Label* command : {LabPod, L_Save, L_Load, L_Tabl, L_Rulez, L_Bybor}) {
+    command->setAppearance(ui::kFlat);
+    command->setForeColor(LForeColor->foreColor());
+  }
+}

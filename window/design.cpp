@@ -1,0 +1,60 @@
+#include "window/design.h"
+
+namespace design {
+
+QString Indexed(const char* name, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+ui::Label* MakeLabel(QWidget* parent, const QString& name, Place place, const QString& caption,
+                     const LabelLook& look) {
+  auto* label = new ui::Label(parent);
+  label->setObjectName(name);
+  label->place(place.left, place.top, place.width, place.height);
+  label->setFont(look.font);
+  if (look.fore) {
+    label->setForeColor(*look.fore);
+  }
+  if (look.back) {
+    label->setBackColor(*look.back);
+  } else {
+    label->setTransparent(true);
+  }
+  label->setBorder(look.border != Border::None);
+  label->setAppearance(look.border == Border::Sunken ? ui::k3D : ui::kFlat);
+  label->setLeftAligned(look.left);
+  label->setCaption(caption);
+  if (!look.tip.isEmpty()) {
+    label->setToolTipText(look.tip);
+  }
+  return label;
+}
+
+ui::Image* MakeImage(QWidget* parent, const QString& name, Place place, Border border) {
+  auto* image = new ui::Image(parent);
+  image->setObjectName(name);
+  image->place(place.left, place.top, place.width, place.height);
+  image->setBorder(border != Border::None);
+  image->setAppearance(border == Border::Sunken ? ui::k3D : ui::kFlat);
+  return image;
+}
+
+ui::Frame* MakePanel(QWidget* parent, const QString& name, Place place, const QString& caption) {
+  auto* frame = new ui::Frame(parent);
+  frame->setObjectName(name);
+  frame->place(place.left, place.top, place.width, place.height);
+  frame->setBackColor(TitleBar());
+  frame->setForeColor(TitleText());
+  frame->setCaption(caption);
+  return frame;
+}
+
+ui::Button* MakeButton(QWidget* parent, const QString& name, Place place, const QString& caption) {
+  auto* button = new ui::Button(parent);
+  button->setObjectName(name);
+  button->place(place.left, place.top, place.width, place.height);
+  button->setCaption(caption);
+  return button;
+}
+
+}  // namespace design

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ui/controls.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+// The vocabulary of the window's design tables: the named colours, and how a label looks.
+namespace design {
+
+inline const QColor kDarkBlue(0, 0, 192);
+inline const QColor kDarkRed(192, 0, 0);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+inline const QColor kBlack(0, 0, 0);
+
+inline QColor TitleBar() {
+  return ui::SystemColor(ui::SystemColour::TitleBar);
+}
+inline QColor TitleText() {
+  return ui::SystemColor(ui::SystemColour::TitleText);
+}
+inline QColor WindowColour() {
+  return ui::SystemColor(ui::SystemColour::Window);
+}
+inline QColor ToolTipBack() {
+  return ui::SystemColor(ui::SystemColour::ToolTipBack);
+}
+
+inline QFont Arial(double points, ui::FontStyle style = {}) {
+  return ui::Font(ui::Face::Arial, points, style);
+}
+inline QFont MsSansSerif(double points) {
+  return ui::Font(ui::Face::MsSansSerif, points);
+}
+inline constexpr ui::FontStyle kBold{true, false};
+inline constexpr ui::FontStyle kItalic{false, true};
+inline constexpr ui::FontStyle kBoldItalic{true, true};
+
+struct Place {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+enum class Border { None, Flat, Sunken };
+
+// How a label looks, said as the design table says it:
+//   Look(kRed, kWhite).Sunken().In(Arial(15.75, kBold)).Tip(" Количество Ходов ")
+struct LabelLook {
+  std::optional<QColor> fore;  // none: the toolkit's text colour
+  std::optional<QColor> back;  // none: transparent
+  Border border = Border::None;
+  QFont font = ui::DialogFont();
+  bool left = false;
+  QString tip;
+
+  LabelLook& Flat() {
+    border = Border::Flat;
+    return *this;
+  }
+  LabelLook& Sunken() {
+    border = Border::Sunken;
+    return *this;
+  }
+  LabelLook& In(const QFont& f) {
+    font = f;
+    return *this;
+  }
+  LabelLook& Left() {
+    left = true;
+    return *this;
+  }
+  LabelLook& Tip(const QString& t) {
+    tip = t;
+    return *this;
+  }
+};
+
+// Text colour on a background; a missing background is transparent.
+inline LabelLook Look(std::optional<QColor> fore, std::optional<QColor> back) {
+  LabelLook look;
+  look.fore = fore;
+  look.back = back;
+  return look;
+}
+inline constexpr std::nullopt_t kTransparent = std::nullopt;
+inline constexpr std::nullopt_t kDefault = std::nullopt;
+
+// A label of the design, named for tests and screen readers as the design names it.
+ui::Label* MakeLabel(QWidget* parent, const QString& name, Place place, const QString& caption,
+                     const LabelLook& look);
+ui::Image* MakeImage(QWidget* parent, const QString& name, Place place, Border border);
+ui::Frame* MakePanel(QWidget* parent, const QString& name, Place place,
+                     const QString& caption = {});
+ui::Button* MakeButton(QWidget* parent, const QString& name, Place place, const QString& caption);
+
+QString Indexed(const char* name, int index);
+
+}  // namespace design
