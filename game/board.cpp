@@ -12,8 +12,9 @@ QString CharAt(const PuzzleText& puzzle, int i) {
 }  // namespace
 
 // Lays the game CurLevel, CurGame out on the board, its letters in ascending order, red where a
-// letter already stands in its place.
+// letter already stands in its place. The board then holds the sixteen letters of CurPuzzle.
 void F_Zelvo::SetupBoard() {
+  EndPick();
   // 1.
   CurPuzzle = Puzzles[CurLevel][CurGame];
   // 2.
@@ -48,19 +49,25 @@ void F_Zelvo::SetupBoard() {
 
 // Counts the letters in place into PrevInPlace and repaints every cell.
 void F_Zelvo::PaintBoard() {
-  // 1.
-  PrevInPlace = 0;
-  // 2.
+  // 1, 2.
+  PrevInPlace = RepaintBoard();
+  // 3.
+  ShowMoves();
+}
+
+// Gives every cell the red tile of its letter where the letter is in place, the blue one
+// elsewhere, and counts the letters in place.
+qint16 F_Zelvo::RepaintBoard() {
+  qint16 in_place = 0;
   for (int i = 0; i <= 15; ++i) {
     if (CharAt(CurPuzzle, i) == I_Slo[i]->tag()) {
-      PrevInPlace = qint16(PrevInPlace + 1);
+      in_place = qint16(in_place + 1);
       GiveRedTile(i);
     } else {
       GiveBlueTile(i);
     }
   }
-  // 3.
-  ShowMoves();
+  return in_place;
 }
 
 // The tile lookup: every tile whose Tag is the cell's letter gives the cell its picture; a letter

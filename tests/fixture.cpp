@@ -1,6 +1,10 @@
 #include "tests/fixture.h"
 
+#include <QApplication>
+
 Game::Game() {
+  // A window closed by a test must not end the test program.
+  QApplication::setQuitOnLastWindowClosed(false);
   ModZelvo::ResetToStart();
   ui::SetMsgBoxHook([this](const ui::MsgBoxRequest& request) {
     boxes_.push_back(request);
@@ -83,4 +87,51 @@ void Game::enterName(const QString& name) {
 
 void Game::click(QWidget* control) {
   QTest::mouseClick(control, Qt::LeftButton);
+}
+
+void Game::moveOver(QWidget* control, QPoint at) {
+  QTest::mouseMove(control, at);
+}
+
+void Game::layOut(int level, int game) {
+  ModZelvo::CurLevel = qint16(level);
+  ModZelvo::CurGame = qint16(game);
+  ZelvoTestAccess::SetupBoard(*window_);
+  ZelvoTestAccess::PaintBoard(*window_);
+  ZelvoTestAccess::ShowTitle(*window_);
+}
+
+QList<QPair<int, int>> Game::solve(bool leaveLast) {
+  const QString puzzle = ModZelvo::CurPuzzle.text();
+  QList<QPair<int, int>> swaps;
+  QString letters = board();
+  for (int i = 0; i < 16; ++i) {
+    if (letters[i] == puzzle[i]) {
+      continue;
+    }
+    // A cell that holds the letter cell i needs and is not in place itself; where one also needs
+    // the letter of cell i, the swap puts both in place.
+    int partner = -1;
+    for (int j = i + 1; j < 16; ++j) {
+      if (letters[j] == puzzle[i] && letters[j] != puzzle[j]) {
+        if (partner < 0 || letters[i] == puzzle[j]) {
+          partner = j;
+        }
+      }
+    }
+    swaps.append({i, partner});
+    std::swap(letters[i], letters[partner]);
+  }
+  for (qsizetype k = 0; k < swaps.size(); ++k) {
+    if (leaveLast && k == swaps.size() - 1) {
+      break;
+    }
+    clickCell(swaps[k].first);
+    clickCell(swaps[k].second);
+  }
+  return swaps;
+}
+
+bool Game::requestClose() {
+  return window_->close();
 }

@@ -19,6 +19,7 @@ class ZelvoTestAccess {
   static void SetupBoard(F_Zelvo& w) { w.SetupBoard(); }
   static void PaintBoard(F_Zelvo& w) { w.PaintBoard(); }
   static void ShowRating(F_Zelvo& w) { w.ShowRating(); }
+  static void ShowTitle(F_Zelvo& w) { w.ShowTitle(); }
 };
 
 // Types text into a control key by key, Cyrillic included.
@@ -53,6 +54,18 @@ class Game {
   // Types a name into the name box and presses Enter.
   void enterName(const QString& name);
   void click(QWidget* control);
+  void click(const QString& name) { click(find<QWidget>(name)); }
+  void clickCell(int i) { click(cell(i)); }
+  // Moves the pointer over a control, to a place in its own pixels.
+  void moveOver(QWidget* control, QPoint at = {2, 2});
+  void moveOver(const QString& name, QPoint at = {2, 2}) { moveOver(find<QWidget>(name), at); }
+  // Lays out a game as advancing to it would, with a recount of the letters in place.
+  void layOut(int level, int game);
+  // Solves the board by swaps that each put at least one more letter in its place; the last swap
+  // is left to the caller when leaveLast is set. Returns the swaps made, as cell pairs.
+  QList<QPair<int, int>> solve(bool leaveLast = false);
+  // Asks the window to close, as the window system does.
+  bool requestClose();
 
   // Answers for the coming message boxes, first to last; a box with no answer queued fails.
   void answer(std::initializer_list<int> answers) { answers_.insert(answers_.end(), answers); }

@@ -36,6 +36,7 @@ class F_Zelvo : public ui::Form {
   // game/board.cpp
   void SetupBoard();
   void PaintBoard();
+  qint16 RepaintBoard();
   void GiveRedTile(int cell);
   void GiveBlueTile(int cell);
 

@@ -8,3 +8,13 @@ void F_Zelvo::Label_Comm() {
     command->setForeColor(LForeColor->foreColor());
   }
 }
+
+// The pointer over a command label lights it with a sunken border.
+void F_Zelvo::Command_MouseMove(ui::Label* command) {
+  command->setAppearance(ui::k3D);
+}
+
+// The pointer over the window's bare background puts every command label back to normal.
+void F_Zelvo::Form_MouseMove() {
+  Label_Comm();
+}

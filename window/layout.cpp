@@ -277,6 +277,22 @@ void F_Zelvo::BuildPlayerPanel() {
 }
 
 void F_Zelvo::ConnectEvents() {
+  onCloseRequest = [this](bool& cancel) { Form_QueryUnload(cancel); };
+  onMouseMove = [this](const ui::MouseMove&) { Form_MouseMove(); };
+
+  for (int i = 0; i < 16; ++i) {
+    I_Slo[i]->onClick = [this, i] { I_Slo_Click(i); };
+    I_Slo[i]->onMouseMove = [this, i](const ui::MouseMove& m) { I_Slo_MouseMove(i, m); };
+  }
+  for (ui::Label* command : {L_Bybor, L_Save, L_Load, L_Rulez, L_Tabl, LabPod}) {
+    command->onMouseMove = [this, command](const ui::MouseMove&) { Command_MouseMove(command); };
+  }
+  LabPod->onClick = [this] { LabPod_Click(); };
+  L_Rulez->onClick = [this] { L_Rulez_Click(); };
+  for (int i = 0; i < 5; ++i) {
+    Label6[i]->onClick = [this, i] { Label6_Click(i); };
+  }
+
   T_Igr->onChange = [this] { T_Igr_Change(); };
   T_Igr->onKeyPress = [this](int key) { T_Igr_KeyPress(key); };
   ComOK->onClick = [this] { ComOK_Click(); };

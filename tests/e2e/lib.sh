@@ -103,3 +103,13 @@ tile_y() { echo $((16 + 52 * ($1 / 4) + 8)); }
 type_text() {
   xdotool type --window "$window" --delay 40 "$1"
 }
+
+# Starts a server and the game, and enters the player's name at the start-up panel.
+start_and_enter_name() {
+  start_x
+  start_game "ZELVO  уровень - 1    игра - 1"
+  xdotool windowfocus --sync "$window"
+  type_text "$1"
+  xdotool key --window "$window" Return
+  sleep 0.3
+}

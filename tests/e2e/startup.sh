@@ -2,12 +2,7 @@
 # Starts the game, enters a name, and looks at the board of level 1, game 1 as the player sees it.
 source "$(dirname "$0")/lib.sh"
 
-start_x
-start_game "ZELVO  уровень - 1    игра - 1"
-xdotool windowfocus --sync "$window"
-type_text "Иван"
-xdotool key --window "$window" Return
-sleep 0.5
+start_and_enter_name "Иван"
 shot after-name
 
 geometry=$(identify -format '%wx%h' "$out/after-name.png")

@@ -1,0 +1,462 @@
+// Playing through the real cells and labels: picks and swaps with their scoring, the solved
+// question, hints, the command labels' hover look, the rules panel and the exit question.
+
+#include "tests/fixture.h"
+
+#include "window/design.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ModZelvo;
+
+namespace {
+
+// Level 1, game 1 starts as АААА АГИП ППРР СТУЯ against the solution ПАПА УГАР ПАРИ СТАЯ.
+constexpr int kStartInPlace = 8;
+
+// A place on the window's own background, right of the command column and above LabPod.
+const QPoint kBackground(321, 232);
+
+QString Sorted(QString letters) {
+  std::sort(letters.begin(), letters.end());
+  return letters;
+}
+
+// A game after the name is entered and a first pick and cancel on cell 5, which makes the count
+// of letters in place exact: it leaves GoodMoves 2 and AllMoves 1.
+struct Playing : Game {
+  Playing() {
+    enterName(u"Иван"_qs);
+    clickCell(5);
+    clickCell(5);
+  }
+};
+
+}  // namespace
+
+class PlayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+  void firstActionAfterStartUpIsComparedWithNothing() {
+    Game game;
+    game.enterName(u"Иван"_qs);
+    game.clickCell(5);
+    game.clickCell(5);
+    QCOMPARE(GoodMoves, 2);
+    QCOMPARE(AllMoves, 1);
+    QCOMPARE(game.label("L_Och")->caption(), u"2"_qs);
+    QCOMPARE(game.label("L_NRay")->caption(), u"2"_qs);
+    for (int i = 0; i < 20; ++i) {
+      QCOMPARE(game.segment(i)->backColor(), design::kRed);
+    }
+    QCOMPARE(PrevInPlace, qint16(kStartInPlace));
+  }
+
+  void aPickMarksTheCell() {
+    Playing game;
+    QVERIFY(Unchanged == false);
+    game.clickCell(6);
+    QVERIFY(Picked);
+    QCOMPARE(SelCell, qint16(6));
+    QCOMPARE(game.cell(6)->appearance(), ui::k3D);
+    for (int i = 0; i < 16; ++i) {
+      QCOMPARE(game.cell(i)->toolTipText(), u" Заменить букву"_qs);
+    }
+    QCOMPARE(game.cell(16)->tag(), u"И"_qs);
+    QCOMPARE(game.cell(16)->picture().cacheKey(), game.cell(6)->picture().cacheKey());
+    game.clickCell(11);
+    QVERIFY(!Picked);
+    QCOMPARE(game.cell(6)->appearance(), ui::kFlat);
+    for (int i = 0; i < 16; ++i) {
+      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_qs);
+    }
+  }
+
+  void swaps_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("good");
+    QTest::addColumn<int>("all");
+    QTest::addColumn<int>("inPlace");
+    QTest::newRow("same cell twice") << 0 << 0 << 0 << 0 << 8;
+    QTest::newRow("equal letters") << 0 << 2 << 0 << 0 << 8;
+    QTest::newRow("one in, one out") << 0 << 8 << 0 << 1 << 8;
+    QTest::newRow("one in") << 7 << 11 << 1 << 1 << 9;
+    QTest::newRow("two in at once") << 0 << 9 << 1 << 1 << 10;
+    QTest::newRow("one out") << 1 << 7 << 0 << 1 << 7;
+  }
+  void swaps() {
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, good);
+    QFETCH(int, all);
+    QFETCH(int, inPlace);
+    Playing game;
+    const QString before = game.board();
+    const int good_before = GoodMoves;
+    const int all_before = AllMoves;
+    game.clickCell(first);
+    game.clickCell(second);
+    QString expected = before;
+    std::swap(expected[first], expected[second]);
+    QCOMPARE(game.board(), expected);
+    QCOMPARE(GoodMoves - good_before, good);
+    QCOMPARE(AllMoves - all_before, all);
+    QCOMPARE(InPlace, qint16(inPlace));
+    QCOMPARE(PrevInPlace, qint16(inPlace));
+    QCOMPARE(game.label("L_Och")->caption(), QString::number(GoodMoves));
+    QCOMPARE(game.label("L_NRay")->caption(),
+             QLocale().toString(std::floor(double(GoodMoves) / AllMoves * 100) / 100, 'g', 15));
+    const QString puzzle = CurPuzzle.text();
+    for (int i = 0; i < 16; ++i) {
+      QVERIFY(game.board()[i] == puzzle[i] ? game.showsRedTile(i) : game.showsBlueTile(i));
+    }
+  }
+
+  void solvedBoardAsksAndNoKeepsItInPlay() {
+    Playing game;
+    const auto swaps = game.solve(true);
+    QVERIFY(game.boxes().empty());
+    game.answer({ui::kNo});
+    game.clickCell(swaps.last().first);
+    game.clickCell(swaps.last().second);
+    QCOMPARE(game.boxes().size(), std::size_t(1));
+    QCOMPARE(game.boxes()[0].text, u"Следующая Игра ?"_qs);
+    QCOMPARE(game.boxes()[0].title, u" РЕШЕНО ВЕРНО !"_qs);
+    QCOMPARE(game.boxes()[0].buttons, ui::Buttons::YesNo);
+    QCOMPARE(game.boxes()[0].icon, ui::Icon::Information);
+    QCOMPARE(game.board(), CurPuzzle.text());
+    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
+    // Two equal letters exchanged on the solved board ask again.
+    game.answer({ui::kNo});
+    game.clickCell(0);
+    game.clickCell(0);
+    QCOMPARE(game.boxes().size(), std::size_t(2));
+    // Breaking the solution and restoring it asks again.
+    game.clickCell(0);
+    game.clickCell(1);
+    QCOMPARE(game.boxes().size(), std::size_t(2));
+    game.answer({ui::kYes});
+    game.clickCell(0);
+    game.clickCell(1);
+    QCOMPARE(game.boxes().size(), std::size_t(3));
+    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 2"_qs);
+  }
+
+  void advancingKeepsTheCounters_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("within a level") << 3 << 7 << u"ZELVO  уровень - 3    игра - 8"_qs;
+    QTest::newRow("to the next level") << 1 << 24 << u"ZELVO  уровень - 2    игра - 1"_qs;
+  }
+  void advancingKeepsTheCounters() {
+    QFETCH(int, level);
+    QFETCH(int, game);
+    QFETCH(QString, next);
+    Playing play;
+    play.layOut(level, game);
+    const auto swaps = play.solve(true);
+    GoodMoves = 29;
+    AllMoves = 39;
+    play.answer({ui::kYes});
+    play.clickCell(swaps.last().first);
+    play.clickCell(swaps.last().second);
+    QCOMPARE(play.window().caption(), next);
+    QCOMPARE(GoodMoves, 30);
+    QCOMPARE(AllMoves, 40);
+    QCOMPARE(play.label("L_NRay")->caption(), u"0,75"_qs);
+    int lit = 0;
+    for (int i = 0; i < 20; ++i) {
+      lit += play.segment(i)->backColor() == design::kRed;
+    }
+    QCOMPARE(lit, 15);
+    QCOMPARE(play.board(), Sorted(CurPuzzle.text()));
+    int in_place = 0;
+    for (int i = 0; i < 16; ++i) {
+      in_place += play.board()[i] == CurPuzzle.text()[i];
+    }
+    QCOMPARE(PrevInPlace, qint16(in_place));
+    QCOMPARE(play.redCells().size(), in_place);
+  }
+
+  void lastGameWithTheSaveableFlagOnFinishes() {
+    Playing game;
+    game.layOut(9, 24);
+    const auto swaps = game.solve(true);
+    game.answer({ui::kOk});
+    game.clickCell(swaps.last().first);
+    game.clickCell(swaps.last().second);
+    QCOMPARE(game.boxes().size(), std::size_t(1));
+    QCOMPARE(game.boxes()[0].text, u"Это была последняя Игра !"_qs);
+    QCOMPARE(game.boxes()[0].title, u" П О З Д Р А В Л Я Ю !"_qs);
+    QCOMPARE(game.boxes()[0].buttons, ui::Buttons::Ok);
+    QCOMPARE(game.boxes()[0].icon, ui::Icon::Exclamation);
+    QVERIFY(game.ended());
+  }
+
+  void lastGameWithTheSaveableFlagOffAsks() {
+    Playing game;
+    game.layOut(9, 24);
+    game.find<ui::Label>("L_Save")->setEnabled(false);
+    const auto swaps = game.solve(true);
+    game.answer({ui::kYes});
+    game.clickCell(swaps.last().first);
+    game.clickCell(swaps.last().second);
+    QCOMPARE(game.boxes()[0].text, u"Следующая Игра ?"_qs);
+    QVERIFY(!game.ended());
+    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
+  }
+
+  void aPendingPickEndsWhenABoardIsLaidOut() {
+    Playing game;
+    game.clickCell(6);
+    QVERIFY(Picked);
+    game.layOut(2, 5);
+    QVERIFY(!Picked);
+    QCOMPARE(game.cell(6)->appearance(), ui::kFlat);
+    for (int i = 0; i < 16; ++i) {
+      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_qs);
+    }
+    // The next two clicks are a pick and a swap of the new board's own letters.
+    game.clickCell(0);
+    QVERIFY(Picked);
+    game.clickCell(15);
+    QCOMPARE(Sorted(game.board()), Sorted(CurPuzzle.text()));
+  }
+
+  void hints_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("pointerX");  // where the pointer last moved over a cell, in pixels
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("cost");
+    QTest::newRow("cell 0, left half: column ПУПС") << 0 << 5 << u"игрушка"_qs << 2;
+    QTest::newRow("cell 0, right half: row ПАПА") << 0 << 40 << u"родственник"_qs << 2;
+    QTest::newRow("cell 3: column АРИЯ") << 3 << 20 << u"оперная партия"_qs << 2;
+    QTest::newRow("cell 12: row СТАЯ") << 12 << 20 << u"группа животных"_qs << 2;
+    QTest::newRow("cell 4: row УГАР") << 4 << 20 << u"удушливый газ"_qs << 2;
+    QTest::newRow("cell 1: column АГАТ") << 1 << 20 << u"камень"_qs << 2;
+    QTest::newRow("cell 5 cancels") << 5 << 20 << u"Подсказка"_qs << 0;
+    QTest::newRow("cell 15 cancels") << 15 << 20 << u"Подсказка"_qs << 0;
+  }
+  void hints() {
+    QFETCH(int, cell);
+    QFETCH(int, pointerX);
+    QFETCH(QString, caption);
+    QFETCH(int, cost);
+    Playing game;
+    const int all_before = AllMoves;
+    const int good_before = GoodMoves;
+    const QString board = game.board();
+    game.click("LabPod");
+    QCOMPARE(HintMode, qint16(-1));
+    game.moveOver(game.cell(cell), QPoint(pointerX, 20));
+    game.click(game.cell(cell));
+    QCOMPARE(game.label("LabPod")->caption(), caption);
+    QCOMPARE(AllMoves - all_before, cost);
+    QCOMPARE(GoodMoves, good_before);
+    QCOMPARE(game.board(), board);
+    QCOMPARE(HintMode, qint16(0));
+    QCOMPARE(game.label("LabPod")->appearance(), ui::kFlat);
+    QCOMPARE(game.label("LabPod")->toolTipText(), u" Подсказать значение слова "_qs);
+    for (int i = 0; i < 16; ++i) {
+      QCOMPARE(game.cell(i)->mousePointer(), 1);
+      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_qs);
+    }
+  }
+
+  void firstHintAfterStartUp() {
+    Game game;
+    game.enterName(u"Иван"_qs);
+    game.click("LabPod");
+    game.click(game.cell(3));
+    QCOMPARE(AllMoves, 3);
+    QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
+    QCOMPARE(game.label("L_NRay")->caption(), u"0,33"_qs);
+    QVERIFY(Unchanged);
+  }
+
+  void theEmptyDefinitionStillCosts() {
+    Playing game;
+    game.layOut(6, 15);
+    const int all_before = AllMoves;
+    game.click("LabPod");
+    game.click(game.cell(1));
+    QCOMPARE(game.label("LabPod")->caption(), QString());
+    QCOMPARE(AllMoves - all_before, 2);
+  }
+
+  void enteringTheHintMode() {
+    Playing game;
+    game.click("LabPod");
+    QCOMPARE(game.label("LabPod")->caption(), u"В каких строках или столбцах?"_qs);
+    QCOMPARE(game.label("LabPod")->toolTipText(), u" Отменить подсказку "_qs);
+    QCOMPARE(game.label("LabPod")->appearance(), ui::k3D);
+    const int pointers[16] = {5, 7, 7, 7, 9, 12, 12, 12, 9, 12, 12, 12, 9, 12, 12, 12};
+    for (int i = 0; i < 16; ++i) {
+      QCOMPARE(game.cell(i)->mousePointer(), pointers[i]);
+    }
+    QCOMPARE(game.cell(0)->toolTipText(), u" Эти строка или столбец ?"_qs);
+    QCOMPARE(game.cell(2)->toolTipText(), u" Этот столбец ?"_qs);
+    QCOMPARE(game.cell(8)->toolTipText(), u" Эта строка ?"_qs);
+    QCOMPARE(game.cell(9)->toolTipText(), u" Отменить подсказку "_qs);
+    // Any cell's movement sets the reading of cell 0.
+    game.moveOver(game.cell(10), QPoint(40, 5));
+    QCOMPARE(game.cell(0)->mousePointer(), 9);
+    QCOMPARE(game.cell(0)->toolTipText(), u" Эта строка ?"_qs);
+    game.moveOver(game.cell(10), QPoint(3, 5));
+    QCOMPARE(game.cell(0)->mousePointer(), 7);
+    QCOMPARE(game.cell(0)->toolTipText(), u" Этот столбец ?"_qs);
+    // A second click on the label leaves at no cost.
+    const int all_before = AllMoves;
+    game.click("LabPod");
+    QCOMPARE(HintMode, qint16(0));
+    QCOMPARE(AllMoves, all_before);
+    QCOMPARE(game.label("LabPod")->caption(), u"Подсказка"_qs);
+    for (int i = 0; i < 16; ++i) {
+      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву "_qs);
+      QCOMPARE(game.cell(i)->mousePointer(), 1);
+    }
+  }
+
+  void noHintWhileALetterIsPicked() {
+    Playing game;
+    game.clickCell(6);
+    game.click("LabPod");
+    QCOMPARE(HintMode, qint16(0));
+    QCOMPARE(game.label("LabPod")->caption(), u"Подсказка"_qs);
+    QVERIFY(Picked);
+  }
+
+  void theNextBoardClickClearsTheDefinition() {
+    Playing game;
+    game.click("LabPod");
+    game.click(game.cell(12));
+    QCOMPARE(game.label("LabPod")->caption(), u"группа животных"_qs);
+    game.clickCell(6);
+    QCOMPARE(game.label("LabPod")->caption(), u"Подсказка"_qs);
+    QVERIFY(Picked);
+  }
+
+  void hoverCycle() {
+    Playing game;
+    const char* column[] = {"L_Bybor", "L_Save", "L_Load", "L_Rulez", "L_Tabl"};
+    for (const char* name : column) {
+      ui::Label* command = game.label(name);
+      game.moveOver(command, QPoint(20, 10));
+      QCOMPARE(command->appearance(), ui::k3D);
+      // The gap below the label is the window's own background.
+      game.moveOver(&game.window(), command->geometry().bottomLeft() + QPoint(20, 3));
+      QCOMPARE(command->appearance(), ui::kFlat);
+      QCOMPARE(command->foreColor(), game.label("LForeColor")->foreColor());
+    }
+    // Jumping from a label onto the board keeps it lit.
+    game.moveOver("LabPod", QPoint(20, 10));
+    game.moveOver(game.cell(5));
+    QCOMPARE(game.label("LabPod")->appearance(), ui::k3D);
+    game.moveOver(&game.window(), kBackground);
+    QCOMPARE(game.label("LabPod")->appearance(), ui::kFlat);
+    // A disabled label never lights.
+    game.label("L_Save")->setEnabled(false);
+    game.moveOver("L_Save", QPoint(20, 10));
+    QCOMPARE(game.label("L_Save")->appearance(), ui::kFlat);
+    // The hint mode's raised label turns flat over the background; the mode stays.
+    game.click("LabPod");
+    game.moveOver(&game.window(), kBackground);
+    QCOMPARE(game.label("LabPod")->appearance(), ui::kFlat);
+    QCOMPARE(HintMode, qint16(-1));
+  }
+
+  void rulesPanel() {
+    Playing game;
+    game.moveOver("L_Rulez", QPoint(20, 10));
+    game.click("L_Rulez");
+    auto* panel = game.find<ui::Frame>("FrPlayer");
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->pos(), QPoint(ui::Px(60), 0));
+    QVERIFY(!game.find<ui::TextBox>("T_Igr")->visible());
+    QVERIFY(!game.find<ui::Button>("ComOK")->visible());
+    for (int i = 0; i < 5; ++i) {
+      QVERIFY(game.label(QStringLiteral("Label6(%1)").arg(i))->isVisible());
+    }
+    // The margin outside the five lines does nothing; a line closes the panel.
+    game.click(panel);
+    QVERIFY(panel->isVisible());
+    game.click("Label6(4)");
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(game.label("L_Rulez")->appearance(), ui::k3D);
+    game.click("L_Rulez");
+    QVERIFY(panel->isVisible());
+    QVERIFY(!game.find<ui::TextBox>("T_Igr")->visible());
+    game.click("Label6(3)");
+    QVERIFY(!panel->isVisible());
+  }
+
+  void exitQuestion_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("right after start-up") << u"start"_qs << u"Выйти из игры ?"_qs;
+    QTest::newRow("after a board click") << u"click"_qs << u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs;
+    QTest::newRow("after hints only") << u"hint"_qs << u"Выйти из игры ?"_qs;
+    QTest::newRow("saveable flag off") << u"unsaveable"_qs << u"Выйти из игры ?"_qs;
+  }
+  void exitQuestion() {
+    QFETCH(QString, before);
+    QFETCH(QString, question);
+    Game game;
+    if (before != u"start") {
+      game.enterName(u"Иван"_qs);
+    }
+    if (before == u"click" || before == u"unsaveable") {
+      game.clickCell(6);
+    }
+    if (before == u"hint") {
+      game.click("LabPod");
+      game.click(game.cell(3));
+    }
+    if (before == u"unsaveable") {
+      game.label("L_Save")->setEnabled(false);
+    }
+    game.answer({ui::kNo});
+    QVERIFY(!game.requestClose());
+    QCOMPARE(game.boxes().back().text, question);
+    QCOMPARE(game.boxes().back().title, u" ВНИМАНИЕ !"_qs);
+    QCOMPARE(game.boxes().back().icon, ui::Icon::Stop);
+    QCOMPARE(game.boxes().back().buttons, ui::Buttons::YesNo);
+    QVERIFY(game.window().isVisible());
+    game.answer({ui::kYes});
+    QVERIFY(game.requestClose());
+    QVERIFY(!game.window().isVisible());
+  }
+
+  void answeringNoLeavesEverythingAsItWas() {
+    Playing game;
+    game.clickCell(6);
+    const QString board = game.board();
+    const int good = GoodMoves;
+    const int all = AllMoves;
+    game.answer({ui::kNo});
+    QVERIFY(!game.requestClose());
+    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
+    QCOMPARE(game.board(), board);
+    QCOMPARE(GoodMoves, good);
+    QCOMPARE(AllMoves, all);
+    QVERIFY(Picked);
+    QCOMPARE(game.cell(6)->appearance(), ui::k3D);
+    // The pick goes on where it was.
+    game.clickCell(11);
+    QVERIFY(!Picked);
+    game.answer({ui::kNo});
+    QVERIFY(!game.requestClose());
+    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
+  }
+};
+
+QTEST_MAIN(PlayTest)
+#include "play_test.moc"

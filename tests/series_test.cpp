@@ -1,0 +1,52 @@
+// The whole series, played from start-up through board clicks: every puzzle solved from its start
+// layout, the question asked exactly when the sixteenth letter falls into place, Yes leading to
+// the next game with the counters kept, and the congratulation and the end after the last game.
+
+#include "tests/fixture.h"
+
+#include <algorithm>
+
+using namespace ModZelvo;
+
+class SeriesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void playTheWholeSeries() {
+    Game game;
+    game.enterName(u"Иван"_qs);
+    for (int level = 1; level <= 9; ++level) {
+      for (int g = 1; g <= 24; ++g) {
+        const QString where = QStringLiteral("level %1, game %2").arg(level).arg(g);
+        QCOMPARE(game.window().caption(),
+                 QStringLiteral("ZELVO  уровень - %1    игра - %2").arg(level).arg(g));
+        QString sorted = Puzzles[level][g].text();
+        std::sort(sorted.begin(), sorted.end());
+        QVERIFY2(game.board() == sorted, qPrintable(where));
+
+        const auto swaps = game.solve(true);
+        QVERIFY2(game.boxes().size() == std::size_t((level - 1) * 24 + g - 1), qPrintable(where));
+        QVERIFY2(InPlace < 16 || swaps.size() == 1, qPrintable(where));
+
+        const int good = GoodMoves;
+        const int all = AllMoves;
+        const bool last = level == 9 && g == 24;
+        game.answer({last ? ui::kOk : ui::kYes});
+        game.clickCell(swaps.last().first);
+        game.clickCell(swaps.last().second);
+        QCOMPARE(InPlace, qint16(16));
+        QVERIFY2(game.boxes().size() == std::size_t((level - 1) * 24 + g), qPrintable(where));
+        QCOMPARE(game.boxes().back().text,
+                 last ? u"Это была последняя Игра !"_qs : u"Следующая Игра ?"_qs);
+        // Every swap of the solution raised the count of letters in place.
+        QCOMPARE(GoodMoves, good + 1);
+        QCOMPARE(AllMoves, all + 1);
+        QCOMPARE(game.ended(), last);
+      }
+    }
+    QCOMPARE(GoodMoves - 1, AllMoves - 1);
+  }
+};
+
+QTEST_MAIN(SeriesTest)
+#include "series_test.moc"

@@ -1,0 +1,17 @@
+#include "window/F_Zelvo.h"
+
+// The rules panel is the name panel again, with the name controls hidden.
+void F_Zelvo::L_Rulez_Click() {
+  FrPlayer->moveTo(60, 0);
+  ComOK->hide();
+  T_Igr->hide();
+  FrPlayer->show();
+  for (ui::Label* line : Label6) {
+    line->show();
+  }
+}
+
+// Any of the five lines closes the panel; the next opening shows the same panel again.
+void F_Zelvo::Label6_Click(int) {
+  FrPlayer->hide();
+}
