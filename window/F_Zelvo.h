@@ -69,8 +69,6 @@ class F_Zelvo : public ui::Form {
   void MarkSolvedGames();
   void ComVybYes_Click();
   void ComVybNo_Click();
-  void ShowPickedLevel(int index);
-  void ShowPickedGame(int index);
   void ShowPick();
 
   // save/savepanel.cpp, save/loadpanel.cpp, save/records.cpp

@@ -288,6 +288,15 @@ void F_Zelvo::ConnectEvents() {
     command->onMouseMove = [this, command](const ui::MouseMove&) { Command_MouseMove(command); };
   }
   LabPod->onClick = [this] { LabPod_Click(); };
+  L_Bybor->onClick = [this] { L_Bybor_Click(); };
+  for (int i = 0; i < 9; ++i) {
+    LabUrov[i]->onClick = [this, i] { LabUrov_Click(i); };
+  }
+  for (int i = 0; i < 24; ++i) {
+    LabGame[i]->onClick = [this, i] { LabGame_Click(i); };
+  }
+  ComVybYes->onClick = [this] { ComVybYes_Click(); };
+  ComVybNo->onClick = [this] { ComVybNo_Click(); };
   L_Rulez->onClick = [this] { L_Rulez_Click(); };
   for (int i = 0; i < 5; ++i) {
     Label6[i]->onClick = [this, i] { Label6_Click(i); };
