@@ -30,6 +30,8 @@ void ResetToStart() {
   RecCount = 0;
   SameNameRec = 0;
   Recs = {};
+  LoadPickHeld = false;
+  FinishAfterSave = false;
 }
 
 }  // namespace ModZelvo

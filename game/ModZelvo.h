@@ -52,6 +52,11 @@ inline qint16 RecCount = 0;
 inline qint16 SameNameRec = 0;
 inline std::array<SaveRec, 1000> Recs{};
 
+// Whether the load panel holds a pick, so that "Да" knows without reading its prompt.
+inline bool LoadPickHeld = false;
+// Set when the last game of the series opens the save panel: the program ends once it is answered.
+inline bool FinishAfterSave = false;
+
 // Puts every variable back to its value before the window's Load event, as at program start.
 void ResetToStart();
 

@@ -34,13 +34,15 @@ void F_Zelvo::NextGame() {
   ShowTitle();
 }
 
-// The last game of the series is solved.
+// The last game of the series is solved. The save panel opens, and the program ends once the
+// player has answered it, so that the finished series can be saved.
 void F_Zelvo::FinishGame() {
   // 1, 2.
   Answer = ui::MsgBox(this, QStringLiteral("Это была последняя Игра !"), ui::Buttons::Ok,
                       ui::Icon::Exclamation, QStringLiteral(" П О З Д Р А В Л Я Ю !"));
   // 3.
   if (Answer == ui::kOk) {
-    ui::EndProgram();
+    FinishAfterSave = true;
+    L_Save_Click();
   }
 }

@@ -2,7 +2,10 @@
 
 #include "content/FixedText.h"
 
+#include <QByteArray>
 #include <QtGlobal>
+
+#include <array>
 
 // One saved game, field by field in the order of the save file (the game comes before the level).
 struct SaveRec {
@@ -15,3 +18,18 @@ struct SaveRec {
 
   bool operator==(const SaveRec&) const = default;
 };
+
+// The record on disk: 24 bytes, little-endian, no padding. The name takes one byte a character
+// in the Windows-1251 code page, padded with blanks.
+inline constexpr int kRecordLength = 24;
+using RecordBytes = std::array<char, kRecordLength>;
+RecordBytes ToBytes(const SaveRec& rec);
+SaveRec FromBytes(const RecordBytes& bytes);
+
+// Whether Windows-1251 holds the character, so that a name made of such characters reads back
+// from the file exactly as it was written.
+bool CodePageHolds(QChar c);
+
+// Whether a record is one that a game could have written: level 1..9, game 1..24, both counters
+// at least 1 and a finite rating. Only such records are offered for loading.
+bool Loadable(const SaveRec& rec);

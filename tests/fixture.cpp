@@ -1,10 +1,15 @@
 #include "tests/fixture.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <algorithm>
 
 Game::Game() {
   // A window closed by a test must not end the test program.
   QApplication::setQuitOnLastWindowClosed(false);
+  previous_folder_ = QDir::currentPath();
+  QDir::setCurrent(folder_.path());
   ModZelvo::ResetToStart();
   ui::SetMsgBoxHook([this](const ui::MsgBoxRequest& request) {
     boxes_.push_back(request);
@@ -29,6 +34,7 @@ Game::~Game() {
   window_.reset();
   ui::SetMsgBoxHook({});
   ui::SetEndHook({});
+  QDir::setCurrent(previous_folder_);
 }
 
 ui::Image* Game::cell(int i) {
@@ -71,6 +77,11 @@ QList<int> Game::redCells() {
   return red;
 }
 
+QString Sorted(QString letters) {
+  std::sort(letters.begin(), letters.end());
+  return letters;
+}
+
 void Type(QWidget* control, const QString& text) {
   for (const QChar c : text) {
     const auto key = Qt::Key(c.toUpper().unicode());
@@ -85,8 +96,8 @@ void Game::enterName(const QString& name) {
   QTest::keyClick(box, Qt::Key_Return);
 }
 
-void Game::click(QWidget* control) {
-  QTest::mouseClick(control, Qt::LeftButton);
+void Game::click(QWidget* control, QPoint at) {
+  QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void Game::moveOver(QWidget* control, QPoint at) {

@@ -7,6 +7,7 @@
 #include "game/ModZelvo.h"
 #include "window/F_Zelvo.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
@@ -21,6 +22,9 @@ class ZelvoTestAccess {
   static void ShowRating(F_Zelvo& w) { w.ShowRating(); }
   static void ShowTitle(F_Zelvo& w) { w.ShowTitle(); }
 };
+
+// The letters in ascending order, as a start layout holds them.
+QString Sorted(QString letters);
 
 // Types text into a control key by key, Cyrillic included.
 void Type(QWidget* control, const QString& text);
@@ -53,8 +57,9 @@ class Game {
 
   // Types a name into the name box and presses Enter.
   void enterName(const QString& name);
-  void click(QWidget* control);
-  void click(const QString& name) { click(find<QWidget>(name)); }
+  // Clicks a control, at its centre or at a place in its own pixels.
+  void click(QWidget* control, QPoint at = {});
+  void click(const QString& name, QPoint at = {}) { click(find<QWidget>(name), at); }
   void clickCell(int i) { click(cell(i)); }
   // Moves the pointer over a control, to a place in its own pixels.
   void moveOver(QWidget* control, QPoint at = {2, 2});
@@ -73,6 +78,9 @@ class Game {
   bool ended() const { return ended_; }
 
  private:
+  // The game runs in a folder of its own, where its save file lands.
+  QTemporaryDir folder_;
+  QString previous_folder_;
   std::unique_ptr<F_Zelvo> window_;
   std::deque<int> answers_;
   std::vector<ui::MsgBoxRequest> boxes_;

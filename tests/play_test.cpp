@@ -20,11 +20,6 @@ constexpr int kStartInPlace = 8;
 // A place on the window's own background, right of the command column and above LabPod.
 const QPoint kBackground(321, 232);
 
-QString Sorted(QString letters) {
-  std::sort(letters.begin(), letters.end());
-  return letters;
-}
-
 // A game after the name is entered and a first pick and cancel on cell 5, which makes the count
 // of letters in place exact: it leaves GoodMoves 2 and AllMoves 1.
 struct Playing : Game {
@@ -198,6 +193,10 @@ class PlayTest : public QObject {
     QCOMPARE(game.boxes()[0].title, u" П О З Д Р А В Л Я Ю !"_qs);
     QCOMPARE(game.boxes()[0].buttons, ui::Buttons::Ok);
     QCOMPARE(game.boxes()[0].icon, ui::Icon::Exclamation);
+    // The save panel comes first; the program ends once it is answered.
+    QVERIFY(game.find<ui::Frame>("Fr_Save")->isVisible());
+    QVERIFY(!game.ended());
+    game.click("C_SaveNo");
     QVERIFY(game.ended());
   }
 
@@ -257,7 +256,7 @@ class PlayTest : public QObject {
     game.click("LabPod");
     QCOMPARE(HintMode, qint16(-1));
     game.moveOver(game.cell(cell), QPoint(pointerX, 20));
-    game.click(game.cell(cell));
+    game.click(game.cell(cell), QPoint(pointerX, 20));
     QCOMPARE(game.label("LabPod")->caption(), caption);
     QCOMPARE(AllMoves - all_before, cost);
     QCOMPARE(GoodMoves, good_before);
@@ -386,7 +385,7 @@ class PlayTest : public QObject {
       QVERIFY(game.label(QStringLiteral("Label6(%1)").arg(i))->isVisible());
     }
     // The margin outside the five lines does nothing; a line closes the panel.
-    game.click(panel);
+    game.click(panel, QPoint(3, 3));
     QVERIFY(panel->isVisible());
     game.click("Label6(4)");
     QVERIFY(!panel->isVisible());

@@ -12,11 +12,6 @@ using namespace ModZelvo;
 
 namespace {
 
-QString Sorted(QString letters) {
-  std::sort(letters.begin(), letters.end());
-  return letters;
-}
-
 struct Selecting : Game {
   Selecting() { enterName(u"Иван"_qs); }
 

@@ -4,6 +4,8 @@
 
 #include "tests/fixture.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 using namespace ModZelvo;
@@ -20,9 +22,7 @@ class SeriesTest : public QObject {
         const QString where = QStringLiteral("level %1, game %2").arg(level).arg(g);
         QCOMPARE(game.window().caption(),
                  QStringLiteral("ZELVO  уровень - %1    игра - %2").arg(level).arg(g));
-        QString sorted = Puzzles[level][g].text();
-        std::sort(sorted.begin(), sorted.end());
-        QVERIFY2(game.board() == sorted, qPrintable(where));
+        QVERIFY2(game.board() == Sorted(Puzzles[level][g].text()), qPrintable(where));
 
         const auto swaps = game.solve(true);
         QVERIFY2(game.boxes().size() == std::size_t((level - 1) * 24 + g - 1), qPrintable(where));
@@ -41,9 +41,14 @@ class SeriesTest : public QObject {
         // Every swap of the solution raised the count of letters in place.
         QCOMPARE(GoodMoves, good + 1);
         QCOMPARE(AllMoves, all + 1);
-        QCOMPARE(game.ended(), last);
+        QCOMPARE(game.find<ui::Frame>(u"Fr_Save"_qs)->isVisible(), last);
       }
     }
+    // The finished series is saved, and then the program ends.
+    QVERIFY(!game.ended());
+    game.click(game.find<ui::Button>(u"C_SaveYes"_qs));
+    QVERIFY(game.ended());
+    QCOMPARE(QFileInfo(u"dorvik.sav"_qs).size(), 24);
     QCOMPARE(GoodMoves - 1, AllMoves - 1);
   }
 };

@@ -14,15 +14,6 @@
 
 using namespace ModZelvo;
 
-namespace {
-
-QString Sorted(QString letters) {
-  std::sort(letters.begin(), letters.end());
-  return letters;
-}
-
-}  // namespace
-
 class WindowTest : public QObject {
   Q_OBJECT
 

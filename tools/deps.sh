@@ -4,7 +4,7 @@
 set -euo pipefail
 
 play=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
-test=("${play[@]}" xvfb xauth xdotool imagemagick)
+test=("${play[@]}" xvfb xauth xdotool imagemagick clang libclang-rt-dev)
 
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;

@@ -7,3 +7,8 @@ jobs=$(nproc)
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON -DZELVO_WERROR=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+# The save file's fuzz target, built with clang for libFuzzer, runs a bounded number of inputs.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_FUZZ=ON
+cmake --build build-fuzz -j "$jobs" --target save_fuzz
+ctest --test-dir build-fuzz --output-on-failure

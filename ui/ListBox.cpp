@@ -43,8 +43,14 @@ void ListBox::clearList() {
   clear();
 }
 
-void ListBox::addItem(const QString& text) {
-  QListWidget::addItem(text);
+void ListBox::addItem(const QString& text, int data) {
+  auto* item = new QListWidgetItem(text, this);
+  item->setData(Qt::UserRole, data);
+}
+
+int ListBox::itemData(int row) const {
+  const QListWidgetItem* entry = item(row);
+  return entry ? entry->data(Qt::UserRole).toInt() : 0;
 }
 
 QString ListBox::text() const {

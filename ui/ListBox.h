@@ -20,7 +20,9 @@ class ListBox : public QListWidget {
   void place(int left, int top, int width, int height);
   void setForeColor(const QColor& color);
   void clearList();
-  void addItem(const QString& text);
+  // An entry, and a number the game keeps with it.
+  void addItem(const QString& text, int data = 0);
+  int itemData(int row) const;
   QString text() const;   // the selected row's text, empty when none is selected
   int listIndex() const;  // the selected row, from 0; -1 when none is selected
   int listCount() const { return count(); }

@@ -1,8 +1,36 @@
 #include "ui/TextBox.h"
 
 #include <QKeyEvent>
+#include <QValidator>
 
 namespace ui {
+namespace {
+
+class CharacterFilter : public QValidator {
+ public:
+  CharacterFilter(std::function<bool(QChar)> keep, QObject* parent)
+      : QValidator(parent), keep_(std::move(keep)) {}
+
+  State validate(QString& input, int& pos) const override {
+    QString kept;
+    int new_pos = pos;
+    for (qsizetype i = 0; i < input.size(); ++i) {
+      if (keep_(input[i])) {
+        kept += input[i];
+      } else if (i < pos) {
+        --new_pos;
+      }
+    }
+    input = kept;
+    pos = new_pos;
+    return Acceptable;
+  }
+
+ private:
+  std::function<bool(QChar)> keep_;
+};
+
+}  // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setAttribute(Qt::WA_NoMousePropagation);
@@ -28,6 +56,10 @@ void TextBox::setForeColor(const QColor& color) {
 void TextBox::setToolTipText(const QString& text) {
   tip_ = text;
   setToolTip(QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()));
+}
+
+void TextBox::setCharacterFilter(std::function<bool(QChar)> keep) {
+  setValidator(new CharacterFilter(std::move(keep), this));
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

@@ -20,6 +20,8 @@ class TextBox : public QLineEdit {
   void place(int left, int top, int width, int height);
   void setForeColor(const QColor& color);
   void setToolTipText(const QString& text);
+  // Characters the filter refuses are dropped as they are typed or pasted.
+  void setCharacterFilter(std::function<bool(QChar)> keep);
   QString toolTipText() const { return tip_; }
   bool visible() const { return !isHidden(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "save/SaveRec.h"
 #include "ui/controls.h"
 
 #include <array>
@@ -71,8 +72,15 @@ class F_Zelvo : public ui::Form {
   void ComVybNo_Click();
   void ShowPick();
 
-  // save/savepanel.cpp, save/loadpanel.cpp, save/records.cpp
+  // save/panelfile.cpp, save/savepanel.cpp, save/loadpanel.cpp, save/records.cpp
+  void FillCurrentRecord();
+  bool OpenAndReadRecords(bool forSaving, int most);
+  void CloseSaveFile();
+  void FileTrouble(const QString& text);
+  void EndIfFinishing();
   void L_Save_Click();
+  void ShowSaveRow(const std::array<ui::Label*, 5>& row, const SaveRec& rec);
+  bool FindSameName();
   void C_SaveYes_Click();
   void C_SaveNo_Click();
   void L_Load_Click();

@@ -1,6 +1,7 @@
 // Builds every control of the window from the design: places and sizes in twips, texts, colours,
 // fonts, borders, tooltips and stacking. What the controls do is wired in ConnectEvents.
 
+#include "save/SaveRec.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 
@@ -245,6 +246,8 @@ void F_Zelvo::BuildPlayerPanel() {
   T_Igr->setFont(Arial(12, kBold));
   T_Igr->setForeColor(kDarkBlue);
   T_Igr->setToolTipText(QStringLiteral(" Имя Игрока "));
+  // Only what the save file's code page holds, so that a saved name reads back as it was typed.
+  T_Igr->setCharacterFilter(CodePageHolds);
   T_Igr->setText(QStringLiteral("ИГРОК"));
   ComOK = MakeButton(FrPlayer, "ComOK", {3180, 1560, 435, 435}, QStringLiteral("OK"));
   Lab8zn =
@@ -297,6 +300,25 @@ void F_Zelvo::ConnectEvents() {
   }
   ComVybYes->onClick = [this] { ComVybYes_Click(); };
   ComVybNo->onClick = [this] { ComVybNo_Click(); };
+
+  L_Save->onClick = [this] { L_Save_Click(); };
+  C_SaveYes->onClick = [this] { C_SaveYes_Click(); };
+  C_SaveNo->onClick = [this] { C_SaveNo_Click(); };
+  L_Load->onClick = [this] { L_Load_Click(); };
+  ListLoad->onClick = [this] { ListLoad_Click(); };
+  C_LoadYes->onClick = [this] { C_LoadYes_Click(); };
+  C_LoadNo->onClick = [this] { C_LoadNo_Click(); };
+  L_Tabl->onClick = [this] { L_Tabl_Click(); };
+  Fr_Tabl->onClick = [this] { CloseRecords(); };
+  Label10->onClick = [this] { CloseRecords(); };
+  for (ui::Label* header : Label2) {
+    header->onClick = [this] { CloseRecords(); };
+  }
+  for (int r = 0; r < 9; ++r) {
+    for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
+      cell->onClick = [this] { CloseRecords(); };
+    }
+  }
   L_Rulez->onClick = [this] { L_Rulez_Click(); };
   for (int i = 0; i < 5; ++i) {
     Label6[i]->onClick = [this, i] { Label6_Click(i); };

@@ -1,27 +1,11 @@
 #include "game/ModZelvo.h"
+#include "game/text.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
 
-namespace {
-
-// The name without the blanks before and after it; blanks inside it stay.
-QString Trimmed(const QString& text) {
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == u' ') {
-    ++first;
-  }
-  while (last > first && text[last - 1] == u' ') {
-    --last;
-  }
-  return text.mid(first, last - first);
-}
-
-}  // namespace
-
 void F_Zelvo::T_Igr_Change() {
-  const QString name = Trimmed(T_Igr->text());
+  const QString name = TrimBlanks(T_Igr->text());
   // 1.
   Lab8zn->setVisible(name.size() > 8);
   // 2.
@@ -34,13 +18,13 @@ void F_Zelvo::T_Igr_KeyPress(int keyAscii) {
     return;
   }
   // 2.
-  LabPlayer->setCaption(Trimmed(T_Igr->text()).left(8));
+  LabPlayer->setCaption(TrimBlanks(T_Igr->text()).left(8));
   ComOK_Click();
 }
 
 void F_Zelvo::ComOK_Click() {
   // 1.
-  const QString name = Trimmed(T_Igr->text());
+  const QString name = TrimBlanks(T_Igr->text());
   // 2. An empty name is refused without a word.
   if (name.isEmpty()) {
     T_Igr->setText(QString());

@@ -109,6 +109,11 @@ start_and_enter_name() {
   start_x
   start_game "ZELVO  уровень - 1    игра - 1"
   xdotool windowfocus --sync "$window"
+  sleep 0.3
+  # A first letter and its erasure, so that the name's first letter cannot be lost while the
+  # window takes the focus and the keyboard map takes the Cyrillic letters.
+  type_text "Ж"
+  xdotool key --window "$window" BackSpace
   type_text "$1"
   xdotool key --window "$window" Return
   sleep 0.3

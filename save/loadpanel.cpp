@@ -1,0 +1,78 @@
+// The load panel: a saved game is picked from the list and resumed from the start layout of its
+// puzzle.
+
+#include "game/ModZelvo.h"
+#include "game/text.h"
+#include "save/savefile.h"
+#include "window/F_Zelvo.h"
+
+using namespace ModZelvo;
+
+namespace {
+
+constexpr int kMostRecords = 999;
+const QString kPrompt = QStringLiteral("Ч т о   з а г р у з и т ь ?");
+
+}  // namespace
+
+void F_Zelvo::L_Load_Click() {
+  // 1.
+  Fr_Load->moveTo(60, 0);
+  Fr_Load->show();
+  // 2 to 4. A record that no game could have written is left out of the list; each entry keeps
+  // the number of its record.
+  ListLoad->clearList();
+  if (!OpenAndReadRecords(false, kMostRecords)) {
+    Fr_Load->hide();
+    Label_Comm();
+    return;
+  }
+  for (int n = 1; n <= RecCount; ++n) {
+    if (Loadable(Recs[n])) {
+      ListLoad->addItem(Recs[n].Name.text(), n);
+    }
+  }
+  // 5.
+  LabChto->setCaption(kPrompt);
+  LoadPickHeld = false;
+  // 6. The file stays open until the player answers.
+}
+
+void F_Zelvo::ListLoad_Click() {
+  // 1.
+  LabChto->setCaption(TrimBlanks(ListLoad->text()));
+  // 2. The record before the picked one, so that "Да" adds one.
+  RecCount = qint16(ListLoad->itemData(ListLoad->listIndex()) - 1);
+  LoadPickHeld = true;
+}
+
+void F_Zelvo::C_LoadYes_Click() {
+  // 1. Nothing picked yet: the panel waits.
+  if (!LoadPickHeld) {
+    return;
+  }
+  LoadPickHeld = false;
+  // 2, 3.
+  RecCount = qint16(RecCount + 1);
+  const SaveRec& rec = Recs[RecCount];
+  PlayerName = QStringView(reinterpret_cast<const QChar*>(rec.Name.ch.data()), 8);
+  CurGame = rec.Game;
+  CurLevel = rec.Level;
+  GoodMoves = rec.GoodMoves;
+  AllMoves = rec.AllMoves;
+  Rating = rec.Rating;
+  // 4 to 10.
+  CloseSaveFile();
+  UstPole();
+  SetupBoard();
+  ShowTitle();
+  Fr_Load->hide();
+  L_Save->setEnabled(true);
+  Label_Comm();
+}
+
+void F_Zelvo::C_LoadNo_Click() {
+  Fr_Load->hide();
+  CloseSaveFile();
+  Label_Comm();
+}

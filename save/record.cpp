@@ -1,0 +1,77 @@
+#include "save/SaveRec.h"
+
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kCodePage = "windows-1251";
+
+void PutLittle16(char* at, qint16 value) {
+  const auto u = quint16(value);
+  at[0] = char(u & 0xFF);
+  at[1] = char(u >> 8);
+}
+
+qint16 GetLittle16(const char* at) {
+  return qint16(quint16(quint8(at[0])) | quint16(quint16(quint8(at[1])) << 8));
+}
+
+}  // namespace
+
+RecordBytes ToBytes(const SaveRec& rec) {
+  RecordBytes bytes{};
+  QStringEncoder encode(kCodePage);
+  const QByteArray name =
+      encode.encode(QStringView(reinterpret_cast<const QChar*>(rec.Name.ch.data()), 8));
+  std::memcpy(bytes.data(), name.constData(), 8);
+  PutLittle16(&bytes[8], rec.Game);
+  PutLittle16(&bytes[10], rec.Level);
+  PutLittle16(&bytes[12], rec.GoodMoves);
+  PutLittle16(&bytes[14], rec.AllMoves);
+  const auto rating = std::bit_cast<quint64>(rec.Rating);
+  for (int i = 0; i < 8; ++i) {
+    bytes[16 + i] = char((rating >> (8 * i)) & 0xFF);
+  }
+  return bytes;
+}
+
+SaveRec FromBytes(const RecordBytes& bytes) {
+  SaveRec rec;
+  QStringDecoder decode(kCodePage);
+  const QString name = decode.decode(QByteArrayView(bytes.data(), 8));
+  for (int i = 0; i < 8; ++i) {
+    rec.Name.at(i) = i < name.size() ? name[i].unicode() : u' ';
+  }
+  rec.Game = GetLittle16(&bytes[8]);
+  rec.Level = GetLittle16(&bytes[10]);
+  rec.GoodMoves = GetLittle16(&bytes[12]);
+  rec.AllMoves = GetLittle16(&bytes[14]);
+  quint64 rating = 0;
+  for (int i = 0; i < 8; ++i) {
+    rating |= quint64(quint8(bytes[16 + i])) << (8 * i);
+  }
+  rec.Rating = std::bit_cast<double>(rating);
+  return rec;
+}
+
+bool CodePageHolds(QChar c) {
+  QStringEncoder encode(kCodePage);
+  const QByteArray byte = encode.encode(QStringView(&c, 1));
+  if (encode.hasError() || byte.size() != 1) {
+    return false;
+  }
+  QStringDecoder decode(kCodePage);
+  const QString back = decode.decode(byte);
+  return back.size() == 1 && back[0] == c;
+}
+
+bool Loadable(const SaveRec& rec) {
+  return rec.Level >= 1 && rec.Level <= 9 && rec.Game >= 1 && rec.Game <= 24 &&
+         rec.GoodMoves >= 1 && rec.AllMoves >= 1 && std::isfinite(rec.Rating);
+}

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Saves a game through real clicks and finds the record's bytes in the file, then loads a game
+# from a prepared file and finds its level and game in the caption.
+source "$(dirname "$0")/lib.sh"
+
+# Window pixels of the controls used here: twips over 15, panels standing at 60, 0.
+L_Save=(276 134)
+L_Load=(276 162)
+C_SaveYes=(96 220)
+C_LoadYes=(96 224)
+first_entry=(40 66)
+
+start_and_enter_name "Иван"
+# Cells 0 and 9 trade letters and both fall into place: 2 good moves of 2.
+click_at "$(cell_x 0)" "$(cell_y 0)"
+click_at "$(cell_x 9)" "$(cell_y 9)"
+click_at "${L_Save[@]}"
+shot save-panel
+click_at "${C_SaveYes[@]}"
+want="c8e2e0ed202020200100010002000200000000000000f03f"
+got=$(od -An -tx1 -v "$work/dorvik.sav" | tr -d ' \n')
+[ "$got" = "$want" ] || fail "the saved record is $got, not $want"
+
+# A prepared file: Анна, level 4, game 9, 29 good moves of 50, rating 0.58.
+printf '\xc0\xed\xed\xe0\x20\x20\x20\x20\x09\x00\x04\x00\x1d\x00\x32\x00\x8f\xc2\xf5\x28\x5c\x8f\xe2\x3f' \
+  >"$work/dorvik.sav"
+click_at "${L_Load[@]}"
+click_at "${first_entry[@]}"
+shot load-panel
+click_at "${C_LoadYes[@]}"
+wait_caption "ZELVO  уровень - 4    игра - 9"
+shot loaded
+echo "PASS: a game saved by clicks is in the file byte for byte; a prepared game loads"

@@ -1,0 +1,612 @@
+// Saved games with real files in the game's own current folder: the record's bytes, the save
+// panel, the load panel and the records table, and the faults they are safe against.
+
+#include "tests/fixture.h"
+
+#include "game/rating.h"
+#include "save/savefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringEncoder>
+
+#include <cmath>
+#include <limits>
+
+using namespace ModZelvo;
+
+namespace {
+
+SaveRec Rec(const QString& name, int level, int game, int good, int all, double rating) {
+  SaveRec rec;
+  rec.Name = name;
+  rec.Level = qint16(level);
+  rec.Game = qint16(game);
+  rec.GoodMoves = qint16(good);
+  rec.AllMoves = qint16(all);
+  rec.Rating = rating;
+  return rec;
+}
+
+QByteArray Bytes(const SaveRec& rec) {
+  const RecordBytes bytes = ToBytes(rec);
+  return QByteArray(bytes.data(), kRecordLength);
+}
+
+QByteArray FileBytes() {
+  QFile file(savefile::kFileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QByteArray& bytes) {
+  QFile file(savefile::kFileName);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray Records(const QList<SaveRec>& recs) {
+  QByteArray bytes;
+  for (const SaveRec& rec : recs) {
+    bytes += Bytes(rec);
+  }
+  return bytes;
+}
+
+// A game with the player's name entered; the record it saves is at level 1, game 1.
+struct Saving : Game {
+  explicit Saving(const QString& name = u"Иван"_qs) { enterName(name); }
+
+  ui::Frame* panel(const char* name) { return find<ui::Frame>(QString::fromLatin1(name)); }
+  QString cellText(int i) { return label(QStringLiteral("Label3(%1)").arg(i))->caption(); }
+  bool cellShown(int i) { return label(QStringLiteral("Label3(%1)").arg(i))->visible(); }
+  ui::ListBox* list() { return find<ui::ListBox>(u"ListLoad"_qs); }
+  QStringList entries() {
+    QStringList names;
+    for (int i = 0; i < list()->listCount(); ++i) {
+      names << list()->item(i)->text();
+    }
+    return names;
+  }
+  void pick(int row) { list()->setCurrentRow(row); }
+  // The rows of the records table that show, as name and good moves.
+  QStringList table() {
+    QStringList rows;
+    for (int r = 0; r < 9; ++r) {
+      ui::Label* name = label(QStringLiteral("LabIma(%1)").arg(r));
+      if (name->visible()) {
+        rows << name->caption() + u':' + label(QStringLiteral("LabHod(%1)").arg(r))->caption();
+      }
+    }
+    return rows;
+  }
+};
+
+}  // namespace
+
+class SaveTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+  void theExampleRecord() {
+    const SaveRec rec = Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71);
+    QCOMPARE(Bytes(rec).toHex(' '),
+             QByteArray("c8 e2 e0 ed 20 20 20 20 05 00 02 00 25 00 34 00 b8 1e 85 eb 51 b8 e6 3f"));
+    const SaveRec back = FromBytes(ToBytes(rec));
+    QCOMPARE(back.Name.text(), u"Иван    "_qs);
+    QCOMPARE(back.Level, qint16(2));
+    QCOMPARE(back.Game, qint16(5));
+    QCOMPARE(back.GoodMoves, qint16(37));
+    QCOMPARE(back.AllMoves, qint16(52));
+    QCOMPARE(back.Rating, 0.71);
+  }
+
+  void theCodePageIsThere() {
+    // The converter comes with the system's Qt; nothing of ours stands in for it.
+    QStringEncoder encoder("windows-1251");
+    QVERIFY(encoder.isValid());
+    QCOMPARE(QByteArray(encoder.encode(u"ЖЁжё"_qs)).toHex(), QByteArray("c6a8e6b8"));
+  }
+
+  void whatTheCodePageHolds_data() {
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("Cyrillic capital") << u"Я"_qs << true;
+    QTest::newRow("Cyrillic small") << u"ё"_qs << true;
+    QTest::newRow("Latin") << u"q"_qs << true;
+    QTest::newRow("euro sign") << u"€"_qs << true;
+    QTest::newRow("Latin with macron") << u"Ā"_qs << false;
+    QTest::newRow("German umlaut") << u"ü"_qs << false;
+    QTest::newRow("half of a pair") << QString(QChar(0xD83D)) << false;
+    QTest::newRow("Chinese") << u"字"_qs << false;
+  }
+  void whatTheCodePageHolds() {
+    QFETCH(QString, character);
+    QFETCH(bool, held);
+    QCOMPARE(CodePageHolds(character[0]), held);
+  }
+
+  void loadableRecords_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("good");
+    QTest::addColumn<int>("all");
+    QTest::addColumn<double>("rating");
+    QTest::addColumn<bool>("loadable");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("sound") << 9 << 24 << 1 << 1 << 1.0 << true;
+    QTest::newRow("level 0") << 0 << 1 << 1 << 1 << 1.0 << false;
+    QTest::newRow("level 10") << 10 << 1 << 1 << 1 << 1.0 << false;
+    QTest::newRow("game 0") << 1 << 0 << 1 << 1 << 1.0 << false;
+    QTest::newRow("game 25") << 1 << 25 << 1 << 1 << 1.0 << false;
+    QTest::newRow("no good moves") << 1 << 1 << 0 << 1 << 1.0 << false;
+    QTest::newRow("no moves") << 1 << 1 << 1 << 0 << 1.0 << false;
+    QTest::newRow("negative moves") << 1 << 1 << 1 << -3 << 1.0 << false;
+    QTest::newRow("rating not a number") << 1 << 1 << 1 << 1 << nan << false;
+    QTest::newRow("rating infinite") << 1 << 1 << 1 << 1 << inf << false;
+    QTest::newRow("more good than all") << 1 << 1 << 5 << 2 << 2.5 << true;
+  }
+  void loadableRecords() {
+    QFETCH(int, level);
+    QFETCH(int, game);
+    QFETCH(int, good);
+    QFETCH(int, all);
+    QFETCH(double, rating);
+    QFETCH(bool, loadable);
+    QCOMPARE(Loadable(Rec(u"Имя"_qs, level, game, good, all, rating)), loadable);
+  }
+
+  void savingWithNoFile() {
+    Saving s;
+    s.click("L_Save");
+    QVERIFY(s.panel("Fr_Save")->isVisible());
+    QCOMPARE(s.label("Label5")->caption(), u"Запись под именем - Иван"_qs);
+    QCOMPARE(s.label("Label4")->caption(), u"С о х р а н и т ь ?"_qs);
+    QCOMPARE(s.cellText(0), u"Иван    "_qs);
+    QCOMPARE(s.cellText(1), u"1"_qs);
+    QCOMPARE(s.cellText(2), u"1"_qs);
+    QCOMPARE(s.cellText(3), u"1"_qs);
+    QCOMPARE(s.cellText(4), u"1"_qs);
+    for (int i = 0; i < 10; ++i) {
+      QCOMPARE(s.cellShown(i), i < 5);
+    }
+    QCOMPARE(QFileInfo(savefile::kFileName).size(), 0);
+    QCOMPARE(FileNo, qint16(1));  // open while the panel is shown
+    s.clickCell(5);               // covered by the panel: changes nothing
+    QVERIFY(!Picked);
+    s.click("C_SaveYes");
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QCOMPARE(FileBytes(), Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
+    QVERIFY(Unchanged);
+    QCOMPARE(FileNo, qint16(0));
+  }
+
+  void noLeavesTheFileUnwritten() {
+    Saving s;
+    s.clickCell(5);
+    s.clickCell(9);
+    s.click("L_Save");
+    s.click("C_SaveNo");
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QVERIFY(QFileInfo::exists(savefile::kFileName));
+    QCOMPARE(QFileInfo(savefile::kFileName).size(), 0);
+    QVERIFY(!Unchanged);
+  }
+
+  void savingWhereTheNameIsInTheFile_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<int>("written");  // record number, counted from 1
+    QTest::newRow("the second of three")
+        << QStringList{u"Иван"_qs, u"Анна"_qs, u"Петр"_qs} << u"Анна"_qs << 2;
+    QTest::newRow("the third of five")
+        << QStringList{u"А"_qs, u"Б"_qs, u"Иван"_qs, u"Г"_qs, u"Д"_qs} << u"Иван"_qs << 3;
+    QTest::newRow("twice in a foreign file: the last wins")
+        << QStringList{u"А"_qs, u"Иван"_qs, u"Б"_qs, u"Иван"_qs, u"В"_qs} << u"Иван"_qs << 4;
+    QTest::newRow("names differing in case") << QStringList{u"Иван"_qs} << u"иван"_qs << 2;
+    QTest::newRow("a name with a blank inside")
+        << QStringList{u"Анна Б"_qs, u"Анна"_qs} << u"Анна Б"_qs << 1;
+  }
+  void savingWhereTheNameIsInTheFile() {
+    QFETCH(QStringList, names);
+    QFETCH(QString, player);
+    QFETCH(int, written);
+    QList<SaveRec> recs;
+    for (int i = 0; i < names.size(); ++i) {
+      recs << Rec(names[i], 3, i + 1, 10 + i, 20 + i, 0.5);
+    }
+    Saving s(player);
+    WriteFile(Records(recs));
+    s.click("L_Save");
+    const bool found = written <= names.size();
+    QCOMPARE(s.label("Label5")->caption(),
+             found ? u"Запись с таким именем уже есть !"_qs : u"Запись под именем - "_qs + player);
+    QCOMPARE(s.label("Label4")->caption(),
+             found ? u"П е р е п и с а т ь ?"_qs : u"С о х р а н и т ь ?"_qs);
+    if (found) {
+      // The stored game above, the current one below.
+      QCOMPARE(s.cellText(2), QString::number(written));
+      QCOMPARE(s.cellText(3), QString::number(10 + written - 1));
+      QCOMPARE(s.cellText(7), u"1"_qs);
+      QCOMPARE(s.cellText(9), recs[written - 1].Name.text());
+      QVERIFY(s.cellShown(5));
+    }
+    s.click("C_SaveYes");
+    QList<SaveRec> expected = recs;
+    const SaveRec mine = Rec(player, 1, 1, 1, 1, 1);
+    if (found) {
+      expected[written - 1] = mine;
+    } else {
+      expected << mine;
+    }
+    QCOMPARE(FileBytes(), Records(expected));
+  }
+
+  void anOddLengthLosesItsTail() {
+    Saving s;
+    WriteFile(Bytes(Rec(u"Анна"_qs, 2, 2, 2, 2, 1)) + QByteArray(1, '\x7f'));
+    s.click("L_Save");
+    QCOMPARE(RecCount, qint16(1));
+    s.click("C_SaveYes");
+    QCOMPARE(FileBytes(),
+             Records({Rec(u"Анна"_qs, 2, 2, 2, 2, 1), Rec(u"Иван"_qs, 1, 1, 1, 1, 1)}));
+  }
+
+  void loading() {
+    Saving s(u"Оля"_qs);
+    WriteFile(Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71), Rec(u"Анна"_qs, 4, 9, 29, 50, 0.1),
+                       Rec(u"Петр"_qs, 9, 24, 3, 3, 1)}));
+    s.click("L_Bybor");
+    s.click("ComVybYes");
+    QVERIFY(!s.label("L_Save")->isEnabled());
+    s.click("L_Load");
+    QCOMPARE(s.entries(), (QStringList{u"Иван    "_qs, u"Анна    "_qs, u"Петр    "_qs}));
+    QCOMPARE(s.label("LabChto")->caption(), u"Ч т о   з а г р у з и т ь ?"_qs);
+    QCOMPARE(FileNo, qint16(1));
+    s.pick(1);
+    QCOMPARE(s.label("LabChto")->caption(), u"Анна"_qs);
+    s.click("C_LoadYes");
+    QVERIFY(!s.panel("Fr_Load")->isVisible());
+    QCOMPARE(PlayerName.text(), u"Анна    "_qs);
+    QCOMPARE(CurLevel, qint16(4));
+    QCOMPARE(CurGame, qint16(9));
+    QCOMPARE(GoodMoves, 29);
+    QCOMPARE(AllMoves, 50);
+    // The rating is recomputed from the counters: 29 of 50 is 0,57, not the stored 0,1.
+    QCOMPARE(s.label("L_NRay")->caption(), u"0,57"_qs);
+    QCOMPARE(s.label("L_Och")->caption(), u"29"_qs);
+    QCOMPARE(s.label("LabPlayer")->caption(), u"Анна    "_qs);
+    QCOMPARE(s.window().caption(), u"ZELVO  уровень - 4    игра - 9"_qs);
+    QCOMPARE(s.board(), Sorted(Puzzles[4][9].text()));
+    QVERIFY(s.label("L_Save")->isEnabled());
+    QCOMPARE(FileNo, qint16(0));
+  }
+
+  void aLaterPickReplacesAnEarlierOne() {
+    Saving s;
+    WriteFile(Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71), Rec(u"Анна"_qs, 4, 9, 29, 50, 0.58),
+                       Rec(u"Петр"_qs, 7, 3, 3, 3, 1)}));
+    s.click("L_Load");
+    s.pick(0);
+    s.pick(2);
+    s.click("C_LoadYes");
+    QCOMPARE(CurLevel, qint16(7));
+    QCOMPARE(PlayerName.text(), u"Петр    "_qs);
+    // Opened again, the prompt asks, and "Да" without a pick does nothing.
+    s.click("L_Load");
+    QCOMPARE(s.label("LabChto")->caption(), u"Ч т о   з а г р у з и т ь ?"_qs);
+    s.click("C_LoadYes");
+    QVERIFY(s.panel("Fr_Load")->isVisible());
+    s.click("C_LoadNo");
+    QVERIFY(!s.panel("Fr_Load")->isVisible());
+  }
+
+  void anEmptyListLoadsNothing() {
+    Saving s;
+    s.click("L_Load");
+    QVERIFY(QFileInfo::exists(savefile::kFileName));
+    QCOMPARE(s.list()->listCount(), 0);
+    s.click("C_LoadYes");
+    QVERIFY(s.panel("Fr_Load")->isVisible());
+    s.click("C_LoadNo");
+    QVERIFY(!s.panel("Fr_Load")->isVisible());
+    QCOMPARE(CurLevel, qint16(1));
+  }
+
+  void aNameThatLooksLikeThePromptLoads() {
+    Saving s;
+    WriteFile(Records({Rec(u"Ч т"_qs, 3, 3, 5, 6, 0.83)}));
+    s.click("L_Load");
+    s.pick(0);
+    QCOMPARE(s.label("LabChto")->caption(), u"Ч т"_qs);
+    s.click("C_LoadYes");
+    QCOMPARE(PlayerName.text(), u"Ч т     "_qs);
+    QCOMPARE(CurLevel, qint16(3));
+  }
+
+  void damagedRecordsAreLeftOut() {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const QByteArray bytes =
+        Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71), Rec(u"Нуль"_qs, 0, 5, 1, 1, 1),
+                 Rec(u"Петр"_qs, 3, 4, 5, 6, 0.83), Rec(u"Ходы"_qs, 1, 1, 1, 0, 1),
+                 Rec(u"Игра"_qs, 1, 25, 1, 1, 1), Rec(u"Число"_qs, 1, 1, 1, 1, nan),
+                 Rec(u"Анна"_qs, 9, 24, 1, -1, 1), Rec(u"Оля"_qs, 6, 15, 8, 9, 0.88)});
+    Saving s;
+    WriteFile(bytes);
+    s.click("L_Load");
+    QCOMPARE(s.entries(), (QStringList{u"Иван    "_qs, u"Петр    "_qs, u"Оля     "_qs}));
+    s.pick(1);
+    s.click("C_LoadYes");
+    QCOMPARE(PlayerName.text(), u"Петр    "_qs);
+    QCOMPARE(CurLevel, qint16(3));
+    QCOMPARE(CurGame, qint16(4));
+    s.click("L_Load");
+    s.pick(2);
+    s.click("C_LoadYes");
+    QCOMPARE(PlayerName.text(), u"Оля     "_qs);
+    QCOMPARE(CurLevel, qint16(6));
+    QCOMPARE(FileBytes(), bytes);
+  }
+
+  void theRecordsTable_data() {
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QStringList>("rows");  // rows 1 and on, as name:moves
+    QTest::newRow("12 40 7") << QList<int>{12, 40, 7}
+                             << QStringList{u"Б:40"_qs, u"А:12"_qs, u"В:7"_qs};
+    QTest::newRow("2 2 5") << QList<int>{2, 2, 5} << QStringList{u"В:5"_qs, u"Б:2"_qs, u"А:2"_qs};
+    QTest::newRow("5 2 2") << QList<int>{5, 2, 2} << QStringList{u"А:5"_qs, u"Б:2"_qs, u"В:2"_qs};
+    QTest::newRow("2 5 2 2") << QList<int>{2, 5, 2, 2}
+                             << QStringList{u"Б:5"_qs, u"А:2"_qs, u"В:2"_qs, u"Г:2"_qs};
+    QTest::newRow("more than eight") << QList<int>{1, 9, 2, 8, 3, 7, 4, 6, 5, 10}
+                                     << QStringList{u"К:10"_qs, u"Б:9"_qs, u"Г:8"_qs, u"Е:7"_qs,
+                                                    u"З:6"_qs,  u"И:5"_qs, u"Ж:4"_qs, u"Д:3"_qs};
+  }
+  void theRecordsTable() {
+    QFETCH(QList<int>, counts);
+    QFETCH(QStringList, rows);
+    const QString names = u"АБВГДЕЖЗИК"_qs;
+    QList<SaveRec> recs;
+    for (int i = 0; i < counts.size(); ++i) {
+      recs << Rec(QString(names[i]), 1, 1, counts[i], 50, 0.5);
+    }
+    Saving s;
+    const QByteArray bytes = Records(recs);
+    WriteFile(bytes);
+    s.click("L_Tabl");
+    QVERIFY(s.panel("Fr_Tabl")->isVisible());
+    QCOMPARE(s.table(), QStringList{u"Иван:1"_qs} + rows);
+    QCOMPARE(FileBytes(), bytes);
+    QCOMPARE(FileNo, qint16(0));
+  }
+
+  void theRecordsTableWithNoFile() {
+    Saving s;
+    s.clickCell(0);
+    s.clickCell(9);
+    s.click("L_Tabl");
+    QCOMPARE(s.table(), QStringList{u"Иван:2"_qs});
+    QCOMPARE(s.label("LabUro(0)")->caption(), u"1"_qs);
+    QCOMPARE(s.label("LabGam(0)")->caption(), u"1"_qs);
+    QCOMPARE(s.label("LabRay(0)")->caption(), u"1"_qs);
+    for (int r = 1; r < 9; ++r) {
+      QVERIFY(!s.label(QStringLiteral("LabHod(%1)").arg(r))->visible());
+    }
+    QVERIFY(QFileInfo::exists(savefile::kFileName));
+  }
+
+  void anyClickClosesTheTable_data() {
+    QTest::addColumn<QString>("target");
+    for (const char* name : {"Fr_Tabl", "Label10", "Label2(7)", "LabIma(0)", "LabUro(0)",
+                             "LabGam(0)", "LabHod(0)", "LabRay(0)"}) {
+      QTest::newRow(name) << QString::fromLatin1(name);
+    }
+  }
+  void anyClickClosesTheTable() {
+    QFETCH(QString, target);
+    Saving s;
+    s.moveOver("L_Tabl", QPoint(20, 10));
+    s.click("L_Tabl");
+    s.click(target);
+    QVERIFY(!s.panel("Fr_Tabl")->isVisible());
+    QCOMPARE(s.label("L_Tabl")->appearance(), ui::k3D);
+  }
+
+  void theTableShowsANewSave() {
+    Saving s;
+    WriteFile(Records({Rec(u"А"_qs, 1, 1, 4, 5, 0.8), Rec(u"Б"_qs, 1, 1, 3, 5, 0.6)}));
+    s.click("L_Tabl");
+    QCOMPARE(s.table().size(), 3);
+    s.click("L_Tabl");
+    s.click("LabIma(1)");
+    s.click("L_Save");
+    s.click("C_SaveYes");
+    s.click("L_Tabl");
+    QCOMPARE(s.table(), (QStringList{u"Иван:1"_qs, u"А:4"_qs, u"Б:3"_qs, u"Иван:1"_qs}));
+  }
+
+  void aShorterFileLeavesNoOldRows() {
+    Saving s;
+    WriteFile(Records({Rec(u"А"_qs, 1, 1, 4, 5, 0.8), Rec(u"Б"_qs, 1, 1, 3, 5, 0.6)}));
+    s.click("L_Tabl");
+    s.click("Fr_Tabl");
+    WriteFile(Records({Rec(u"В"_qs, 1, 1, 2, 5, 0.4)}));
+    s.click("L_Tabl");
+    QCOMPARE(s.table(), (QStringList{u"Иван:1"_qs, u"В:2"_qs}));
+  }
+
+  void aLongFile() {
+    QList<SaveRec> recs;
+    for (int n = 1; n <= 1000; ++n) {
+      recs << Rec(QStringLiteral("И%1").arg(n), 1, 1, n <= 998 ? 1 : 500, 1, 1);
+    }
+    Saving s;
+    const QByteArray bytes = Records(recs);
+    WriteFile(bytes);
+    s.click("L_Load");
+    QCOMPARE(s.list()->listCount(), 999);
+    s.click("C_LoadNo");
+    // The records table reads 998: the two high counts at 999 and 1000 stay out.
+    s.click("L_Tabl");
+    QCOMPARE(s.table().at(1), u"И1:1"_qs);
+    s.click("Fr_Tabl");
+    // No room for a new name: a message, and the file as it was.
+    s.answer({ui::kOk});
+    s.click("L_Save");
+    s.click("C_SaveYes");
+    QCOMPARE(s.boxes().size(), std::size_t(1));
+    QCOMPARE(s.boxes().back().text, u"В файле записей уже 999 игр: новая запись не поместится."_qs);
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QCOMPARE(FileBytes(), bytes);
+  }
+
+  void aNameInALongFileIsOverwritten() {
+    QList<SaveRec> recs;
+    for (int n = 1; n <= 999; ++n) {
+      recs << Rec(n == 500 ? u"Иван"_qs : QStringLiteral("И%1").arg(n), 1, 1, 1, 1, 1);
+    }
+    Saving s;
+    WriteFile(Records(recs));
+    s.clickCell(0);
+    s.clickCell(9);
+    s.click("L_Save");
+    QCOMPARE(SameNameRec, qint16(500));
+    s.click("C_SaveYes");
+    recs[499] = Rec(u"Иван"_qs, 1, 1, 2, 2, 1);
+    QCOMPARE(FileBytes(), Records(recs));
+  }
+
+  void countersBeyondTheirFields() {
+    Saving s;
+    GoodMoves = 32768;
+    s.answer({ui::kOk});
+    s.click("L_Save");
+    QCOMPARE(s.boxes().back().text, u"Ходов больше 32767: такую игру записать нельзя."_qs);
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QVERIFY(!QFileInfo::exists(savefile::kFileName));
+    GoodMoves = 32767;
+    AllMoves = 32767;
+    s.click("L_Save");
+    s.click("C_SaveYes");
+    QCOMPARE(FileBytes(), Bytes(Rec(u"Иван"_qs, 1, 1, 32767, 32767, 1)));
+  }
+
+  void aFolderInTheFilesPlace_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("save") << u"L_Save"_qs << u"Fr_Save"_qs;
+    QTest::newRow("load") << u"L_Load"_qs << u"Fr_Load"_qs;
+    QTest::newRow("records") << u"L_Tabl"_qs << u"Fr_Tabl"_qs;
+  }
+  void aFolderInTheFilesPlace() {
+    QFETCH(QString, command);
+    QFETCH(QString, panel);
+    Saving s;
+    QVERIFY(QDir().mkdir(savefile::kFileName));
+    s.clickCell(5);
+    s.clickCell(5);
+    s.answer({ui::kOk});
+    s.click(command);
+    QCOMPARE(s.boxes().size(), std::size_t(1));
+    QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+    QVERIFY(!s.find<ui::Frame>(panel)->isVisible());
+    QCOMPARE(FileNo, qint16(0));
+    QVERIFY(!Unchanged);
+    // The game goes on.
+    s.clickCell(7);
+    s.clickCell(11);
+    QCOMPARE(InPlace, qint16(9));
+  }
+
+  void aFullDisk() {
+    Saving s;
+    QVERIFY(QFile::link(u"/dev/full"_qs, savefile::kFileName));
+    s.clickCell(5);
+    s.clickCell(9);
+    s.click("L_Save");
+    QVERIFY(s.panel("Fr_Save")->isVisible());
+    s.answer({ui::kOk});
+    s.click("C_SaveYes");
+    QCOMPARE(s.boxes().back().text,
+             u"В файл записей dorvik.sav не удается записать: игра не сохранена."_qs);
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QVERIFY(!Unchanged);
+    QCOMPARE(FileNo, qint16(0));
+    s.answer({ui::kNo});
+    s.requestClose();
+    QCOMPARE(s.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
+  }
+
+  void anotherCopyOfTheGameSavesMeanwhile() {
+    Saving s;
+    WriteFile(Records({Rec(u"А"_qs, 1, 1, 1, 1, 1), Rec(u"Б"_qs, 1, 1, 1, 1, 1)}));
+    s.click("L_Save");
+    QCOMPARE(SameNameRec, qint16(0));
+    // The other copy appends its game while this panel is open.
+    QFile other(savefile::kFileName);
+    QVERIFY(other.open(QIODevice::Append));
+    other.write(Bytes(Rec(u"В"_qs, 5, 5, 5, 5, 1)));
+    other.close();
+    s.click("C_SaveYes");
+    QCOMPARE(FileBytes(), Records({Rec(u"А"_qs, 1, 1, 1, 1, 1), Rec(u"Б"_qs, 1, 1, 1, 1, 1),
+                                   Rec(u"В"_qs, 5, 5, 5, 5, 1), Rec(u"Иван"_qs, 1, 1, 1, 1, 1)}));
+  }
+
+  void anotherCopySavesTheSameNameMeanwhile() {
+    Saving s;
+    WriteFile(Records({Rec(u"А"_qs, 1, 1, 1, 1, 1)}));
+    s.click("L_Save");
+    QFile other(savefile::kFileName);
+    QVERIFY(other.open(QIODevice::Append));
+    other.write(Bytes(Rec(u"Иван"_qs, 5, 5, 5, 5, 1)));
+    other.close();
+    s.click("C_SaveYes");
+    QCOMPARE(FileBytes(), Records({Rec(u"А"_qs, 1, 1, 1, 1, 1), Rec(u"Иван"_qs, 1, 1, 1, 1, 1)}));
+  }
+
+  void theNameBoxDropsWhatTheFileCannotHold() {
+    Game game;
+    auto* box = game.find<ui::TextBox>(u"T_Igr"_qs);
+    Type(box, u"Ив€ü字Āн"_qs);
+    QCOMPARE(box->text(), u"Ив€н"_qs);
+    box->insert(u"ü"_qs + QString(QChar(0xD83D)) + QChar(0xDE00));
+    QCOMPARE(box->text(), u"Ив€н"_qs);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(PlayerName.text(), u"Ив€н    "_qs);
+    game.click(u"L_Save"_qs);
+    game.click(u"C_SaveYes"_qs);
+    game.click(u"L_Load"_qs);
+    QCOMPARE(game.find<ui::ListBox>(u"ListLoad"_qs)->item(0)->text(), u"Ив€н    "_qs);
+  }
+
+  void theLastGameCanBeSaved() {
+    Saving s;
+    s.layOut(9, 24);
+    const auto swaps = s.solve(true);
+    s.answer({ui::kOk});
+    s.clickCell(swaps.last().first);
+    s.clickCell(swaps.last().second);
+    QVERIFY(s.panel("Fr_Save")->isVisible());
+    QVERIFY(!s.ended());
+    s.click("C_SaveYes");
+    QVERIFY(s.ended());
+    QCOMPARE(FileBytes().mid(8, 4).toHex(), QByteArray("18000900"));
+  }
+
+  void theLastGameEndsWhenTheFileFails() {
+    Saving s;
+    QVERIFY(QDir().mkdir(savefile::kFileName));
+    s.layOut(9, 24);
+    const auto swaps = s.solve(true);
+    s.answer({ui::kOk, ui::kOk});
+    s.clickCell(swaps.last().first);
+    s.clickCell(swaps.last().second);
+    QCOMPARE(s.boxes().size(), std::size_t(2));
+    QVERIFY(s.ended());
+  }
+};
+
+QTEST_MAIN(SaveTest)
+#include "save_test.moc"
