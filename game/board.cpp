@@ -45,6 +45,7 @@ void F_Zelvo::SetupBoard() {
       GiveRedTile(i);
     }
   }
+  DescribeCells();
 }
 
 // Counts the letters in place into PrevInPlace and repaints every cell.
@@ -67,7 +68,26 @@ qint16 F_Zelvo::RepaintBoard() {
       GiveBlueTile(i);
     }
   }
+  DescribeCells();
   return in_place;
+}
+
+// Tells a screen reader what each cell shows: its place, its letter, whether the letter stands
+// in its place, and whether it is the picked one.
+void F_Zelvo::DescribeCells() {
+  for (int i = 0; i <= 15; ++i) {
+    QString text =
+        QStringLiteral("Строка %1, столбец %2: %3, %4")
+            .arg(i / 4 + 1)
+            .arg(i % 4 + 1)
+            .arg(I_Slo[i]->tag())
+            .arg(CharAt(CurPuzzle, i) == I_Slo[i]->tag() ? QStringLiteral("на своем месте")
+                                                         : QStringLiteral("не на месте"));
+    if (Picked && SelCell == i) {
+      text += QStringLiteral(", выбрана");
+    }
+    I_Slo[i]->setAccessibleName(text);
+  }
 }
 
 // The tile lookup: every tile whose Tag is the cell's letter gives the cell its picture; a letter

@@ -32,6 +32,7 @@ void F_Zelvo::I_Slo_Click(int index) {
     SelCell = qint16(n);
     I_Slo[16]->setPicture(I_Slo[n]->picture());
     I_Slo[16]->setTag(I_Slo[n]->tag());
+    DescribeCells();
     return;
   }
   // 4. The second click: a swap.

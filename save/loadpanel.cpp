@@ -2,7 +2,7 @@
 // puzzle.
 
 #include "game/ModZelvo.h"
-#include "game/text.h"
+#include "ui/text.h"
 #include "save/savefile.h"
 #include "window/F_Zelvo.h"
 

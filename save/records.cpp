@@ -3,7 +3,7 @@
 
 #include "game/ModZelvo.h"
 #include "game/rating.h"
-#include "game/text.h"
+#include "ui/text.h"
 #include "save/savefile.h"
 #include "window/F_Zelvo.h"
 

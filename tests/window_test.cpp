@@ -398,6 +398,19 @@ class WindowTest : public QObject {
     QCOMPARE(QFontInfo(label->font()).family(), u"Liberation Sans"_qs);
   }
 
+  // The one-line captions of the rules panel fit their labels: none is cut at the edges.
+  void aboutLinesFit() {
+    Game game;
+    for (int i = 0; i < 3; ++i) {
+      ui::Label* line = game.label(QStringLiteral("Label6(%1)").arg(i));
+      QVERIFY2(line->caption().startsWith(i == 1 ? u"Версия 1.02"_qs : QString()),
+               qPrintable(line->caption()));
+      QVERIFY2(
+          line->fontMetrics().horizontalAdvance(line->caption()) <= line->contentsRect().width(),
+          qPrintable(line->caption()));
+    }
+  }
+
   void commandLabelsStartFlatInTheTitleTextColour() {
     Game game;
     for (const char* name : {"L_Bybor", "L_Save", "L_Load", "L_Rulez", "L_Tabl", "LabPod"}) {

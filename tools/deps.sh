@@ -4,7 +4,8 @@
 set -euo pipefail
 
 play=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
-test=("${play[@]}" xvfb xauth xdotool imagemagick clang libclang-rt-dev)
+test=("${play[@]}" xvfb xauth x11-xkb-utils xdotool imagemagick openbox wmctrl clang libclang-rt-dev
+  appstream desktop-file-utils)
 
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;

@@ -12,3 +12,8 @@ ctest --test-dir build-test --output-on-failure -j "$jobs"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_FUZZ=ON
 cmake --build build-fuzz -j "$jobs" --target save_fuzz
 ctest --test-dir build-fuzz --output-on-failure
+
+# The optimised game as a desktop installs it: installed, validated, packaged and started.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_WERROR=ON
+cmake --build build-release -j "$jobs"
+bash tests/install/package_test.sh build-release build-release/package-test

@@ -1,5 +1,7 @@
 #include "ui/Form.h"
 
+#include "ui/accessible.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -7,10 +9,12 @@
 namespace ui {
 
 Form::Form()
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint) {
   setMouseTracking(true);
   setAutoFillBackground(true);
+  InstallAccessibility();
 }
 
 void Form::setClientSize(int width, int height) {

@@ -10,6 +10,7 @@
 #include "ui/Label.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
+#include "ui/accessible.h"
 #include "ui/end.h"
 #include "ui/look.h"
 #include "ui/msgbox.h"

@@ -38,6 +38,7 @@ class F_Zelvo : public ui::Form {
   void SetupBoard();
   void PaintBoard();
   qint16 RepaintBoard();
+  void DescribeCells();
   void GiveRedTile(int cell);
   void GiveBlueTile(int cell);
 

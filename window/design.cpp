@@ -1,5 +1,7 @@
 #include "window/design.h"
 
+#include "ui/text.h"
+
 namespace design {
 
 QString Indexed(const char* name, int index) {
@@ -26,6 +28,7 @@ ui::Label* MakeLabel(QWidget* parent, const QString& name, Place place, const QS
   label->setCaption(caption);
   if (!look.tip.isEmpty()) {
     label->setToolTipText(look.tip);
+    label->setAccessibleDescription(TrimBlanks(look.tip));
   }
   return label;
 }

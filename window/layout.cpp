@@ -137,12 +137,14 @@ void F_Zelvo::BuildSelectionPanel() {
     LabUrov[i] = MakeLabel(
         Frame2, Indexed("LabUrov", i), {120 + 360 * (i % 3), 240 + 360 * (i / 3), 315, 315},
         QString::number(i + 1), Look(kWhite, kDarkRed).Sunken().In(Arial(12, kBold)));
+    LabUrov[i]->setAccessibleName(QStringLiteral("Уровень %1").arg(i + 1));
   }
   Frame3 = MakePanel(FrVybor, "Frame3", {1500, 600, 3075, 1395}, QStringLiteral(" Игра "));
   for (int i = 0; i < 24; ++i) {
     LabGame[i] = MakeLabel(
         Frame3, Indexed("LabGame", i), {120 + 360 * (i % 8), 240 + 360 * (i / 8), 315, 315},
         QString::number(i + 1), Look(kWhite, kDarkBlue).Sunken().In(Arial(12, kBold)));
+    LabGame[i]->setAccessibleName(QStringLiteral("Игра %1").arg(i + 1));
   }
   LabUrGam = MakeLabel(FrVybor, "LabUrGam", {120, 2280, 4455, 375},
                        QStringLiteral("Выбрано:  Уровень - ... , Игра - ..."),
@@ -189,6 +191,7 @@ void F_Zelvo::BuildLoadPanel() {
   ListLoad->setFont(Arial(12, kBold));
   ListLoad->setForeColor(kDarkBlue);
   ListLoad->place(120, 840, 4515, 1485);
+  ListLoad->setAccessibleName(QStringLiteral("Сохраненные игры"));
   LabChto = MakeLabel(Fr_Load, "LabChto", {840, 2580, 3075, 375},
                       QStringLiteral("Ч т о   з а г р у з и т ь ?"),
                       Look(kDarkRed, kWhite).Sunken().In(Arial(12, kBold)));
@@ -246,6 +249,7 @@ void F_Zelvo::BuildPlayerPanel() {
   T_Igr->setFont(Arial(12, kBold));
   T_Igr->setForeColor(kDarkBlue);
   T_Igr->setToolTipText(QStringLiteral(" Имя Игрока "));
+  T_Igr->setAccessibleName(QStringLiteral("Имя Игрока"));
   // Only what the save file's code page holds, so that a saved name reads back as it was typed.
   T_Igr->setCharacterFilter(CodePageHolds);
   T_Igr->setText(QStringLiteral("ИГРОК"));
@@ -260,10 +264,10 @@ void F_Zelvo::BuildPlayerPanel() {
                         QStringLiteral("Игра  ZELVO "),
                         Look(title_text, kTransparent).In(Arial(15.75, kBold)));
   Label6[1] = MakeLabel(FrPlayer, Indexed("Label6", 1), {120, 600, 4515, 375},
-                        QStringLiteral("Версия 1.02 \u2014 слова и задачи собраны вручную"),
+                        QStringLiteral("Версия 1.02 \u2014 головоломка из слов"),
                         Look(ToolTipBack(), kTransparent).In(Arial(11.25, kItalic)));
   Label6[2] = MakeLabel(FrPlayer, Indexed("Label6", 2), {120, 900, 4515, 375},
-                        QStringLiteral("Отзывы и пожелания \u2014 на странице проекта"),
+                        QStringLiteral("Пишите нам на странице проекта"),
                         Look(title_text, kTransparent).In(Arial(11.25, kBoldItalic)));
   Label6[3] =
       MakeLabel(FrPlayer, Indexed("Label6", 3), {120, 1200, 4515, 2535},

@@ -1,5 +1,5 @@
 #include "game/ModZelvo.h"
-#include "game/text.h"
+#include "ui/text.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;

@@ -18,7 +18,7 @@ click_at "${L_Save[@]}"
 shot save-panel
 click_at "${C_SaveYes[@]}"
 want="c8e2e0ed202020200100010002000200000000000000f03f"
-got=$(od -An -tx1 -v "$work/dorvik.sav" | tr -d ' \n')
+got=$(saved_bytes)
 [ "$got" = "$want" ] || fail "the saved record is $got, not $want"
 
 # A prepared file: Анна, level 4, game 9, 29 good moves of 50, rating 0.58.

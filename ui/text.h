@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// A text without the blanks (space characters) at its both ends; blanks inside it stay.
+// A text without the blanks (space characters) at its both ends; blanks inside it stay. Names
+// and captions are trimmed so, never of other white space.
 inline QString TrimBlanks(const QString& text) {
   qsizetype first = 0;
   qsizetype last = text.size();

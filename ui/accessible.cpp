@@ -1,0 +1,75 @@
+#include "ui/accessible.h"
+
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/text.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace ui {
+namespace {
+
+// Whether a label or image takes clicks is known only once the game wires its events, and the
+// toolkit may ask for the interface before that; so the role and the action are decided afresh.
+class SurfaceAccessible : public QAccessibleWidget {
+ public:
+  explicit SurfaceAccessible(Surface* surface)
+      : QAccessibleWidget(surface, QAccessible::StaticText), surface_(surface) {}
+
+  QAccessible::Role role() const override {
+    if (surface_->onClick) {
+      return QAccessible::Button;
+    }
+    return dynamic_cast<const Image*>(surface_) ? QAccessible::Graphic : QAccessible::StaticText;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name: {
+        if (!surface_->accessibleName().isEmpty()) {
+          return surface_->accessibleName();
+        }
+        const auto* label = dynamic_cast<const Label*>(surface_);
+        return label ? TrimBlanks(label->caption()) : QString();
+      }
+      case QAccessible::Description:
+        if (!surface_->accessibleDescription().isEmpty()) {
+          return surface_->accessibleDescription();
+        }
+        return TrimBlanks(surface_->toolTipText());
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+
+  QStringList actionNames() const override {
+    return surface_->onClick ? QStringList{pressAction()} : QStringList{};
+  }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction() && surface_->isEnabled() && surface_->onClick) {
+      surface_->onClick();
+    }
+  }
+
+ private:
+  Surface* surface_;
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  auto* surface = dynamic_cast<Surface*>(object);
+  return surface ? new SurfaceAccessible(surface) : nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(Factory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace ui
