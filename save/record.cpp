@@ -1,5 +1,6 @@
 #include "save/SaveRec.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -61,14 +62,25 @@ SaveRec FromBytes(const RecordBytes& bytes) {
 }
 
 bool CodePageHolds(QChar c) {
-  QStringEncoder encode(kCodePage);
-  const QByteArray byte = encode.encode(QStringView(&c, 1));
-  if (encode.hasError() || byte.size() != 1) {
-    return false;
-  }
-  QStringDecoder decode(kCodePage);
-  const QString back = decode.decode(byte);
-  return back.size() == 1 && back[0] == c;
+  // The characters that the converter turns into one byte and back unchanged, worked out once.
+  static const QSet<char16_t> held = [] {
+    QSet<char16_t> chars;
+    for (int b = 0; b < 256; ++b) {
+      const char byte = char(b);
+      QStringDecoder decode(kCodePage);
+      const QString one = decode.decode(QByteArrayView(&byte, 1));
+      if (one.size() != 1 || decode.hasError()) {
+        continue;
+      }
+      QStringEncoder encode(kCodePage);
+      const QByteArray back = encode.encode(one);
+      if (!encode.hasError() && back.size() == 1 && back[0] == byte) {
+        chars.insert(one[0].unicode());
+      }
+    }
+    return chars;
+  }();
+  return held.contains(c.unicode());
 }
 
 bool Loadable(const SaveRec& rec) {

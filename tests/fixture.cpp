@@ -56,15 +56,13 @@ QString Game::board() {
 bool Game::showsRedTile(int i) {
   const QChar letter = cell(i)->tag().at(0);
   const int k = letter.unicode() - 0x040F;
-  return cell(i)->picture().cacheKey() ==
-         find<ui::Image>(QStringLiteral("I_Red(%1)").arg(k))->picture().cacheKey();
+  return cell(i)->picture() == find<ui::Image>(QStringLiteral("I_Red(%1)").arg(k))->picture();
 }
 
 bool Game::showsBlueTile(int i) {
   const QChar letter = cell(i)->tag().at(0);
   const int k = letter.unicode() - 0x040F;
-  return cell(i)->picture().cacheKey() ==
-         find<ui::Image>(QStringLiteral("I_Blu(%1)").arg(k))->picture().cacheKey();
+  return cell(i)->picture() == find<ui::Image>(QStringLiteral("I_Blu(%1)").arg(k))->picture();
 }
 
 QList<int> Game::redCells() {

@@ -64,7 +64,7 @@ class PlayTest : public QObject {
       QCOMPARE(game.cell(i)->toolTipText(), u" Заменить букву"_qs);
     }
     QCOMPARE(game.cell(16)->tag(), u"И"_qs);
-    QCOMPARE(game.cell(16)->picture().cacheKey(), game.cell(6)->picture().cacheKey());
+    QVERIFY(game.cell(16)->picture() == game.cell(6)->picture());
     game.clickCell(11);
     QVERIFY(!Picked);
     QCOMPARE(game.cell(6)->appearance(), ui::kFlat);

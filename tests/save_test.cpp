@@ -64,11 +64,11 @@ struct Saving : Game {
   QStringList entries() {
     QStringList names;
     for (int i = 0; i < list()->listCount(); ++i) {
-      names << list()->item(i)->text();
+      names << list()->entry(i);
     }
     return names;
   }
-  void pick(int row) { list()->setCurrentRow(row); }
+  void pick(int row) { list()->setListIndex(row); }
   // The rows of the records table that show, as name and good moves.
   QStringList table() {
     QStringList rows;
@@ -578,7 +578,7 @@ class SaveTest : public QObject {
     game.click(u"L_Save"_qs);
     game.click(u"C_SaveYes"_qs);
     game.click(u"L_Load"_qs);
-    QCOMPARE(game.find<ui::ListBox>(u"ListLoad"_qs)->item(0)->text(), u"Ив€н    "_qs);
+    QCOMPARE(game.find<ui::ListBox>(u"ListLoad"_qs)->entry(0), u"Ив€н    "_qs);
   }
 
   void theLastGameCanBeSaved() {

@@ -3,7 +3,9 @@
 #include "ui/controls.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -100,9 +102,31 @@ class UiTest : public QObject {
     label.setBorder(true);
     label.setAppearance(ui::k3D);
     QCOMPARE(label.appearance(), ui::k3D);
-    QCOMPARE(label.contentsMargins().left(), 2);
-    label.setAppearance(ui::kFlat);
-    QCOMPARE(label.contentsMargins().left(), 1);
+  }
+
+  // Flat is a plain line, 3D a sunken frame whose inner edge lies one pixel further in.
+  void bordersSwitchAtRunTime() {
+    QWidget host;
+    ui::Label label(&host);
+    label.resize(100, 30);
+    label.setBackColor(Qt::white);
+    label.setBorder(true);
+    const QImage flat = label.grab().toImage();
+    QVERIFY(flat.pixelColor(0, 0) != QColor(Qt::white));
+    QCOMPARE(flat.pixelColor(1, 1), QColor(Qt::white));
+    label.setAppearance(ui::k3D);
+    const QImage sunken = label.grab().toImage();
+    QVERIFY(sunken.pixelColor(1, 1) != QColor(Qt::white));
+    QCOMPARE(sunken.pixelColor(2, 2), QColor(Qt::white));
+    // A transparent label shows what lies under it.
+    QPalette red = host.palette();
+    red.setColor(QPalette::Window, Qt::red);
+    host.setPalette(red);
+    host.setAutoFillBackground(true);
+    host.resize(100, 30);
+    label.setTransparent(true);
+    label.setBorder(false);
+    QCOMPARE(host.grab().toImage().pixelColor(50, 15), QColor(Qt::red));
   }
 
   void clicksAndMoves() {
@@ -130,11 +154,13 @@ class UiTest : public QObject {
     QWidget host;
     ui::Image a(&host);
     ui::Image b(&host);
-    QPixmap tile(48, 48);
-    tile.fill(Qt::red);
+    QPixmap red(48, 48);
+    red.fill(Qt::red);
+    const ui::Picture tile(red);
     a.setPicture(tile);
     b.setPicture(a.picture());
-    QCOMPARE(b.picture().cacheKey(), tile.cacheKey());
+    QVERIFY(b.picture() == tile);
+    QVERIFY(!(b.picture() == ui::Picture(red)));
     a.setTag(u"А"_qs);
     QCOMPARE(a.tag(), u"А"_qs);
     for (auto [pointer, shape] : {std::pair{1, Qt::ArrowCursor},
@@ -148,6 +174,25 @@ class UiTest : public QObject {
     }
   }
 
+  // A picture from a file is read when first drawn, at the screen's density.
+  void picturesFromFiles() {
+    QTemporaryDir dir;
+    QImage normal(48, 48, QImage::Format_ARGB32);
+    normal.fill(Qt::red);
+    QImage dense(96, 96, QImage::Format_ARGB32);
+    dense.fill(Qt::blue);
+    QVERIFY(normal.save(dir.filePath(u"tile.png"_qs)));
+    QVERIFY(dense.save(dir.filePath(u"tile@2x.png"_qs)));
+    const ui::Picture picture = ui::Picture::FromFile(dir.filePath(u"tile.png"_qs));
+    const QPixmap two = picture.pixmap(2);
+    QCOMPARE(two.size(), QSize(96, 96));
+    QCOMPARE(two.devicePixelRatio(), 2.0);
+    QCOMPARE(two.deviceIndependentSize(), QSizeF(48, 48));
+    const ui::Picture plain = ui::Picture::FromFile(dir.filePath(u"tile.png"_qs));
+    QCOMPARE(plain.pixmap(1).toImage().pixelColor(5, 5), QColor(Qt::red));
+    QVERIFY(ui::Picture().pixmap(1).isNull());
+  }
+
   void listBoxRunsInThreeColumns() {
     QWidget host;
     ui::ListBox list(&host);
@@ -155,23 +200,36 @@ class UiTest : public QObject {
     int clicks = 0;
     list.onClick = [&] { ++clicks; };
     for (int i = 0; i < 20; ++i) {
-      list.addItem(QStringLiteral("Имя%1   ").arg(i));
+      list.addItem(QStringLiteral("Имя%1   ").arg(i), 100 + i);
     }
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    QCOMPARE(list.visualItemRect(list.item(1)).left(), list.visualItemRect(list.item(0)).left());
-    QVERIFY(list.visualItemRect(list.item(1)).top() > list.visualItemRect(list.item(0)).top());
-    QCOMPARE(list.gridSize().width(), list.viewport()->width() / 3);
-    list.setCurrentRow(2);
+    QListWidget* view = list.view();
+    QCOMPARE(view->geometry(), list.rect());
+    QCOMPARE(view->visualItemRect(view->item(1)).left(),
+             view->visualItemRect(view->item(0)).left());
+    QVERIFY(view->visualItemRect(view->item(1)).top() > view->visualItemRect(view->item(0)).top());
+    QCOMPARE(view->gridSize().width(), view->viewport()->width() / 3);
+    list.setListIndex(2);
     QCOMPARE(clicks, 1);
     QCOMPARE(list.text(), u"Имя2   "_qs);
     QCOMPARE(list.listIndex(), 2);
-    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.itemData(2), 102);
+    QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(clicks, 2);
+    QCOMPARE(list.entry(3), u"Имя3   "_qs);
     list.clearList();
     QCOMPARE(clicks, 2);
     QCOMPARE(list.listCount(), 0);
     QCOMPARE(list.text(), QString());
+  }
+
+  void anUnusedListIsNotBuilt() {
+    QWidget host;
+    ui::ListBox list(&host);
+    QCOMPARE(list.listCount(), 0);
+    QCOMPARE(list.listIndex(), -1);
+    QVERIFY(list.findChild<QListWidget*>() == nullptr);
   }
 
   void textBoxReportsKeysAndChanges() {

@@ -212,12 +212,29 @@ class WindowTest : public QObject {
     QCOMPARE(game.label("LabPlayer")->caption(), u"АБВГДЕЖЗ"_qs);
   }
 
+  // A name typed as markup shows as its very characters: the tags take room on the screen.
   void captionsArePlainText() {
     Game game;
     ui::Label* player = game.label("LabPlayer");
-    player->setCaption(u"<b>Иван</b>"_qs);
-    QCOMPARE(player->textFormat(), Qt::PlainText);
-    QCOMPARE(player->text(), u"<b>Иван</b>"_qs);
+    auto inked = [&](const QString& caption) {
+      player->setCaption(caption);
+      const QImage shot = player->grab().toImage();
+      const QColor back = shot.pixelColor(0, 0);
+      int first = shot.width();
+      int last = -1;
+      for (int x = 0; x < shot.width(); ++x) {
+        for (int y = 0; y < shot.height(); ++y) {
+          if (shot.pixelColor(x, y) != back) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+          }
+        }
+      }
+      return last - first;
+    };
+    const int plain = inked(u"Иван"_qs);
+    QVERIFY(inked(u"<b>Ив</b>"_qs) > plain);
+    QCOMPARE(player->caption(), u"<b>Ив</b>"_qs);
     QCOMPARE(game.label("L_Save")->toolTipText(), u" Отложить Игру"_qs);
   }
 
@@ -409,6 +426,34 @@ class WindowTest : public QObject {
           line->fontMetrics().horizontalAdvance(line->caption()) <= line->contentsRect().width(),
           qPrintable(line->caption()));
     }
+  }
+
+  // Controls whose design gives no font have the dialog font, whatever their panel hands down.
+  void fontsOfControls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("T_Igr") << u"T_Igr"_qs << 16 << true;
+    QTest::newRow("ListLoad") << u"ListLoad"_qs << 16 << true;
+    QTest::newRow("ComOK") << u"ComOK"_qs << 11 << false;
+    QTest::newRow("ComVybYes") << u"ComVybYes"_qs << 11 << false;
+    QTest::newRow("C_LoadNo") << u"C_LoadNo"_qs << 11 << false;
+    QTest::newRow("C_SaveYes") << u"C_SaveYes"_qs << 11 << false;
+    QTest::newRow("Label2(0)") << u"Label2(0)"_qs << 11 << false;
+    QTest::newRow("Label2(9)") << u"Label2(9)"_qs << 11 << false;
+    QTest::newRow("LabGame(23)") << u"LabGame(23)"_qs << 16 << true;
+    QTest::newRow("LabIma(4)") << u"LabIma(4)"_qs << 16 << true;
+    QTest::newRow("Label5") << u"Label5"_qs << 16 << true;
+  }
+  void fontsOfControls() {
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    Game game;
+    const QFont font = game.find<QWidget>(name)->font();
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(QFontInfo(font).family(), u"Liberation Sans"_qs);
   }
 
   void commandLabelsStartFlatInTheTitleTextColour() {

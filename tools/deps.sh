@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and playing (deps.sh play) or testing
-# (deps.sh test) need, where they are missing. Uses sudo when not run as root.
+# Installs the Debian packages that building and playing (deps.sh play), testing (deps.sh test)
+# or the benchmarks (deps.sh bench) need, where they are missing. Uses sudo when not run as root.
 set -euo pipefail
 
 play=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
 test=("${play[@]}" xvfb xauth x11-xkb-utils xdotool imagemagick openbox wmctrl clang libclang-rt-dev
   appstream desktop-file-utils)
+bench=("${play[@]}" xvfb xauth libx11-dev libxdamage-dev libxfixes-dev time)
 
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;
   test) wanted=("${test[@]}") ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+  bench) wanted=("${bench[@]}") ;;
+  *) echo "usage: $0 play|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()

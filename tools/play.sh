@@ -5,4 +5,4 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/deps.sh" play
 cmake -S "$top" -B "$top/build-release" -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF
 cmake --build "$top/build-release" -j "$(nproc)"
-exec "$top/build-release/zelvo"
+exec "$top/build-release/window/zelvo"

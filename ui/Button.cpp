@@ -5,7 +5,6 @@
 namespace ui {
 
 Button::Button(QWidget* parent) : QPushButton(parent) {
-  setFont(DialogFont());
   setAutoDefault(false);
   setAttribute(Qt::WA_NoMousePropagation);
   setMouseTracking(true);

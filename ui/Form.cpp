@@ -1,6 +1,9 @@
 #include "ui/Form.h"
 
 #include "ui/accessible.h"
+#include "ui/look.h"
+
+#include <QApplication>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -12,6 +15,10 @@ Form::Form()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint) {
+  // Every control, and every message box, starts in the design's dialog font, so that no other
+  // face is loaded for them. The window itself was made before the application font changed.
+  QApplication::setFont(DialogFont());
+  setFont(DialogFont());
   setMouseTracking(true);
   setAutoFillBackground(true);
   InstallAccessibility();

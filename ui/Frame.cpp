@@ -8,7 +8,8 @@ namespace ui {
 
 Frame::Frame(QWidget* parent) : Control<QFrame>(parent) {
   setFrameShape(QFrame::NoFrame);
-  setFont(DialogFont());
+  // A panel paints all of its rectangle, so what it covers need not be painted.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   back_ = SystemColor(SystemColour::TitleBar);
   fore_ = SystemColor(SystemColour::TitleText);
 }
@@ -31,7 +32,8 @@ void Frame::setForeColor(const QColor& color) {
 void Frame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), back_);
-  PaintPanelBorder(painter, rect(), caption_, font(), fore_, back_);
+  // The caption is in the dialog font, whatever font the panel hands down to its controls.
+  PaintPanelBorder(painter, rect(), caption_, DialogFont(), fore_, back_);
 }
 
 }  // namespace ui

@@ -1,20 +1,36 @@
 #include "ui/Image.h"
 
+#include <QPainter>
+
 namespace ui {
 
 Image::Image(QWidget* parent) : Surface(parent) {
   setTransparent(true);
-  setAlignment(Qt::AlignCenter);
 }
 
-void Image::setPicture(const QPixmap& picture) {
+void Image::setPicture(const Picture& picture) {
+  if (picture_ == picture) {
+    return;
+  }
   picture_ = picture;
-  setPixmap(picture);
+  update();
 }
 
 void Image::setMousePointer(int pointer) {
   pointer_ = pointer;
   setCursor(PointerShape(pointer));
+}
+
+// The picture at its own size, in the middle of the control; the border is drawn over its edge.
+void Image::paintContent(QPainter& painter) {
+  const QPixmap pixels = picture_.pixmap(devicePixelRatioF());
+  if (pixels.isNull()) {
+    return;
+  }
+  const QSizeF size = pixels.deviceIndependentSize();
+  const QPointF corner(rect().center().x() + 1 - size.width() / 2,
+                       rect().center().y() + 1 - size.height() / 2);
+  painter.drawPixmap(corner, pixels);
 }
 
 }  // namespace ui

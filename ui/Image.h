@@ -1,20 +1,19 @@
 #pragma once
 
+#include "ui/Picture.h"
 #include "ui/Surface.h"
-
-#include <QPixmap>
 
 namespace ui {
 
 // An image: a picture shown at its own size in the middle of the control, a Tag text that the
 // game keeps with it, and a mouse pointer. Reads return what was last set; a picture copied from
-// one image onto another is the same picture (Picture::cacheKey tells them apart).
+// one image onto another is the same picture.
 class Image : public Surface {
  public:
   explicit Image(QWidget* parent);
 
-  void setPicture(const QPixmap& picture);
-  QPixmap picture() const { return picture_; }
+  void setPicture(const Picture& picture);
+  Picture picture() const { return picture_; }
 
   void setTag(const QString& tag) { tag_ = tag; }
   QString tag() const { return tag_; }
@@ -22,8 +21,11 @@ class Image : public Surface {
   void setMousePointer(int pointer);
   int mousePointer() const { return pointer_; }
 
+ protected:
+  void paintContent(QPainter& painter) override;
+
  private:
-  QPixmap picture_;
+  Picture picture_;
   QString tag_;
   int pointer_ = 0;
 };

@@ -1,41 +1,59 @@
 #include "ui/Label.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QPalette>
 
 namespace ui {
 
 Label::Label(QWidget* parent) : Surface(parent) {
-  fore_ = palette().color(QPalette::Active, QPalette::WindowText);
-  updateAlignment();
+  fore_ = QApplication::palette().color(QPalette::Active, QPalette::WindowText);
 }
 
 void Label::setCaption(const QString& caption) {
+  if (caption_ == caption) {
+    return;
+  }
   caption_ = caption;
-  setText(caption);
+  update();
 }
 
 void Label::setForeColor(const QColor& color) {
+  if (fore_ == color) {
+    return;
+  }
   fore_ = color;
-  QPalette p = palette();
-  // The disabled group keeps the desktop's grey, so that a disabled label reads as greyed.
-  p.setColor(QPalette::Active, QPalette::WindowText, color);
-  p.setColor(QPalette::Inactive, QPalette::WindowText, color);
-  setPalette(p);
+  update();
 }
 
 void Label::setLeftAligned(bool left) {
   left_ = left;
-  updateAlignment();
+  update();
 }
 
 void Label::setTopAligned(bool top) {
   top_ = top;
-  updateAlignment();
+  update();
 }
 
-void Label::updateAlignment() {
-  setAlignment((left_ ? Qt::AlignLeft : Qt::AlignHCenter) |
-               (top_ ? Qt::AlignTop : Qt::AlignVCenter));
+void Label::setWordWrapped(bool wrap) {
+  wrap_ = wrap;
+  update();
+}
+
+void Label::paintContent(QPainter& painter) {
+  if (caption_.isEmpty()) {
+    return;
+  }
+  // The desktop's grey shows a disabled caption.
+  painter.setPen(isEnabled()
+                     ? fore_
+                     : QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+  painter.setFont(font());
+  const int flags = (left_ ? Qt::AlignLeft : Qt::AlignHCenter) |
+                    (top_ ? Qt::AlignTop : Qt::AlignVCenter) |
+                    (wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
+  painter.drawText(inside(), flags, caption_);
 }
 
 }  // namespace ui

@@ -4,9 +4,9 @@
 
 namespace ui {
 
-// A label: a caption shown as plain text, in its text colour, font and alignment. A read of the
-// caption or the text colour returns exactly what was last set. A disabled label shows its
-// caption greyed and gets no mouse events.
+// A label: a caption drawn as plain text, never as markup, in its text colour, font and
+// alignment. A read of the caption or the text colour returns exactly what was last set. A
+// disabled label shows its caption greyed and gets no mouse events.
 class Label : public Surface {
  public:
   explicit Label(QWidget* parent);
@@ -19,15 +19,17 @@ class Label : public Surface {
 
   void setLeftAligned(bool left);
   void setTopAligned(bool top);
-  void setWordWrapped(bool wrap) { setWordWrap(wrap); }
+  void setWordWrapped(bool wrap);
+
+ protected:
+  void paintContent(QPainter& painter) override;
 
  private:
-  void updateAlignment();
-
   QString caption_;
   QColor fore_;
   bool left_ = false;
   bool top_ = false;
+  bool wrap_ = false;
 };
 
 }  // namespace ui

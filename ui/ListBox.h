@@ -2,16 +2,20 @@
 
 #include "ui/units.h"
 
-#include <QListWidget>
+#include <QWidget>
 
 #include <functional>
+
+class QListWidget;
 
 namespace ui {
 
 // A list box of three columns: entries run down the first column and go on in the next; the list
-// scrolls sideways when three columns are not enough. Entries are plain text. Click runs on every
-// change of the selected row, by mouse or keyboard.
-class ListBox : public QListWidget {
+// scrolls sideways when three columns are not enough. Entries are plain text, each with a number
+// the game keeps with it. Click runs on every change of the selected row, by mouse, keyboard or
+// code. The list's machinery is built the first time it is used, so that a list the player has
+// not opened yet costs nothing at start-up.
+class ListBox : public QWidget {
  public:
   explicit ListBox(QWidget* parent);
 
@@ -20,19 +24,26 @@ class ListBox : public QListWidget {
   void place(int left, int top, int width, int height);
   void setForeColor(const QColor& color);
   void clearList();
-  // An entry, and a number the game keeps with it.
   void addItem(const QString& text, int data = 0);
-  int itemData(int row) const;
   QString text() const;   // the selected row's text, empty when none is selected
   int listIndex() const;  // the selected row, from 0; -1 when none is selected
-  int listCount() const { return count(); }
+  void setListIndex(int row);
+  int listCount() const;
+  QString entry(int row) const;
+  int itemData(int row) const;
   bool visible() const { return !isHidden(); }
+
+  // The list itself, built on first use.
+  QListWidget* view();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void updateGrid();
+
+  QListWidget* view_ = nullptr;
 };
 
 }  // namespace ui

@@ -1,20 +1,17 @@
 #include "ui/Surface.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace ui {
 
-Surface::Surface(QWidget* parent) : Control<QLabel>(parent) {
-  setFrameShape(QFrame::NoFrame);
-  setAutoFillBackground(false);
-  setTextFormat(Qt::PlainText);
-  setTextInteractionFlags(Qt::NoTextInteraction);
+Surface::Surface(QWidget* parent) : Control<QWidget>(parent) {
   back_ = SystemColor(SystemColour::Window);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Surface::setBorder(bool on) {
   border_ = on;
-  updateMargins();
   update();
 }
 
@@ -23,37 +20,45 @@ void Surface::setAppearance(int appearance) {
     return;
   }
   appearance_ = appearance;
-  updateMargins();
   update();
 }
 
 void Surface::setBackColor(const QColor& color) {
+  if (back_ == color) {
+    return;
+  }
   back_ = color;
   update();
 }
 
 void Surface::setTransparent(bool on) {
   transparent_ = on;
+  // A control that paints all of its rectangle hides what lies under it from painting.
+  setAttribute(Qt::WA_OpaquePaintEvent, !on);
   update();
 }
 
-void Surface::updateMargins() {
+QRect Surface::inside() const {
   const int m = border_ ? BorderWidth(appearance_) : 0;
-  setContentsMargins(m, m, m, m);
+  return rect().adjusted(m, m, -m, -m);
 }
 
-void Surface::paintEvent(QPaintEvent* event) {
-  {
-    QPainter painter(this);
-    if (!transparent_) {
-      painter.fillRect(rect(), back_);
-    }
+void Surface::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!transparent_) {
+    painter.fillRect(rect(), back_);
   }
-  QLabel::paintEvent(event);
+  paintContent(painter);
   if (border_) {
-    QPainter painter(this);
     PaintBorder(painter, rect(), appearance_);
   }
+}
+
+void Surface::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) {
+    update();
+  }
+  Control<QWidget>::changeEvent(event);
 }
 
 }  // namespace ui

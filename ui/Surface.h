@@ -3,14 +3,16 @@
 #include "ui/Control.h"
 #include "ui/look.h"
 
-#include <QLabel>
+#include <QWidget>
+
+class QPainter;
 
 namespace ui {
 
 // What labels and images share: an optional border whose look is the Appearance (flat or 3D,
 // switchable while the game runs), and a background colour that a transparent control does not
-// paint.
-class Surface : public Control<QLabel> {
+// paint. Each paints itself with one painter: background, content, border.
+class Surface : public Control<QWidget> {
  public:
   explicit Surface(QWidget* parent);
 
@@ -26,10 +28,12 @@ class Surface : public Control<QLabel> {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  // The inside of the border.
+  QRect inside() const;
+  virtual void paintContent(QPainter& painter) = 0;
 
  private:
-  void updateMargins();
-
   bool border_ = false;
   int appearance_ = kFlat;
   bool transparent_ = false;

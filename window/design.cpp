@@ -13,7 +13,10 @@ ui::Label* MakeLabel(QWidget* parent, const QString& name, Place place, const QS
   auto* label = new ui::Label(parent);
   label->setObjectName(name);
   label->place(place.left, place.top, place.width, place.height);
-  label->setFont(look.font);
+  // Most labels differ from the font they inherit; setting it only then spares the others.
+  if (label->font() != look.font) {
+    label->setFont(look.font);
+  }
   if (look.fore) {
     label->setForeColor(*look.fore);
   }
@@ -42,8 +45,12 @@ ui::Image* MakeImage(QWidget* parent, const QString& name, Place place, Border b
   return image;
 }
 
-ui::Frame* MakePanel(QWidget* parent, const QString& name, Place place, const QString& caption) {
+ui::Frame* MakePanel(QWidget* parent, const QString& name, Place place, const QString& caption,
+                     const QFont& controls) {
   auto* frame = new ui::Frame(parent);
+  if (frame->font() != controls) {
+    frame->setFont(controls);
+  }
   frame->setObjectName(name);
   frame->place(place.left, place.top, place.width, place.height);
   frame->setBackColor(TitleBar());
@@ -55,6 +62,9 @@ ui::Frame* MakePanel(QWidget* parent, const QString& name, Place place, const QS
 ui::Button* MakeButton(QWidget* parent, const QString& name, Place place, const QString& caption) {
   auto* button = new ui::Button(parent);
   button->setObjectName(name);
+  if (button->font() != ui::DialogFont()) {
+    button->setFont(ui::DialogFont());
+  }
   button->place(place.left, place.top, place.width, place.height);
   button->setCaption(caption);
   return button;

@@ -95,8 +95,10 @@ inline constexpr std::nullopt_t kDefault = std::nullopt;
 ui::Label* MakeLabel(QWidget* parent, const QString& name, Place place, const QString& caption,
                      const LabelLook& look);
 ui::Image* MakeImage(QWidget* parent, const QString& name, Place place, Border border);
-ui::Frame* MakePanel(QWidget* parent, const QString& name, Place place,
-                     const QString& caption = {});
+// A panel; its controls inherit the given font unless they set their own, which spares most of
+// them setting the one they all share.
+ui::Frame* MakePanel(QWidget* parent, const QString& name, Place place, const QString& caption = {},
+                     const QFont& controls = ui::DialogFont());
 ui::Button* MakeButton(QWidget* parent, const QString& name, Place place, const QString& caption);
 
 QString Indexed(const char* name, int index);

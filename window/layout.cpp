@@ -1,6 +1,7 @@
 // Builds every control of the window from the design: places and sizes in twips, texts, colours,
 // fonts, borders, tooltips and stacking. What the controls do is wired in ConnectEvents.
 
+#include "assets/pixels.h"
 #include "save/SaveRec.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
@@ -16,13 +17,11 @@ static void InitAssets() {
 
 namespace {
 
-// The tiles are 48 pixels square; QIcon picks the drawing made for twice the density where the
-// screen has it.
-QPixmap Tile(const char* colour, int k) {
-  const QString path = QStringLiteral(":/tiles/%1-%2.png")
-                           .arg(QLatin1String(colour))
-                           .arg(k, 2, 10, QLatin1Char('0'));
-  return QIcon(path).pixmap(QSize(48, 48));
+// The tiles are 48 pixels square, with drawings for twice the density beside them.
+QString Tile(const char* colour, int k) {
+  return QStringLiteral(":/tiles/%1-%2.png")
+      .arg(QLatin1String(colour))
+      .arg(k, 2, 10, QLatin1Char('0'));
 }
 
 // The columns of the save panel and the records table: name, level, game, moves, rating.
@@ -55,7 +54,8 @@ void F_Zelvo::BuildWindow() {
   setClientSize(4860, 3915);
   setBackColor(TitleBar());
   setCaption(QStringLiteral(" ZELVO"));
-  setWindowIcon(QIcon(QStringLiteral(":/icon/zelvo-32.png")));
+  setWindowIcon(QIcon(QPixmap::fromImage(
+      QImage(kIcon32, kIcon32Width, kIcon32Height, QImage::Format_ARGB32_Premultiplied))));
 
   const QColor title_text = TitleText();
   LabPlayer = MakeLabel(
@@ -99,19 +99,20 @@ void F_Zelvo::BuildWindow() {
       const QString letter(QChar(char16_t(0x040F + k)));
       I_Red[k]->setTag(letter);
       I_Blu[k]->setTag(letter);
-      I_Red[k]->setPicture(Tile("red", k));
-      I_Blu[k]->setPicture(Tile("blue", k));
+      I_Red[k]->setPicture(ui::Picture::FromFile(Tile("red", k)));
+      I_Blu[k]->setPicture(ui::Picture::FromFile(Tile("blue", k)));
     }
   }
   I_Blu[0]->setTag(QStringLiteral(" "));
 
   Frame1 = MakePanel(this, "Frame1", {60, 0, 3315, 3435});
   // The panels lie above the board and every label; each is moved over the board when shown.
-  FrVybor = MakePanel(this, "FrVybor", {60, 6540, 4755, 3855});
-  Fr_Tabl = MakePanel(this, "Fr_Tabl", {60, 5880, 4755, 3915});
-  Fr_Load = MakePanel(this, "Fr_Load", {0, 5460, 4755, 3855});
-  Fr_Save = MakePanel(this, "Fr_Save", {60, 4740, 4755, 3795});
-  FrPlayer = MakePanel(this, "FrPlayer", {0, 4200, 4755, 3855});
+  const QFont bold = Arial(12, kBold);
+  FrVybor = MakePanel(this, "FrVybor", {60, 6540, 4755, 3855}, {}, bold);
+  Fr_Tabl = MakePanel(this, "Fr_Tabl", {60, 5880, 4755, 3915}, {}, bold);
+  Fr_Load = MakePanel(this, "Fr_Load", {0, 5460, 4755, 3855}, {}, bold);
+  Fr_Save = MakePanel(this, "Fr_Save", {60, 4740, 4755, 3795}, {}, bold);
+  FrPlayer = MakePanel(this, "FrPlayer", {0, 4200, 4755, 3855}, {}, bold);
   for (ui::Frame* panel : {FrVybor, Fr_Tabl, Fr_Load, Fr_Save, FrPlayer}) {
     panel->hide();
   }
@@ -132,14 +133,16 @@ void F_Zelvo::BuildSelectionPanel() {
   const QColor title_text = TitleText();
   Label7 = MakeLabel(FrVybor, "Label7", {180, 240, 1815, 375}, QStringLiteral("ВЫБОР ИГРЫ"),
                      Look(title_text, kTransparent).In(Arial(12, kBold)).Left());
-  Frame2 = MakePanel(FrVybor, "Frame2", {120, 600, 1275, 1395}, QStringLiteral(" Уровень "));
+  Frame2 = MakePanel(FrVybor, "Frame2", {120, 600, 1275, 1395}, QStringLiteral(" Уровень "),
+                     Arial(12, kBold));
   for (int i = 0; i < 9; ++i) {
     LabUrov[i] = MakeLabel(
         Frame2, Indexed("LabUrov", i), {120 + 360 * (i % 3), 240 + 360 * (i / 3), 315, 315},
         QString::number(i + 1), Look(kWhite, kDarkRed).Sunken().In(Arial(12, kBold)));
     LabUrov[i]->setAccessibleName(QStringLiteral("Уровень %1").arg(i + 1));
   }
-  Frame3 = MakePanel(FrVybor, "Frame3", {1500, 600, 3075, 1395}, QStringLiteral(" Игра "));
+  Frame3 = MakePanel(FrVybor, "Frame3", {1500, 600, 3075, 1395}, QStringLiteral(" Игра "),
+                     Arial(12, kBold));
   for (int i = 0; i < 24; ++i) {
     LabGame[i] = MakeLabel(
         Frame3, Indexed("LabGame", i), {120 + 360 * (i % 8), 240 + 360 * (i / 8), 315, 315},
@@ -188,7 +191,6 @@ void F_Zelvo::BuildLoadPanel() {
                      Look(TitleText(), kTransparent).In(Arial(12, kBold)).Left());
   ListLoad = new ui::ListBox(Fr_Load);
   ListLoad->setObjectName(QStringLiteral("ListLoad"));
-  ListLoad->setFont(Arial(12, kBold));
   ListLoad->setForeColor(kDarkBlue);
   ListLoad->place(120, 840, 4515, 1485);
   ListLoad->setAccessibleName(QStringLiteral("Сохраненные игры"));
@@ -246,13 +248,12 @@ void F_Zelvo::BuildPlayerPanel() {
   T_Igr = new ui::TextBox(FrPlayer);
   T_Igr->setObjectName(QStringLiteral("T_Igr"));
   T_Igr->place(1320, 1560, 1815, 405);
-  T_Igr->setFont(Arial(12, kBold));
   T_Igr->setForeColor(kDarkBlue);
   T_Igr->setToolTipText(QStringLiteral(" Имя Игрока "));
   T_Igr->setAccessibleName(QStringLiteral("Имя Игрока"));
+  T_Igr->setText(QStringLiteral("ИГРОК"));
   // Only what the save file's code page holds, so that a saved name reads back as it was typed.
   T_Igr->setCharacterFilter(CodePageHolds);
-  T_Igr->setText(QStringLiteral("ИГРОК"));
   ComOK = MakeButton(FrPlayer, "ComOK", {3180, 1560, 435, 435}, QStringLiteral("OK"));
   Lab8zn =
       MakeLabel(FrPlayer, "Lab8zn", {1320, 2100, 2295, 435}, QStringLiteral("Только  8 знаков !"),

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   open_load->onClick();
   const int entries = list->listCount();
   for (int row = 0; row < entries && row < 12; ++row) {
-    list->setCurrentRow(row);
+    list->setListIndex(row);
     Find<ui::Button>("C_LoadYes")->click();
     CheckPlayable();
     open_load->onClick();
