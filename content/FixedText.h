@@ -29,6 +29,9 @@ struct FixedText {
     return QString(reinterpret_cast<const QChar*>(ch.data()), qsizetype(len));
   }
 
+  // All N characters as they stand, zeros and padding blanks included.
+  QStringView all() const { return QStringView(ch.data(), qsizetype(N)); }
+
   char16_t at(std::size_t i) const { return ch[i]; }
   char16_t& at(std::size_t i) { return ch[i]; }
 

@@ -2,15 +2,14 @@
 // puzzle.
 
 #include "game/ModZelvo.h"
-#include "ui/text.h"
 #include "save/savefile.h"
+#include "ui/text.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
 
 namespace {
 
-constexpr int kMostRecords = 999;
 const QString kPrompt = QStringLiteral("Ч т о   з а г р у з и т ь ?");
 
 }  // namespace
@@ -22,7 +21,7 @@ void F_Zelvo::L_Load_Click() {
   // 2 to 4. A record that no game could have written is left out of the list; each entry keeps
   // the number of its record.
   ListLoad->clearList();
-  if (!OpenAndReadRecords(false, kMostRecords)) {
+  if (!OpenAndReadRecords(false, savefile::kMostRecords)) {
     Fr_Load->hide();
     Label_Comm();
     return;
@@ -55,7 +54,7 @@ void F_Zelvo::C_LoadYes_Click() {
   // 2, 3.
   RecCount = qint16(RecCount + 1);
   const SaveRec& rec = Recs[RecCount];
-  PlayerName = QStringView(reinterpret_cast<const QChar*>(rec.Name.ch.data()), 8);
+  PlayerName = rec.Name.all();
   CurGame = rec.Game;
   CurLevel = rec.Level;
   GoodMoves = rec.GoodMoves;

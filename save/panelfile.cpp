@@ -23,7 +23,7 @@ qint16 Field(int value) {
 }  // namespace
 
 void F_Zelvo::FillCurrentRecord() {
-  Recs[0].Name = QStringView(reinterpret_cast<const QChar*>(PlayerName.ch.data()), 8);
+  Recs[0].Name = PlayerName.all();
   Recs[0].Game = CurGame;
   Recs[0].Level = CurLevel;
   Recs[0].GoodMoves = Field(GoodMoves);

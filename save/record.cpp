@@ -28,8 +28,7 @@ qint16 GetLittle16(const char* at) {
 RecordBytes ToBytes(const SaveRec& rec) {
   RecordBytes bytes{};
   QStringEncoder encode(kCodePage);
-  const QByteArray name =
-      encode.encode(QStringView(reinterpret_cast<const QChar*>(rec.Name.ch.data()), 8));
+  const QByteArray name = encode.encode(rec.Name.all());
   std::memcpy(bytes.data(), name.constData(), 8);
   PutLittle16(&bytes[8], rec.Game);
   PutLittle16(&bytes[10], rec.Level);

@@ -3,18 +3,11 @@
 
 #include "game/ModZelvo.h"
 #include "game/rating.h"
-#include "ui/text.h"
 #include "save/savefile.h"
+#include "ui/text.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
-
-namespace {
-
-// The sort needs Recs(999) as its scratch element.
-constexpr int kMostRecords = 998;
-
-}  // namespace
 
 void F_Zelvo::L_Tabl_Click() {
   // 1.
@@ -23,7 +16,7 @@ void F_Zelvo::L_Tabl_Click() {
   // 2.
   FillCurrentRecord();
   // 3 to 5.
-  if (!OpenAndReadRecords(false, kMostRecords)) {
+  if (!OpenAndReadRecords(false, savefile::kMostRecordsInTable)) {
     Fr_Tabl->hide();
     return;
   }

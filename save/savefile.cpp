@@ -96,10 +96,4 @@ bool Lock(qint16 fileNo) {
   return file && ::flock(file->handle(), LOCK_EX) == 0;
 }
 
-void Unlock(qint16 fileNo) {
-  if (QFile* file = FileOf(fileNo)) {
-    ::flock(file->handle(), LOCK_UN);
-  }
-}
-
 }  // namespace savefile

@@ -11,6 +11,11 @@ namespace savefile {
 
 inline const QString kFileName = QStringLiteral("dorvik.sav");
 
+// The game keeps the file's records in Recs(1..999); the records table needs Recs(999) for its
+// sort, so it reads one record fewer.
+inline constexpr int kMostRecords = 999;
+inline constexpr int kMostRecordsInTable = 998;
+
 enum class Access {
   ReadWrite,  // for saving; creates an empty file where there is none
   Read,       // for loading and the records table; still creates an empty file where none is
@@ -30,9 +35,8 @@ bool Get(qint16 fileNo, qint64 n, SaveRec& rec);
 // Writes record n and waits until it is on the disk.
 bool Put(qint16 fileNo, qint64 n, const SaveRec& rec);
 
-// An exclusive lock on the whole file, held while a save counts, searches and writes, so that two
-// copies of the game saving at once never write the same record.
+// An exclusive lock on the whole file, taken before a save counts, searches and writes, so that
+// two copies of the game saving at once never write the same record. Closing the file ends it.
 bool Lock(qint16 fileNo);
-void Unlock(qint16 fileNo);
 
 }  // namespace savefile

@@ -3,15 +3,14 @@
 
 #include "game/ModZelvo.h"
 #include "game/rating.h"
-#include "ui/text.h"
 #include "save/savefile.h"
+#include "ui/text.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
 
 namespace {
 
-constexpr int kMostRecords = 999;
 constexpr int kMostMoves = 32767;
 
 }  // namespace
@@ -31,18 +30,13 @@ void F_Zelvo::L_Save_Click() {
   // 2.
   FillCurrentRecord();
   // 3, 4.
-  if (!OpenAndReadRecords(true, kMostRecords)) {
+  if (!OpenAndReadRecords(true, savefile::kMostRecords)) {
     Fr_Save->hide();
     Label_Comm();
     EndIfFinishing();
     return;
   }
-  SameNameRec = 0;
-  for (int n = 1; n <= RecCount; ++n) {
-    if (Recs[0].Name == Recs[n].Name) {
-      SameNameRec = qint16(n);
-    }
-  }
+  FindSameName();
   // 5.
   for (ui::Label* cell : Label3) {
     cell->show();
@@ -80,9 +74,9 @@ void F_Zelvo::C_SaveYes_Click() {
   bool saved = false;
   if (!savefile::Lock(FileNo)) {
     FileTrouble(QStringLiteral("Файл записей dorvik.sav занят: игра не сохранена."));
-  } else if (!FindSameName()) {
+  } else if (!RereadRecords()) {
     FileTrouble(QStringLiteral("Файл записей dorvik.sav не удается прочитать: игра не сохранена."));
-  } else if (SameNameRec == 0 && RecCount >= kMostRecords) {
+  } else if (SameNameRec == 0 && RecCount >= savefile::kMostRecords) {
     FileTrouble(QStringLiteral("В файле записей уже 999 игр: новая запись не поместится."));
   } else {
     // 2.
@@ -108,19 +102,26 @@ void F_Zelvo::C_SaveYes_Click() {
   EndIfFinishing();
 }
 
-// Counts the records again and looks for the player's name among them; the last one wins.
-bool F_Zelvo::FindSameName() {
-  const qint64 count = savefile::RecordCount(FileNo);
-  RecCount = qint16(std::min<qint64>(count, kMostRecords));
+// Looks for the player's name among the records read; the search does not stop at a match, so
+// the last record of that name wins.
+void F_Zelvo::FindSameName() {
   SameNameRec = 0;
   for (int n = 1; n <= RecCount; ++n) {
-    if (!savefile::Get(FileNo, n, Recs[n])) {
-      return false;
-    }
     if (Recs[0].Name == Recs[n].Name) {
       SameNameRec = qint16(n);
     }
   }
+}
+
+// Counts and reads the records of the open file again, and looks for the player's name anew.
+bool F_Zelvo::RereadRecords() {
+  RecCount = qint16(std::min<qint64>(savefile::RecordCount(FileNo), savefile::kMostRecords));
+  for (int n = 1; n <= RecCount; ++n) {
+    if (!savefile::Get(FileNo, n, Recs[n])) {
+      return false;
+    }
+  }
+  FindSameName();
   return true;
 }
 

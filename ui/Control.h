@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/look.h"
 #include "ui/units.h"
 
 #include <QMouseEvent>
@@ -48,10 +49,7 @@ class Control : public Widget {
   // Tooltips are shown as the very characters given, blanks included, never as markup.
   void setToolTipText(const QString& text) {
     tip_ = text;
-    this->setToolTip(
-        text.isEmpty()
-            ? QString()
-            : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()));
+    this->setToolTip(PlainToolTip(text));
   }
   QString toolTipText() const { return tip_; }
 

@@ -1,5 +1,7 @@
 #include "ui/ListBox.h"
 
+#include "ui/look.h"
+
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QResizeEvent>
@@ -49,10 +51,7 @@ void ListBox::place(int left, int top, int width, int height) {
 }
 
 void ListBox::setForeColor(const QColor& color) {
-  QPalette p = palette();
-  p.setColor(QPalette::Active, QPalette::Text, color);
-  p.setColor(QPalette::Inactive, QPalette::Text, color);
-  setPalette(p);
+  SetTextColour(this, color);
 }
 
 void ListBox::clearList() {

@@ -1,5 +1,7 @@
 #include "ui/TextBox.h"
 
+#include "ui/look.h"
+
 #include <QKeyEvent>
 #include <QValidator>
 
@@ -47,15 +49,12 @@ void TextBox::place(int left, int top, int width, int height) {
 }
 
 void TextBox::setForeColor(const QColor& color) {
-  QPalette p = palette();
-  p.setColor(QPalette::Active, QPalette::Text, color);
-  p.setColor(QPalette::Inactive, QPalette::Text, color);
-  setPalette(p);
+  SetTextColour(this, color);
 }
 
 void TextBox::setToolTipText(const QString& text) {
   tip_ = text;
-  setToolTip(QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped()));
+  setToolTip(PlainToolTip(text));
 }
 
 void TextBox::setCharacterFilter(std::function<bool(QChar)> keep) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
+#include <QWidget>
 
 #include <cmath>
 
@@ -55,6 +56,19 @@ Qt::CursorShape PointerShape(int pointer) {
     default:
       return Qt::ArrowCursor;
   }
+}
+
+void SetTextColour(QWidget* widget, const QColor& color) {
+  QPalette p = widget->palette();
+  p.setColor(QPalette::Active, QPalette::Text, color);
+  p.setColor(QPalette::Inactive, QPalette::Text, color);
+  widget->setPalette(p);
+}
+
+QString PlainToolTip(const QString& text) {
+  return text.isEmpty()
+             ? QString()
+             : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
 }
 
 int BorderWidth(int appearance) {

@@ -5,6 +5,7 @@
 
 class QPainter;
 class QRect;
+class QWidget;
 
 namespace ui {
 
@@ -31,6 +32,13 @@ QFont DialogFont();
 // Mouse pointers by the values the game uses: 0 or 1 arrow, 5 four-way, 7 north-south,
 // 9 west-east, 12 no-drop.
 Qt::CursorShape PointerShape(int pointer);
+
+// The text colour of a text box or a list, kept out of the disabled group so that a disabled
+// control still shows the desktop's grey.
+void SetTextColour(QWidget* widget, const QColor& color);
+
+// A tooltip shown as the very characters given, blanks included, never as markup.
+QString PlainToolTip(const QString& text);
 
 // Borders: Appearance 0 is a plain one-pixel line, 1 a sunken frame two pixels wide.
 inline constexpr int kFlat = 0;

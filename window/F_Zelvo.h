@@ -81,7 +81,8 @@ class F_Zelvo : public ui::Form {
   void EndIfFinishing();
   void L_Save_Click();
   void ShowSaveRow(const std::array<ui::Label*, 5>& row, const SaveRec& rec);
-  bool FindSameName();
+  void FindSameName();
+  bool RereadRecords();
   void C_SaveYes_Click();
   void C_SaveNo_Click();
   void L_Load_Click();

@@ -115,6 +115,18 @@ click_at() {
   sleep 0.1
 }
 
+# Window pixels of the controls the tests click: twips over 15, the panels standing at 60, 0.
+L_Bybor=(276 106)
+L_Save=(276 134)
+L_Load=(276 162)
+L_Rulez=(276 190)
+L_Tabl=(276 218)
+LabPod=(160 246)
+ComVybYes=(112 212)
+C_SaveYes=(96 220)
+C_LoadYes=(96 224)
+first_entry=(40 66)
+
 # The centre of board cell i, in window pixels: the board panel stands at 4,0 and its cells at
 # 8 + 52 * column, 16 + 52 * row, 48 pixels square.
 cell_x() { echo $((4 + 8 + 52 * ($1 % 4) + 24)); }

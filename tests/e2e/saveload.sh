@@ -3,13 +3,6 @@
 # from a prepared file and finds its level and game in the caption.
 source "$(dirname "$0")/lib.sh"
 
-# Window pixels of the controls used here: twips over 15, panels standing at 60, 0.
-L_Save=(276 134)
-L_Load=(276 162)
-C_SaveYes=(96 220)
-C_LoadYes=(96 224)
-first_entry=(40 66)
-
 start_and_enter_name "Иван"
 # Cells 0 and 9 trade letters and both fall into place: 2 good moves of 2.
 click_at "$(cell_x 0)" "$(cell_y 0)"

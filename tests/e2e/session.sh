@@ -4,19 +4,9 @@
 # save file. Screenshots of each panel go to the output folder.
 source "$(dirname "$0")/lib.sh"
 
-# Window pixels of the controls used here: twips over 15, the panels standing at 60, 0.
-L_Bybor=(276 106)
-L_Save=(276 134)
-L_Load=(276 162)
-L_Rulez=(276 190)
-L_Tabl=(276 218)
-LabPod=(160 246)
+# Window pixels of the places only this session clicks, beside those of tests/e2e/lib.sh.
 level_3=(78 66)
 game_5=(218 66)
-ComVybYes=(112 212)
-C_SaveYes=(96 220)
-C_LoadYes=(96 224)
-first_entry=(40 66)
 rules_text=(164 186)
 records=(160 130)
 
