@@ -2,6 +2,7 @@
 
 #include "content/tables.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -188,7 +189,6 @@ class ContentTest : public QObject {
     QTest::newRow("1") << 1 << u"АВТО"_qs << u"транспорт"_qs;
     QTest::newRow("2") << 2 << u"АГАТ"_qs << u"камень"_qs;
     QTest::newRow("14") << 14 << u"АРИЯ"_qs << u"оперная партия"_qs;
-    QTest::newRow("248") << 248 << u"ОТЧЕ"_qs << QString();
     QTest::newRow("257") << 257 << u"ПАПА"_qs << u"родственник"_qs;
     QTest::newRow("258") << 258 << u"ПАРА"_qs << u"мужской костюм"_qs;
     QTest::newRow("259") << 259 << u"ПАРИ"_qs << u"условие спорящих"_qs;
@@ -203,7 +203,26 @@ class ContentTest : public QObject {
     QFETCH(QString, meaning);
     QCOMPARE(Filled().words[entry].text(), word);
     QCOMPARE(Filled().meanings[entry], meaning);
-    QCOMPARE(Filled().meanings[entry].isEmpty(), meaning.isEmpty());
+  }
+
+  // A hint costs two moves, so every word the board can ask about must have something to show;
+  // and a definition that two words share cannot tell them apart.
+  void everyWordHasItsOwnDefinition() {
+    const Base& b = Filled();
+    QStringList empty;
+    QMap<QString, QString> first_word_of;
+    for (int i = 1; i <= kDictionarySize; ++i) {
+      const QString word = b.words[i].text();
+      const QString meaning = b.meanings[i];
+      if (meaning.isEmpty()) {
+        empty << word;
+        continue;
+      }
+      QVERIFY2(!first_word_of.contains(meaning),
+               qPrintable(first_word_of.value(meaning) + u" and "_qs + word + u": "_qs + meaning));
+      first_word_of.insert(meaning, word);
+    }
+    QVERIFY2(empty.isEmpty(), qPrintable(u"no definition: "_qs + empty.join(u' ')));
   }
 
   void unusedIndicesStayEmpty() {
@@ -291,10 +310,6 @@ class ContentTest : public QObject {
     for (int i = 1; i <= kDictionarySize; ++i) {
       const QString word = b.words[i].text();
       const QString meaning = b.meanings[i];
-      if (word == u"ОТЧЕ") {
-        QVERIFY(meaning.isEmpty());
-        continue;
-      }
       if (word == u"СГИБ") {
         QCOMPARE(meaning, u"место, где гнут"_qs);
         continue;

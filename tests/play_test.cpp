@@ -281,13 +281,16 @@ class PlayTest : public QObject {
     QVERIFY(Unchanged);
   }
 
-  void theEmptyDefinitionStillCosts() {
+  // Column 1 of this puzzle is ОТЧЕ, the one word whose definition was once left empty.
+  void theHintForOtcheShowsItsDefinition() {
     Playing game;
     game.layOut(6, 15);
     const int all_before = AllMoves;
     game.click("LabPod");
     game.click(game.cell(1));
-    QCOMPARE(game.label("LabPod")->caption(), QString());
+    QCOMPARE(Words[248].text(), u"ОТЧЕ"_qs);
+    QVERIFY(!Meanings[248].isEmpty());
+    QCOMPARE(game.label("LabPod")->caption(), Meanings[248]);
     QCOMPARE(AllMoves - all_before, 2);
   }
 

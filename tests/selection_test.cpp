@@ -229,7 +229,10 @@ class SelectionTest : public QObject {
     QCOMPARE(HintMode, qint16(-1));
     s.clickCell(12);
     // Row 3 of level 1, game 2 is РАТЬ.
-    QCOMPARE(s.label(u"LabPod"_qs)->caption(), u"войско"_qs);
+    const auto* ratj = std::find_if(&Words[1], &Words[kDictionarySize + 1],
+                                    [](const WordText& w) { return w.text() == u"РАТЬ"; });
+    QCOMPARE(s.label(u"LabPod"_qs)->caption(), Meanings[ratj - &Words[0]]);
+    QVERIFY(!Meanings[ratj - &Words[0]].isEmpty());
   }
 };
 
