@@ -1,5 +1,7 @@
 #include "ui/Label.h"
 
+#include "ui/fit.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
@@ -41,6 +43,60 @@ void Label::setWordWrapped(bool wrap) {
   update();
 }
 
+int Label::textFlags() const {
+  return (left_ ? Qt::AlignLeft : Qt::AlignHCenter) | (top_ ? Qt::AlignTop : Qt::AlignVCenter) |
+         (wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+// A pixel is kept free at the sides of a border, where a letter touching the line reads as cut.
+// A shown control of the same panel that lies above this one and paints its whole rectangle hides
+// what is under it; where it lies across a whole edge of the label, that strip is left out.
+QRect Label::textRect() const {
+  QRect clear = inside();
+  if (border()) {
+    clear.adjust(1, 0, -1, 0);
+  }
+  const QWidget* panel = parentWidget();
+  if (!panel) {
+    return clear;
+  }
+  const QObjectList& stack = panel->children();
+  for (qsizetype i = stack.indexOf(this) + 1; i < stack.size(); ++i) {
+    const auto* above = dynamic_cast<const Surface*>(stack[i]);
+    if (!above || above->isHidden() || above->transparent()) {
+      continue;
+    }
+    const QRect over = above->geometry().translated(-pos()) & clear;
+    if (over.isEmpty() || over == clear) {
+      continue;
+    }
+    if (over.left() == clear.left() && over.right() == clear.right()) {
+      if (over.top() == clear.top()) {
+        clear.setTop(over.bottom() + 1);
+      } else if (over.bottom() == clear.bottom()) {
+        clear.setBottom(over.top() - 1);
+      }
+    } else if (over.top() == clear.top() && over.bottom() == clear.bottom()) {
+      if (over.left() == clear.left()) {
+        clear.setLeft(over.right() + 1);
+      } else if (over.right() == clear.right()) {
+        clear.setRight(over.left() - 1);
+      }
+    }
+  }
+  return clear;
+}
+
+QFont Label::shownFont() const {
+  const QRect rect = textRect();
+  const int flags = textFlags();
+  if (fitted_.caption != caption_ || fitted_.font != font() || fitted_.rect != rect ||
+      fitted_.flags != flags) {
+    fitted_ = {caption_, font(), rect, flags, FitFont(font(), caption_, rect, flags)};
+  }
+  return fitted_.shown;
+}
+
 void Label::paintContent(QPainter& painter) {
   if (caption_.isEmpty()) {
     return;
@@ -49,11 +105,16 @@ void Label::paintContent(QPainter& painter) {
   painter.setPen(isEnabled()
                      ? fore_
                      : QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
-  painter.setFont(font());
-  const int flags = (left_ ? Qt::AlignLeft : Qt::AlignHCenter) |
-                    (top_ ? Qt::AlignTop : Qt::AlignVCenter) |
-                    (wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
-  painter.drawText(inside(), flags, caption_);
+  const QFont shown = shownFont();
+  painter.setFont(shown);
+  const QRect rect = textRect();
+  const int flags = textFlags();
+  if (wrap_) {
+    painter.drawText(rect, flags, caption_);
+    return;
+  }
+  // One line stands on the very baseline its fitting was measured on.
+  painter.drawText(LineOrigin(shown, caption_, rect, flags), caption_);
 }
 
 }  // namespace ui

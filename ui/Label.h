@@ -7,6 +7,10 @@ namespace ui {
 // A label: a caption drawn as plain text, never as markup, in its text colour, font and
 // alignment. A read of the caption or the text colour returns exactly what was last set. A
 // disabled label shows its caption greyed and gets no mouse events.
+//
+// The caption is always drawn whole: one that its font would carry past the label's edges is
+// drawn in the same face condensed, or a size smaller, for this label alone; the font that is set
+// stays what it was.
 class Label : public Surface {
  public:
   explicit Label(QWidget* parent);
@@ -20,6 +24,14 @@ class Label : public Surface {
   void setLeftAligned(bool left);
   void setTopAligned(bool top);
   void setWordWrapped(bool wrap);
+  // The alignment and wrapping the caption is drawn with, as Qt's text flags.
+  int textFlags() const;
+
+  // Where the caption is drawn: inside the border with a pixel to spare at its sides, and clear
+  // of the controls laid over the label's edges, so that none of them hides part of it.
+  QRect textRect() const;
+  // The font the caption is drawn in.
+  QFont shownFont() const;
 
  protected:
   void paintContent(QPainter& painter) override;
@@ -30,6 +42,16 @@ class Label : public Surface {
   bool left_ = false;
   bool top_ = false;
   bool wrap_ = false;
+
+  // The last fitting, kept while caption, font, place and flags stay the same.
+  struct Fitted {
+    QString caption;
+    QFont font;
+    QRect rect;
+    int flags = 0;
+    QFont shown;
+  };
+  mutable Fitted fitted_;
 };
 
 }  // namespace ui

@@ -1,11 +1,13 @@
 #include "ui/ListBox.h"
 
+#include "ui/fit.h"
 #include "ui/look.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace ui {
 
@@ -62,6 +64,7 @@ void ListBox::clearList() {
 void ListBox::addItem(const QString& text, int data) {
   auto* item = new QListWidgetItem(text, view());
   item->setData(Qt::UserRole, data);
+  fitItem(item);
 }
 
 QString ListBox::text() const {
@@ -110,9 +113,27 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// A row is a few pixels taller than a line of the font, so that the marks over Ё and Й, which
+// rise above the line, stay inside it; four rows still fit the list's height.
 void ListBox::updateGrid() {
-  const int row = QFontMetrics(font()).height() + 2;
+  const int row = QFontMetrics(font()).height() + 3;
   view_->setGridSize(QSize(view_->viewport()->width() / 3, row));
+  for (int i = 0; i < view_->count(); ++i) {
+    fitItem(view_->item(i));
+  }
+}
+
+QRect ListBox::itemTextRect() const {
+  const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
+  return QRect(QPoint(0, 0), view_->gridSize()).adjusted(margin, 0, -margin, 0);
+}
+
+// Each entry fills its cell and is drawn whole in it, in a narrower or smaller font where the
+// list's own would carry it past the cell.
+void ListBox::fitItem(QListWidgetItem* item) {
+  item->setSizeHint(view_->gridSize());
+  const QRect cell(QPoint(0, 0), view_->gridSize());
+  item->setFont(FitFontInPlace(font(), item->text(), itemTextRect(), kItemFlags, cell));
 }
 
 }  // namespace ui

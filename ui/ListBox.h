@@ -7,6 +7,7 @@
 #include <functional>
 
 class QListWidget;
+class QListWidgetItem;
 
 namespace ui {
 
@@ -36,12 +37,18 @@ class ListBox : public QWidget {
   // The list itself, built on first use.
   QListWidget* view();
 
+  // How an entry stands in its cell: at the left, in the middle of the row's height.
+  static constexpr int kItemFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void updateGrid();
+  // Where an entry's text is drawn in its cell: the cell less the list's margins at the sides.
+  QRect itemTextRect() const;
+  void fitItem(QListWidgetItem* item);
 
   QListWidget* view_ = nullptr;
 };

@@ -12,6 +12,7 @@ Surface::Surface(QWidget* parent) : Control<QWidget>(parent) {
 
 void Surface::setBorder(bool on) {
   border_ = on;
+  updateMargins();
   update();
 }
 
@@ -20,6 +21,7 @@ void Surface::setAppearance(int appearance) {
     return;
   }
   appearance_ = appearance;
+  updateMargins();
   update();
 }
 
@@ -38,9 +40,14 @@ void Surface::setTransparent(bool on) {
   update();
 }
 
-QRect Surface::inside() const {
+// The border is the control's margin, so that its contents rectangle is the inside of the border.
+void Surface::updateMargins() {
   const int m = border_ ? BorderWidth(appearance_) : 0;
-  return rect().adjusted(m, m, -m, -m);
+  setContentsMargins(m, m, m, m);
+}
+
+QRect Surface::inside() const {
+  return contentsRect();
 }
 
 void Surface::paintEvent(QPaintEvent*) {

@@ -34,6 +34,8 @@ class Surface : public Control<QWidget> {
   virtual void paintContent(QPainter& painter) = 0;
 
  private:
+  void updateMargins();
+
   bool border_ = false;
   int appearance_ = kFlat;
   bool transparent_ = false;

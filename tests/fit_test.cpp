@@ -1,0 +1,302 @@
+// Every text of the window is drawn whole inside its control: the captions of the design, the
+// widest name a player can type, the numbers and messages the game puts into its labels, and the
+// entries of the load list.
+
+#include "tests/fixture.h"
+
+#include "save/SaveRec.h"
+#include "save/savefile.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QStyle>
+
+using namespace ModZelvo;
+
+namespace {
+
+// The letters a name can hold, measured in the face of the name labels: the widest, the one
+// that reaches highest above the line and the one that reaches lowest below it.
+struct NameLetters {
+  QChar widest;
+  QChar highest;
+  QChar lowest;
+};
+
+NameLetters Extremes(const QFont& font) {
+  const QFontMetrics metrics(font);
+  NameLetters found{u'A', u'A', u'A'};
+  for (char16_t code = 0x20; code < 0x500; ++code) {
+    const QChar c(code);
+    if (!c.isLetter() || !CodePageHolds(c)) {
+      continue;
+    }
+    if (metrics.horizontalAdvance(c) > metrics.horizontalAdvance(found.widest)) {
+      found.widest = c;
+    }
+    if (metrics.tightBoundingRect(c).top() < metrics.tightBoundingRect(found.highest).top()) {
+      found.highest = c;
+    }
+    if (metrics.tightBoundingRect(c).bottom() > metrics.tightBoundingRect(found.lowest).bottom()) {
+      found.lowest = c;
+    }
+  }
+  return found;
+}
+
+// Eight of the widest letter, and eight letters that reach as high and as low as any.
+struct Names {
+  QString widest;
+  QString tallest;
+};
+
+Names ExtremeNames(const QFont& font) {
+  const NameLetters letters = Extremes(font);
+  QString tallest;
+  for (int i = 0; i < 4; ++i) {
+    tallest += letters.highest;
+    tallest += letters.lowest;
+  }
+  return {QString(8, letters.widest), tallest};
+}
+
+SaveRec Rec(const QString& name, int level, int game, int good, int all) {
+  SaveRec rec;
+  rec.Name = name;
+  rec.Level = qint16(level);
+  rec.Game = qint16(game);
+  rec.GoodMoves = qint16(good);
+  rec.AllMoves = qint16(all);
+  rec.Rating = (100 * good / all) / 100.0;
+  return rec;
+}
+
+void WriteRecords(const QList<SaveRec>& recs) {
+  QFile file(savefile::kFileName);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  for (const SaveRec& rec : recs) {
+    const RecordBytes bytes = ToBytes(rec);
+    QCOMPARE(file.write(bytes.data(), kRecordLength), qint64(kRecordLength));
+  }
+}
+
+// The part of a label that shows its caption: inside its border, with a pixel to spare at the
+// sides of a border, where a letter touching the line reads as cut, and less the strips along
+// its edges that a shown, painted control laid over it hides.
+QRect ShownPart(const ui::Label* label) {
+  QRect shown = label->contentsRect();
+  if (label->border()) {
+    shown.adjust(1, 0, -1, 0);
+  }
+  const QObjectList& stack = label->parentWidget()->children();
+  for (qsizetype i = stack.indexOf(label) + 1; i < stack.size(); ++i) {
+    const auto* above = dynamic_cast<const ui::Surface*>(stack[i]);
+    if (!above || above->isHidden() || above->transparent()) {
+      continue;
+    }
+    const QRect over = above->geometry().translated(-label->pos()) & shown;
+    if (over.isEmpty()) {
+      continue;
+    }
+    if (over.left() == shown.left() && over.right() == shown.right()) {
+      if (over.top() == shown.top()) {
+        shown.setTop(over.bottom() + 1);
+      } else if (over.bottom() == shown.bottom()) {
+        shown.setBottom(over.top() - 1);
+      }
+    }
+  }
+  return shown;
+}
+
+// Why a label's caption is not drawn whole, or nothing when it is: the caption, in the font the
+// label draws it in, must be no larger than the part of the label that shows, and the label must
+// draw it within that part.
+QString Overflow(const ui::Label* label) {
+  const QString text = label->caption();
+  if (text.trimmed().isEmpty()) {
+    return {};
+  }
+  const QString what = label->objectName() + u" \""_qs + text + u"\": "_qs;
+  const QRect shown = ShownPart(label);
+  const QFontMetrics metrics(label->shownFont());
+  const QRect ink = label->textFlags() & Qt::TextWordWrap
+                        ? metrics.boundingRect(shown, label->textFlags(), text)
+                        : metrics.tightBoundingRect(text);
+  if (ink.width() > shown.width() || ink.height() > shown.height()) {
+    return what + QStringLiteral("%1x%2 pixels in %3x%4")
+                      .arg(ink.width())
+                      .arg(ink.height())
+                      .arg(shown.width())
+                      .arg(shown.height());
+  }
+  const QRect rect = label->textRect();
+  if (!shown.contains(rect)) {
+    return what + u"drawn beyond the part of the label that shows"_qs;
+  }
+  return {};
+}
+
+// Every label the player can see at this moment.
+QStringList Overflows(Game& game) {
+  QStringList found;
+  for (QWidget* control : game.window().findChildren<QWidget*>()) {
+    const auto* label = dynamic_cast<const ui::Label*>(control);
+    if (label && label->isVisibleTo(&game.window())) {
+      const QString why = Overflow(label);
+      if (!why.isEmpty()) {
+        found << why;
+      }
+    }
+  }
+  return found;
+}
+
+// Lists every text that is cut, one a line, and says whether there was none.
+bool NoneCut(const QStringList& found) {
+  for (const QString& why : found) {
+    qWarning("%s", qPrintable(why));
+  }
+  return found.isEmpty();
+}
+
+}  // namespace
+
+class FitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+  // The player takes the widest name; the file holds it too at the last level and game with the
+  // largest counters, or holds nothing, so that the save panel shows its other notice. Each panel
+  // is opened in turn, with the largest numbers picked where the player picks them.
+  void everyLabelIsDrawnWhole_data() {
+    QTest::addColumn<bool>("onFile");
+    QTest::newRow("the name on file") << true;
+    QTest::newRow("a new name") << false;
+  }
+  void everyLabelIsDrawnWhole() {
+    QFETCH(bool, onFile);
+    Game game;
+    const Names names = ExtremeNames(game.label("LabPlayer")->font());
+    if (onFile) {
+      WriteRecords({Rec(names.widest, 9, 24, 32766, 32767), Rec(names.tallest, 9, 24, 32000, 32767),
+                    Rec(u"Иван"_qs, 1, 1, 1, 1)});
+    }
+    game.enterName(names.widest);
+    QStringList found = Overflows(game);
+
+    game.click("L_Load");
+    auto* list = game.find<ui::ListBox>(u"ListLoad"_qs);
+    if (onFile) {
+      list->setListIndex(0);
+      found << Overflows(game);
+      game.click("C_LoadYes");
+      QCOMPARE(game.label("L_Och")->caption(), u"32766"_qs);
+    } else {
+      found << Overflows(game);
+      game.click("C_LoadNo");
+    }
+    found << Overflows(game);
+
+    game.click("L_Save");
+    found << Overflows(game);
+    game.click("C_SaveNo");
+
+    game.click("L_Tabl");
+    found << Overflows(game);
+    game.click("Fr_Tabl", {5, 5});
+
+    game.click("L_Bybor");
+    game.click("LabUrov(8)");
+    game.click("LabGame(23)");
+    QCOMPARE(game.label("LabUrGam")->caption(), u"Выбрано :  Уровень - 9,  Игра - 24"_qs);
+    found << Overflows(game);
+    game.click("ComVybNo");
+
+    game.click("L_Rulez");
+    QVERIFY(game.label("Label6(3)")->isVisibleTo(&game.window()));
+    found << Overflows(game);
+    found.removeDuplicates();
+    QVERIFY(NoneCut(found));
+  }
+
+  // Texts the game puts into labels that the panels above do not reach: every definition a hint
+  // can show, and the counters at their largest.
+  void textsSetWhileThePlayerPlaysAreDrawnWhole() {
+    Game game;
+    QList<QPair<const char*, QString>> texts = {
+        {"L_Och", u"32767"_qs},
+        {"L_NRay", u"0,99"_qs},
+        {"LabPod", u"В каких строках или столбцах?"_qs},
+        {"LabHod(1)", u"32767"_qs},
+        {"Label3(3)", u"32767"_qs},
+    };
+    for (const QString& meaning : Meanings) {
+      texts.append({"LabPod", meaning});
+    }
+    QStringList found;
+    for (const auto& [name, text] : texts) {
+      ui::Label* label = game.label(QString::fromLatin1(name));
+      label->setCaption(text);
+      const QString why = Overflow(label);
+      if (!why.isEmpty()) {
+        found << why;
+      }
+    }
+    QVERIFY(NoneCut(found));
+  }
+
+  // Each entry of the load list lies in its row: no wider than its column, and with the marks
+  // over its capitals and the tails under its letters inside the row's height.
+  void loadListRowsHoldTheirNames() {
+    Game game;
+    const Names names = ExtremeNames(game.find<QWidget>(u"ListLoad"_qs)->font());
+    const QStringList stored = {names.widest, names.tallest, u"ЁЁЁЁЁЁЁЁ"_qs, u"ЖЖЖЖЖЖЖЖ"_qs,
+                                u"Ёжик"_qs};
+    QList<SaveRec> recs;
+    for (const QString& name : stored) {
+      recs << Rec(name, 1, 1, 1, 1);
+    }
+    WriteRecords(recs);
+    game.enterName(u"Иван"_qs);
+    game.click("L_Load");
+    QListWidget* view = game.find<ui::ListBox>(u"ListLoad"_qs)->view();
+    QCOMPARE(view->count(), stored.size());
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    QStringList found;
+    for (int i = 0; i < view->count(); ++i) {
+      QListWidgetItem* item = view->item(i);
+      const QRect row = view->visualItemRect(item);
+      const QVariant own = item->data(Qt::FontRole);
+      const QFontMetrics metrics(own.isValid() ? own.value<QFont>() : view->font());
+      const QString text = item->text();
+      // The line stands in the middle of the row, between the list's margins.
+      const int baseline = row.top() + (row.height() - metrics.height()) / 2 + metrics.ascent();
+      const QRect ink = metrics.tightBoundingRect(text).translated(row.left() + margin, baseline);
+      if (metrics.horizontalAdvance(text) > row.width() - 2 * margin || !row.contains(ink)) {
+        found << QStringLiteral("%1: letters at %2,%3 %4x%5 in a row at %6,%7 %8x%9")
+                     .arg(text)
+                     .arg(ink.x())
+                     .arg(ink.y())
+                     .arg(ink.width())
+                     .arg(ink.height())
+                     .arg(row.x())
+                     .arg(row.y())
+                     .arg(row.width())
+                     .arg(row.height());
+      }
+      if (!view->viewport()->rect().contains(row)) {
+        found << text + u": its row runs out of the list"_qs;
+      }
+    }
+    QVERIFY(NoneCut(found));
+    // A name that fits keeps the list's own font.
+    QCOMPARE(view->item(4)->data(Qt::FontRole).value<QFont>(), view->font());
+  }
+};
+
+QTEST_MAIN(FitTest)
+#include "fit_test.moc"
