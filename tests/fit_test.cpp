@@ -1,6 +1,6 @@
 // Every text of the window is drawn whole inside its control: the captions of the design, the
 // widest name a player can type, the numbers and messages the game puts into its labels, and the
-// entries of the load list.
+// entries of the load list; and the name box shows its text in the middle.
 
 #include "tests/fixture.h"
 
@@ -295,6 +295,31 @@ class FitTest : public QObject {
     QVERIFY(NoneCut(found));
     // A name that fits keeps the list's own font.
     QCOMPARE(view->item(4)->data(Qt::FontRole).value<QFont>(), view->font());
+  }
+
+  // The name box shows what is typed in the middle, as the design sets no text of it at the left.
+  void nameBoxCentresItsText() {
+    Game game;
+    auto* box = game.find<ui::TextBox>(u"T_Igr"_qs);
+    Type(box, u"ИВАН"_qs);
+    const QImage shown = box->grab().toImage();
+    int first = shown.width();
+    int last = -1;
+    for (int x = 0; x < shown.width(); ++x) {
+      for (int y = 0; y < shown.height(); ++y) {
+        const QColor c = shown.pixelColor(x, y);
+        if (c.blue() > 120 && c.red() < 100 && c.green() < 100) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+      }
+    }
+    QVERIFY2(last > first, "no text drawn in the dark blue of the box");
+    QVERIFY2(qAbs((first + last) / 2 - shown.width() / 2) <= 3,
+             qPrintable(QStringLiteral("text at %1..%2 in a box %3 wide")
+                            .arg(first)
+                            .arg(last)
+                            .arg(shown.width())));
   }
 };
 

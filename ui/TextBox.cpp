@@ -35,6 +35,8 @@ class CharacterFilter : public QValidator {
 }  // namespace
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  // The text stands in the middle of the box, as every text of the window not set at the left.
+  setAlignment(Qt::AlignCenter);
   setAttribute(Qt::WA_NoMousePropagation);
   setMouseTracking(true);
   connect(this, &QLineEdit::textChanged, this, [this] {
