@@ -12,7 +12,9 @@ QString CharAt(const PuzzleText& puzzle, int i) {
 }  // namespace
 
 // Lays the game CurLevel, CurGame out on the board, its letters in ascending order, red where a
-// letter already stands in its place. The board then holds the sixteen letters of CurPuzzle.
+// letter already stands in its place. The board then holds the sixteen letters of CurPuzzle, and
+// PrevInPlace their count, so that a good move is always one that raised the count on the board
+// the player sees.
 void F_Zelvo::SetupBoard() {
   EndPick();
   // 1.
@@ -39,12 +41,16 @@ void F_Zelvo::SetupBoard() {
       }
     }
   }
-  // 5.
+  // 5. The letters already in place turn red, and they are what the first move on this board
+  // is scored against.
+  qint16 in_place = 0;
   for (int i = 0; i <= 15; ++i) {
     if (CharAt(CurPuzzle, i) == I_Slo[i]->tag()) {
       GiveRedTile(i);
+      in_place = qint16(in_place + 1);
     }
   }
+  PrevInPlace = in_place;
   DescribeCells();
 }
 

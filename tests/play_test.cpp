@@ -3,8 +3,10 @@
 
 #include "tests/fixture.h"
 
+#include "save/SaveRec.h"
 #include "window/design.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
@@ -20,8 +22,8 @@ constexpr int kStartInPlace = 8;
 // A place on the window's own background, right of the command column and above LabPod.
 const QPoint kBackground(321, 232);
 
-// A game after the name is entered and a first pick and cancel on cell 5, which makes the count
-// of letters in place exact: it leaves GoodMoves 2 and AllMoves 1.
+// A game after the name is entered and a first pick put back on cell 5, which leaves GoodMoves 1
+// and AllMoves 1.
 struct Playing : Game {
   Playing() {
     enterName(u"Иван"_qs);
@@ -38,15 +40,101 @@ class PlayTest : public QObject {
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
 
-  void firstActionAfterStartUpIsComparedWithNothing() {
+  // Every board laid out is what the next move is scored against: as the first move on it, a pick
+  // put back on its own cell is no good move, and a swap that puts one more letter in place is
+  // one, whatever the board before held.
+  void theFirstMoveOnANewBoard_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("putBack");
+    for (const QString& how : {u"start-up"_qs, u"chosen"_qs, u"loaded"_qs, u"advanced"_qs}) {
+      QTest::addRow("%s, a pick put back", qPrintable(how)) << how << true;
+      QTest::addRow("%s, one letter in", qPrintable(how)) << how << false;
+    }
+  }
+  void theFirstMoveOnANewBoard() {
+    QFETCH(QString, how);
+    QFETCH(bool, putBack);
+    Game game;
+    game.enterName(u"Иван"_qs);
+    if (how != u"start-up") {
+      // Level 1, game 1 all but solved: 14 or 15 letters in place, more than any start layout.
+      const auto swaps = game.solve(true);
+      QVERIFY(PrevInPlace >= 14);
+      if (how == u"advanced") {
+        game.answer({ui::kYes});
+        game.clickCell(swaps.last().first);
+        game.clickCell(swaps.last().second);
+        QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 2"_qs);
+      }
+    }
+    if (how == u"chosen") {
+      game.click("L_Bybor");
+      game.click("LabUrov(2)");
+      game.click("LabGame(4)");
+      game.click("ComVybYes");
+      QCOMPARE(game.window().caption(), u"ZELVO  уровень - 3    игра - 5"_qs);
+    }
+    if (how == u"loaded") {
+      SaveRec rec;
+      rec.Name = u"Анна"_qs;
+      rec.Level = 4;
+      rec.Game = 9;
+      rec.GoodMoves = 29;
+      rec.AllMoves = 50;
+      rec.Rating = 0.58;
+      const RecordBytes bytes = ToBytes(rec);
+      QFile file(u"dorvik.sav"_qs);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(bytes.data(), kRecordLength), qint64(kRecordLength));
+      file.close();
+      game.click("L_Load");
+      game.find<ui::ListBox>("ListLoad")->setListIndex(0);
+      game.click("C_LoadYes");
+      QCOMPARE(game.window().caption(), u"ZELVO  уровень - 4    игра - 9"_qs);
+    }
+    const QString puzzle = CurPuzzle.text();
+    const QString letters = game.board();
+    int in_place = 0;
+    for (int i = 0; i < 16; ++i) {
+      in_place += letters[i] == puzzle[i];
+    }
+    QCOMPARE(game.redCells().size(), in_place);
+
+    const int good = GoodMoves;
+    const int all = AllMoves;
+    if (putBack) {
+      game.clickCell(5);
+      game.clickCell(5);
+      QCOMPARE(GoodMoves, good);
+      QCOMPARE(AllMoves, all);
+    } else {
+      // A letter out of place goes to where it belongs, from a cell where it is out of place too.
+      int to = 0;
+      while (letters[to] == puzzle[to]) {
+        ++to;
+      }
+      int from = 0;
+      while (letters[from] != puzzle[to] || letters[from] == puzzle[from]) {
+        ++from;
+      }
+      game.clickCell(from);
+      game.clickCell(to);
+      QVERIFY(InPlace > in_place);
+      QCOMPARE(GoodMoves, good + 1);
+      QCOMPARE(AllMoves, all + 1);
+    }
+    QCOMPARE(game.label("L_Och")->caption(), QString::number(GoodMoves));
+  }
+
+  void aPickPutBackRightAfterStartUp() {
     Game game;
     game.enterName(u"Иван"_qs);
     game.clickCell(5);
     game.clickCell(5);
-    QCOMPARE(GoodMoves, 2);
+    QCOMPARE(GoodMoves, 1);
     QCOMPARE(AllMoves, 1);
-    QCOMPARE(game.label("L_Och")->caption(), u"2"_qs);
-    QCOMPARE(game.label("L_NRay")->caption(), u"2"_qs);
+    QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
+    QCOMPARE(game.label("L_NRay")->caption(), u"1"_qs);
     for (int i = 0; i < 20; ++i) {
       QCOMPARE(game.segment(i)->backColor(), design::kRed);
     }

@@ -31,7 +31,8 @@ class WindowTest : public QObject {
     QCOMPARE(game.label("LabPlayer")->caption(), QString());
     QCOMPARE(GoodMoves, 1);
     QCOMPARE(AllMoves, 1);
-    QCOMPARE(PrevInPlace, qint16(0));
+    // The first move is scored against the eight letters the start layout put in place.
+    QCOMPARE(PrevInPlace, qint16(8));
     QVERIFY(Unchanged);
 
     // The name panel covers the board and the six command labels, with the focus in its box.
@@ -59,8 +60,8 @@ class WindowTest : public QObject {
     QVERIFY(!game.cell(16)->visible());
   }
 
-  // Every puzzle lays out in ascending order, red exactly where a letter stands in its place, and
-  // the set-up leaves the counters and the comparison base alone.
+  // Every puzzle lays out in ascending order, red exactly where a letter stands in its place; the
+  // set-up leaves the counters alone and makes the letters in place the comparison base.
   void everyPuzzleLaysOutSorted() {
     Game game;
     game.enterName(u"Тест"_qs);
@@ -76,16 +77,18 @@ class WindowTest : public QObject {
         const QString where = QStringLiteral("level %1, game %2").arg(level).arg(g);
         QCOMPARE(CurPuzzle.text(), puzzle);
         QVERIFY2(game.board() == Sorted(puzzle), qPrintable(where));
+        int count = 0;
         for (int i = 0; i < 16; ++i) {
           const bool in_place = game.board()[i] == puzzle[i];
+          count += in_place;
           QVERIFY2(in_place ? game.showsRedTile(i) : game.showsBlueTile(i),
                    qPrintable(where + QStringLiteral(", cell %1").arg(i)));
         }
+        QVERIFY2(PrevInPlace == count, qPrintable(where));
       }
     }
     QCOMPARE(GoodMoves, 7);
     QCOMPARE(AllMoves, 9);
-    QCOMPARE(PrevInPlace, qint16(3));
     QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
   }
 
