@@ -20,7 +20,7 @@ void F_Zelvo::PaintBar(double rating) {
   for (ui::Label* segment : L_Ray) {
     segment->setBackColor(design::kDarkBlue);
   }
-  const int lit = LitSegments(rating);
+  const int lit = LitSegments(HundredthsIn(rating));
   for (int i = 0; i < lit; ++i) {
     L_Ray[i]->setBackColor(design::kRed);
   }

@@ -6,9 +6,16 @@
 // a whole value without decimals (1 shows as 1, 0.57 as 0,57 under Russian settings).
 QString RatingText(double rating);
 
-// The rating of the two move counters: good moves over all moves, cut to two decimals. The
-// quotient is formed first and only then scaled, so 29 good moves of 50 give 0.57.
+// The rating of the two move counters in whole hundredths: the exact number of whole hundredths
+// in 100 × good moves ÷ all moves, so 29 good moves of 50 give 58.
+int RatingHundredths(int goodMoves, int allMoves);
+
+// The rating as the game keeps it: its whole hundredths over 100.
 double RatingOf(int goodMoves, int allMoves);
 
-// How many bar segments, counted from the left, a rating lights: one per full 0.05, at most 20.
-int LitSegments(double rating);
+// The whole hundredths a kept rating holds: the nearest, none for a rating not above 0, and at
+// most 2000.
+int HundredthsIn(double rating);
+
+// How many bar segments, counted from the left, k hundredths light: one per full 5, at most 20.
+int LitSegments(int hundredths);

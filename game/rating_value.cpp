@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 QString RatingText(double rating) {
@@ -10,19 +11,32 @@ QString RatingText(double rating) {
   return locale.toString(rating, 'g', 15);
 }
 
-double RatingOf(int goodMoves, int allMoves) {
+int RatingHundredths(int goodMoves, int allMoves) {
   // A game in play never has fewer than one move; keep the bar empty rather than divide by zero.
   if (allMoves < 1) {
     return 0;
   }
-  const double quotient = double(goodMoves) / double(allMoves);
-  return std::floor(quotient * 100) / 100;
+  // Whole hundredths, rounded down, in integers: no hundredth is lost to floating point.
+  const qint64 scaled = qint64(goodMoves) * 100;
+  qint64 hundredths = scaled / allMoves;
+  if (scaled % allMoves != 0 && scaled < 0) {
+    --hundredths;
+  }
+  return int(hundredths);
 }
 
-int LitSegments(double rating) {
-  const double n = std::floor(20 * rating) - 1;
-  if (!(n >= 0)) {
+double RatingOf(int goodMoves, int allMoves) {
+  return RatingHundredths(goodMoves, allMoves) / 100.0;
+}
+
+int HundredthsIn(double rating) {
+  // Far above the full bar a rating counts as 20, so that no kept value overflows the count.
+  if (!(rating > 0)) {
     return 0;
   }
-  return n > 19 ? 20 : int(n) + 1;
+  return int(std::lround(std::min(rating, 20.0) * 100));
+}
+
+int LitSegments(int hundredths) {
+  return std::clamp(hundredths / 5, 0, 20);
 }

@@ -275,8 +275,8 @@ class SaveTest : public QObject {
     QCOMPARE(CurGame, qint16(9));
     QCOMPARE(GoodMoves, 29);
     QCOMPARE(AllMoves, 50);
-    // The rating is recomputed from the counters: 29 of 50 is 0,57, not the stored 0,1.
-    QCOMPARE(s.label("L_NRay")->caption(), u"0,57"_qs);
+    // The rating is recomputed from the counters: 29 of 50 is 0,58, not the stored 0,1.
+    QCOMPARE(s.label("L_NRay")->caption(), u"0,58"_qs);
     QCOMPARE(s.label("L_Och")->caption(), u"29"_qs);
     QCOMPARE(s.label("LabPlayer")->caption(), u"Анна    "_qs);
     QCOMPARE(s.window().caption(), u"ZELVO  уровень - 4    игра - 9"_qs);

@@ -108,7 +108,8 @@ class WindowTest : public QObject {
     QTest::newRow("one in twenty") << 1 << 20 << u"0,05"_qs << 1;
     QTest::newRow("one in twenty-one") << 1 << 21 << u"0,04"_qs << 0;
     QTest::newRow("nineteen in twenty") << 19 << 20 << u"0,95"_qs << 19;
-    QTest::newRow("cut in floating point") << 29 << 50 << u"0,57"_qs << 11;
+    QTest::newRow("exact hundredths, 29 of 50") << 29 << 50 << u"0,58"_qs << 11;
+    QTest::newRow("exact hundredths, 57 of 100") << 57 << 100 << u"0,57"_qs << 11;
     QTest::newRow("above one") << 2 << 1 << u"2"_qs << 20;
     QTest::newRow("after a hint") << 3 << 5 << u"0,6"_qs << 12;
     QTest::newRow("thirty of forty") << 30 << 40 << u"0,75"_qs << 15;
