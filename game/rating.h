@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// A rating as the game shows it: the user's decimal separator, no grouping, no trailing zeros,
-// a whole value without decimals (1 shows as 1, 0.57 as 0,57 under Russian settings).
+// A rating as the game shows it: Western digits as in the move count, the user's decimal
+// separator, no grouping, no trailing zeros, a whole value without decimals (1 shows as 1, 0.57 as
+// 0,57 under Russian settings and as 0٫57 under Arabic ones).
 QString RatingText(double rating);
 
 // The rating of the two move counters in whole hundredths: the exact number of whole hundredths

@@ -6,9 +6,12 @@
 #include <cmath>
 
 QString RatingText(double rating) {
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale.toString(rating, 'g', 15);
+  // The digits as the move count shows them, whatever digits the user's settings write; only the
+  // decimal separator is theirs. A rating read from a file may need an exponent.
+  QString text = QString::number(rating, 'g', 15);
+  text.replace(u'e', u'E');
+  text.replace(u'.', QLocale().decimalPoint());
+  return text;
 }
 
 int RatingHundredths(int goodMoves, int allMoves) {

@@ -134,13 +134,55 @@ class WindowTest : public QObject {
     }
   }
 
-  void ratingTextUsesTheUsersSeparator() {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCOMPARE(RatingText(0.57), u"0.57"_qs);
-    QCOMPARE(RatingText(1), u"1"_qs);
+  // Western digits, as the move count shows them, with the user's decimal separator.
+  void ratingText_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("rating");
+    QTest::addColumn<QString>("text");
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    const QLocale persian(QLocale::Persian, QLocale::Iran);
+    const QLocale marathi(QLocale::Marathi, QLocale::India);
+    QTest::newRow("Russian, a part") << russian << 0.57 << u"0,57"_qs;
+    QTest::newRow("Russian, none") << russian << 0.0 << u"0"_qs;
+    QTest::newRow("Russian, whole") << russian << 1.0 << u"1"_qs;
+    QTest::newRow("Russian, no grouping") << russian << 12345.0 << u"12345"_qs;
+    QTest::newRow("Russian, from a file") << russian << 1e20 << u"1E+20"_qs;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("English, a part") << english << 0.57 << u"0.57"_qs;
+    QTest::newRow("English, whole") << english << 1.0 << u"1"_qs;
+    QTest::newRow("Arabic, whole") << arabic << 1.0 << u"1"_qs;
+    QTest::newRow("Arabic, a part") << arabic << 0.33 << u"0\u066B33"_qs;
+    QTest::newRow("Arabic, from a file") << arabic << 1e20 << u"1E+20"_qs;
+    QTest::newRow("Persian, a part") << persian << 0.33 << u"0\u066B33"_qs;
+    QTest::newRow("Persian, above one") << persian << 12.5 << u"12\u066B5"_qs;
+    QTest::newRow("Marathi, whole") << marathi << 1.0 << u"1"_qs;
+    QTest::newRow("Marathi, a part") << marathi << 0.33 << u"0.33"_qs;
+  }
+  void ratingText() {
+    QFETCH(QLocale, locale);
+    QFETCH(double, rating);
+    QFETCH(QString, text);
+    QLocale::setDefault(locale);
+    const QString shown = RatingText(rating);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QCOMPARE(RatingText(0.57), u"0,57"_qs);
-    QCOMPARE(RatingText(0), u"0"_qs);
+    QCOMPARE(shown, text);
+  }
+
+  // Under Arabic settings the rating beside the move count reads as the count does.
+  void theRatingBesideTheMoveCount() {
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    Game game;
+    const QString start = game.label("L_NRay")->caption();
+    game.enterName(u"Иван"_qs);
+    game.click("LabPod");
+    game.click(game.cell(3));
+    const QString moves = game.label("L_Och")->caption();
+    const QString rating = game.label("L_NRay")->caption();
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QCOMPARE(start, u"1"_qs);
+    QCOMPARE(moves, u"1"_qs);
+    QCOMPARE(rating, u"0\u066B33"_qs);
   }
 
   void ustPoleShowsTheStateThenRecomputes() {
