@@ -1,10 +1,13 @@
 #pragma once
 
-// The game state: every value that outlives one event of the window, one name per variable.
+// The game state: every value of the game that outlives one event of the window, one name per
+// variable. The variables are declared once, with their start values, as the members of
+// GameState; each name below stands for its member of the one State, so the game reads and writes
+// them by name. The save file's panels keep their part of the state beside it (save/savestate.h).
 
 #include "content/FixedText.h"
 #include "content/tables.h"
-#include "save/SaveRec.h"
+#include "game/board.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -13,51 +16,81 @@
 
 namespace ModZelvo {
 
-// The content, filled once by UstBaza.
-inline PuzzleTable Puzzles;
-inline WordTable Words;
-inline MeaningTable Meanings;
+// HintMode while the hint mode is on, and while it is off.
+inline constexpr qint16 kHintOn = -1;
+inline constexpr qint16 kHintOff = 0;
 
-// -1 marks a game started from the selection panel during this run.
-inline std::array<std::array<qint16, kGamesPerLevel + 1>, kLevels + 1> Chosen{};
+struct GameState {
+  // The content, filled once by UstBaza.
+  PuzzleTable Puzzles{};
+  WordTable Words{};
+  MeaningTable Meanings{};
 
-inline qint16 CurLevel = 0;
-inline qint16 CurGame = 0;
-inline PuzzleText CurPuzzle;
+  // -1 marks a game started from the selection panel during this run.
+  std::array<std::array<qint16, kGamesPerLevel + 1>, kLevels + 1> Chosen{};
 
-inline int GoodMoves = 0;
-inline int AllMoves = 0;
-inline double Rating = 0;
+  qint16 CurLevel = 0;
+  qint16 CurGame = 0;
+  PuzzleText CurPuzzle{};
+  // The letters on the board, as its cells show them.
+  BoardLetters Board{};
 
-inline qint16 InPlace = 0;
-inline qint16 PrevInPlace = 0;
-inline bool Picked = false;
-inline qint16 SelCell = 0;
-inline bool SameLetters = false;
-inline bool Unchanged = false;
+  int GoodMoves = 0;
+  int AllMoves = 0;
+  double Rating = 0;
 
-inline qint16 HintMode = 0;  // -1 while the hint mode is on
-inline WordText HintWord;
+  qint16 InPlace = 0;
+  qint16 PrevInPlace = 0;
+  bool Picked = false;
+  qint16 SelCell = 0;
+  bool SameLetters = false;
+  bool Unchanged = false;
 
-inline qint16 SelLevel = 0;
-inline qint16 SelGame = 0;
+  qint16 HintMode = kHintOff;
+  WordText HintWord{};
 
-inline FixedText<8> PlayerName;
+  qint16 SelLevel = 0;
+  qint16 SelGame = 0;
 
-inline qint32 Answer = 0;
-inline QString MsgText;
+  FixedText<8> PlayerName{};
 
-inline qint16 FileNo = 0;
-inline qint16 RecCount = 0;
-inline qint16 SameNameRec = 0;
-inline std::array<SaveRec, 1000> Recs{};
+  qint32 Answer = 0;
+  QString MsgText;
 
-// Whether the load panel holds a pick, so that "Да" knows without reading its prompt.
-inline bool LoadPickHeld = false;
-// Set when the last game of the series opens the save panel: the program ends once it is answered.
-inline bool FinishAfterSave = false;
+  // Set when the last game of the series opens the save panel: the program ends once it is
+  // answered.
+  bool FinishAfterSave = false;
+};
 
-// Puts every variable back to its value before the window's Load event, as at program start.
+inline GameState State;
+
+inline auto& Puzzles = State.Puzzles;
+inline auto& Words = State.Words;
+inline auto& Meanings = State.Meanings;
+inline auto& Chosen = State.Chosen;
+inline auto& CurLevel = State.CurLevel;
+inline auto& CurGame = State.CurGame;
+inline auto& CurPuzzle = State.CurPuzzle;
+inline auto& Board = State.Board;
+inline auto& GoodMoves = State.GoodMoves;
+inline auto& AllMoves = State.AllMoves;
+inline auto& Rating = State.Rating;
+inline auto& InPlace = State.InPlace;
+inline auto& PrevInPlace = State.PrevInPlace;
+inline auto& Picked = State.Picked;
+inline auto& SelCell = State.SelCell;
+inline auto& SameLetters = State.SameLetters;
+inline auto& Unchanged = State.Unchanged;
+inline auto& HintMode = State.HintMode;
+inline auto& HintWord = State.HintWord;
+inline auto& SelLevel = State.SelLevel;
+inline auto& SelGame = State.SelGame;
+inline auto& PlayerName = State.PlayerName;
+inline auto& Answer = State.Answer;
+inline auto& MsgText = State.MsgText;
+inline auto& FinishAfterSave = State.FinishAfterSave;
+
+// Puts every variable back to its start value, as at program start.
 void ResetToStart();
 
 }  // namespace ModZelvo

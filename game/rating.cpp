@@ -1,35 +1,45 @@
 #include "game/rating.h"
 
-#include "game/ModZelvo.h"
-#include "window/F_Zelvo.h"
-#include "window/design.h"
+#include <QLocale>
 
-using namespace ModZelvo;
+#include <algorithm>
+#include <cmath>
 
-void F_Zelvo::ShowRating() {
-  // 1, 2.
-  Rating = RatingOf(GoodMoves, AllMoves);
-  // 3 to 5.
-  PaintBar(Rating);
-  // 6.
-  L_NRay->setCaption(RatingText(Rating));
+QString RatingText(double rating) {
+  // The digits as the move count shows them, whatever digits the user's settings write; only the
+  // decimal separator is theirs. A rating read from a file may need an exponent.
+  QString text = QString::number(rating, 'g', 15);
+  text.replace(u'e', u'E');
+  text.replace(u'.', QLocale().decimalPoint());
+  return text;
 }
 
-// All twenty segments dark blue, then the lit ones red, from the left.
-void F_Zelvo::PaintBar(double rating) {
-  for (ui::Label* segment : L_Ray) {
-    segment->setBackColor(design::kDarkBlue);
+int RatingHundredths(int goodMoves, int allMoves) {
+  // A game in play never has fewer than one move; keep the bar empty rather than divide by zero.
+  if (allMoves < 1) {
+    return 0;
   }
-  const int lit = LitSegments(HundredthsIn(rating));
-  for (int i = 0; i < lit; ++i) {
-    L_Ray[i]->setBackColor(design::kRed);
+  // Whole hundredths, rounded down, in integers: no hundredth is lost to floating point.
+  const qint64 scaled = qint64(goodMoves) * 100;
+  qint64 hundredths = scaled / allMoves;
+  if (scaled % allMoves != 0 && scaled < 0) {
+    --hundredths;
   }
+  return int(hundredths);
 }
 
-// Shows the state a loaded game brings, then recomputes the rating from its counters.
-void F_Zelvo::UstPole() {
-  LabPlayer->setCaption(PlayerName.text());
-  L_Och->setCaption(QString::number(GoodMoves));
-  L_NRay->setCaption(RatingText(Rating));
-  ShowRating();
+double RatingOf(int goodMoves, int allMoves) {
+  return RatingHundredths(goodMoves, allMoves) / 100.0;
+}
+
+int HundredthsIn(double rating) {
+  // Far above the full bar a rating counts as 20, so that no kept value overflows the count.
+  if (!(rating > 0)) {
+    return 0;
+  }
+  return int(std::lround(std::min(rating, 20.0) * 100));
+}
+
+int LitSegments(int hundredths) {
+  return std::clamp(hundredths / 5, 0, 20);
 }

@@ -11,6 +11,7 @@ Game::Game() {
   previous_folder_ = QDir::currentPath();
   QDir::setCurrent(folder_.path());
   ModZelvo::ResetToStart();
+  ModZelvo::ResetFilesToStart();
   ui::SetMsgBoxHook([this](const ui::MsgBoxRequest& request) {
     boxes_.push_back(request);
     if (answers_.empty()) {

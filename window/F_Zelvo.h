@@ -1,12 +1,15 @@
 #pragma once
 
+#include "game/ModZelvo.h"
 #include "save/SaveRec.h"
+#include "save/savestate.h"
 #include "ui/controls.h"
 
 #include <array>
 
 // The game's one window. Its event handlers and private procedures do all the work on the state of
-// ModZelvo; their definitions live in the folder of the part of the game they belong to. Every
+// ModZelvo, the game's part and the save file panels' part, calling the rules of game/ and
+// painting what they decide; their definitions live in the folder of the room they belong to. Every
 // control carries its design name as its object name ("I_Slo(3)" for an element of an array).
 class F_Zelvo : public ui::Form {
  public:
@@ -34,30 +37,31 @@ class F_Zelvo : public ui::Form {
   // window/load.cpp
   void Form_Load();
 
-  // game/board.cpp
+  // window/board.cpp
   void SetupBoard();
   void PaintBoard();
-  qint16 RepaintBoard();
+  void ShowLetters();
+  void PaintCells();
   void DescribeCells();
   void GiveRedTile(int cell);
   void GiveBlueTile(int cell);
 
-  // game/moves.cpp
+  // window/moves.cpp
   void I_Slo_Click(int index);
   void ScoreMove();
   void ShowMoves();
   void EndPick();
 
-  // game/solving.cpp
+  // window/solving.cpp
   void AskNextGame();
   void NextGame();
 
-  // game/hints.cpp
+  // window/hints.cpp
   void LabPod_Click();
   void I_Slo_MouseMove(int index, const ui::MouseMove& move);
   void GiveHint(int index);
 
-  // game/rating.cpp
+  // window/rating.cpp
   void ShowRating();
   void PaintBar(double rating);
 

@@ -1,4 +1,6 @@
 #include "game/ModZelvo.h"
+#include "game/board.h"
+#include "game/scoring.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
@@ -13,67 +15,60 @@ const QString kSwapTip = QStringLiteral(" Заменить букву");
 // A click on a board cell: in the hint mode it asks for a word; otherwise the first click picks a
 // letter and the second exchanges it with the letter of the cell clicked, through the spare cell.
 void F_Zelvo::I_Slo_Click(int index) {
-  if (HintMode == -1) {
+  if (HintMode == kHintOn) {
     GiveHint(index);
     return;
   }
   const int n = index;
-  // 1. A definition left by the last hint goes.
+  // A definition left by the last hint goes.
   LabPod->setCaption(QStringLiteral("Подсказка"));
-  // 2.
   Unchanged = false;
-  // 3. The first click: a pick.
+  // The first click: a pick, whose letter and picture wait in the spare cell.
   if (!Picked) {
     Picked = true;
-    for (int i = 0; i <= 15; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       I_Slo[i]->setToolTipText(kSwapTip);
     }
     I_Slo[n]->setAppearance(ui::k3D);
     SelCell = qint16(n);
-    I_Slo[16]->setPicture(I_Slo[n]->picture());
-    I_Slo[16]->setTag(I_Slo[n]->tag());
+    PickLetter(Board, n);
+    I_Slo[kSpareCell]->setPicture(I_Slo[n]->picture());
+    ShowLetters();
     DescribeCells();
     return;
   }
-  // 4. The second click: a swap.
+  // The second click: a swap, each picture going with its letter.
   Picked = false;
-  for (int i = 0; i <= 15; ++i) {
+  for (int i = 0; i < kCells; ++i) {
     I_Slo[i]->setToolTipText(kPickTip);
   }
   I_Slo[SelCell]->setAppearance(ui::kFlat);
   I_Slo[SelCell]->setPicture(I_Slo[n]->picture());
-  I_Slo[SelCell]->setTag(I_Slo[n]->tag());
-  I_Slo[n]->setPicture(I_Slo[16]->picture());
-  I_Slo[n]->setTag(I_Slo[16]->tag());
-  SameLetters = false;
-  if (I_Slo[SelCell]->tag() == I_Slo[n]->tag()) {
-    SameLetters = true;
-  }
+  I_Slo[n]->setPicture(I_Slo[kSpareCell]->picture());
+  SameLetters = SwapLetters(Board, SelCell, n);
+  ShowLetters();
   ScoreMove();
 }
 
 // Recounts and repaints the board after a swap, scores it, and ends the game when it is solved.
 void F_Zelvo::ScoreMove() {
-  // 1, 2.
-  InPlace = RepaintBoard();
-  // 3.
-  if (InPlace > PrevInPlace) {
-    GoodMoves += 1;
-  }
-  // 4.
-  if (!SameLetters) {
-    AllMoves += 1;
-  }
-  // 5.
+  InPlace = CountInPlace(Board, CurPuzzle);
+  PaintCells();
+  const MoveScore score = ScoreOf(InPlace, PrevInPlace, SameLetters);
+  GoodMoves += score.good;
+  AllMoves += score.all;
   PrevInPlace = InPlace;
-  // 6, 7.
   ShowMoves();
   ShowRating();
-  // 8.
-  if (L_Save->isEnabled() && CurLevel == 9 && CurGame == 24 && InPlace == 16) {
-    FinishGame();
-  } else if (InPlace == 16) {
-    AskNextGame();
+  switch (WhatFollows(InPlace, L_Save->isEnabled(), CurLevel, CurGame)) {
+    case AfterSwap::FinishSeries:
+      FinishGame();
+      break;
+    case AfterSwap::AskNextGame:
+      AskNextGame();
+      break;
+    case AfterSwap::Play:
+      break;
   }
 }
 
@@ -89,7 +84,7 @@ void F_Zelvo::EndPick() {
   }
   Picked = false;
   I_Slo[SelCell]->setAppearance(ui::kFlat);
-  for (int i = 0; i <= 15; ++i) {
+  for (int i = 0; i < kCells; ++i) {
     I_Slo[i]->setToolTipText(kPickTip);
   }
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+// The board as letters: which letter stands in each cell, how a puzzle is laid out at its start,
+// how a pick and a swap move letters, and which letters stand in their place.
+
+#include "content/tables.h"
+
+#include <QtGlobal>
+
+#include <array>
+
+// Cells 0..15, row by row from the top left (cell = row × 4 + column), and the hidden spare cell
+// 16 through which every exchange passes.
+inline constexpr int kSide = 4;
+inline constexpr int kCells = kSide * kSide;
+inline constexpr int kSpareCell = kCells;
+
+// The letter of every cell, the spare cell's last; a zero character is no letter.
+using BoardLetters = std::array<char16_t, kCells + 1>;
+
+// The start layout of a puzzle: letter i in cell i, then the exchange sort, which runs over every
+// ordered pair of cells (a cell with itself included, no early exit) and exchanges the two through
+// the spare cell where the first holds the smaller letter. Cells 0..15 end in ascending order; the
+// spare cell holds the letter that the last exchange passed through it.
+BoardLetters StartLayout(const PuzzleText& puzzle);
+
+// Whether the letter of a cell is the one the puzzle has there.
+bool StandsInPlace(const BoardLetters& board, const PuzzleText& puzzle, int cell);
+
+// How many of cells 0..15 hold the letter the puzzle has there.
+qint16 CountInPlace(const BoardLetters& board, const PuzzleText& puzzle);
+
+// The first click of a swap: the picked cell's letter waits in the spare cell.
+void PickLetter(BoardLetters& board, int cell);
+
+// The second click: the picked cell takes the clicked cell's letter and the clicked cell the one
+// waiting in the spare cell. Tells whether the two cells now hold equal letters, as they do after
+// an exchange of equal letters or a second click on the picked cell itself.
+bool SwapLetters(BoardLetters& board, int picked, int clicked);

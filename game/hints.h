@@ -1,0 +1,33 @@
+#pragma once
+
+// The hint's rules: which cells stand for a word, which word a click on one asks for, and the
+// word's entry in the dictionary.
+
+#include "content/tables.h"
+
+#include <optional>
+
+// A hint costs two moves, whether or not its word has a definition.
+inline constexpr int kHintCost = 2;
+
+// What a cell asks for in the hint mode. The first row's cells head the columns, the first
+// column's cells head the rows, and cell 0 heads both: its column or its row, as the pointer last
+// moved over the left or the right half of a cell.
+enum class Head { None, Column, Row, ColumnOrRow };
+Head HeadOf(int cell);
+
+// Which of its two words cell 0 asks for after the pointer moved to x twips from a cell's left
+// edge: the column over the left half (0..360), the row over the right half (361..720), and still
+// either anywhere else.
+inline constexpr int kLeftHalfEnd = 360;
+inline constexpr int kCellWidth = 720;
+Head CellZeroReading(int x);
+
+// The word a click on a cell asks for: the row or column it heads, read from the puzzle; cell 0
+// asks for its row when rowOfCellZero is set, for its column otherwise. A cell that heads nothing
+// asks for no word.
+std::optional<WordText> HintWordOf(const PuzzleText& puzzle, int cell, bool rowOfCellZero);
+
+// The dictionary entry (1..519) of a word, or 0 when the dictionary does not hold it. Every entry
+// is compared; the words are unique, so at most one matches.
+int FindWord(const WordTable& words, const WordText& word);

@@ -1,0 +1,91 @@
+#include "game/board.h"
+#include "game/ModZelvo.h"
+#include "window/F_Zelvo.h"
+
+using namespace ModZelvo;
+
+namespace {
+
+QString LetterText(char16_t letter) {
+  return letter == 0 ? QString() : QString(QChar(letter));
+}
+
+}  // namespace
+
+// Lays the game CurLevel, CurGame out on the board, its letters in ascending order, red where a
+// letter already stands in its place. The board then holds the sixteen letters of CurPuzzle, and
+// PrevInPlace their count, so that a good move is always one that raised the count on the board
+// the player sees.
+void F_Zelvo::SetupBoard() {
+  EndPick();
+  CurPuzzle = Puzzles[CurLevel][CurGame];
+  Board = StartLayout(CurPuzzle);
+  PrevInPlace = CountInPlace(Board, CurPuzzle);
+  // The spare cell shows the blue tile of the letter the sort left in it, as every cell did
+  // before the letters in place turned red.
+  ShowLetters();
+  GiveBlueTile(kSpareCell);
+  PaintCells();
+}
+
+// Counts the letters in place into PrevInPlace and repaints every cell.
+void F_Zelvo::PaintBoard() {
+  PrevInPlace = CountInPlace(Board, CurPuzzle);
+  PaintCells();
+  ShowMoves();
+}
+
+// Every cell, the spare one included, carries the letter of the board in its tag.
+void F_Zelvo::ShowLetters() {
+  for (int i = 0; i <= kSpareCell; ++i) {
+    I_Slo[i]->setTag(LetterText(Board[i]));
+  }
+}
+
+// Gives every cell the red tile of its letter where the letter is in place, the blue one
+// elsewhere.
+void F_Zelvo::PaintCells() {
+  for (int i = 0; i < kCells; ++i) {
+    if (StandsInPlace(Board, CurPuzzle, i)) {
+      GiveRedTile(i);
+    } else {
+      GiveBlueTile(i);
+    }
+  }
+  DescribeCells();
+}
+
+// Tells a screen reader what each cell shows: its place, its letter, whether the letter stands
+// in its place, and whether it is the picked one.
+void F_Zelvo::DescribeCells() {
+  for (int i = 0; i < kCells; ++i) {
+    QString text = QStringLiteral("Строка %1, столбец %2: %3, %4")
+                       .arg(i / kSide + 1)
+                       .arg(i % kSide + 1)
+                       .arg(LetterText(Board[i]))
+                       .arg(StandsInPlace(Board, CurPuzzle, i) ? QStringLiteral("на своем месте")
+                                                               : QStringLiteral("не на месте"));
+    if (Picked && SelCell == i) {
+      text += QStringLiteral(", выбрана");
+    }
+    I_Slo[i]->setAccessibleName(text);
+  }
+}
+
+// The tile lookup: every tile whose Tag is the cell's letter gives the cell its picture; a letter
+// without a tile leaves the picture as it was.
+void F_Zelvo::GiveRedTile(int cell) {
+  for (int k = 1; k <= 32; ++k) {
+    if (I_Red[k]->tag() == LetterText(Board[cell])) {
+      I_Slo[cell]->setPicture(I_Red[k]->picture());
+    }
+  }
+}
+
+void F_Zelvo::GiveBlueTile(int cell) {
+  for (int k = 1; k <= 32; ++k) {
+    if (I_Blu[k]->tag() == LetterText(Board[cell])) {
+      I_Slo[cell]->setPicture(I_Blu[k]->picture());
+    }
+  }
+}
