@@ -189,6 +189,7 @@ class PlayTest : public QObject {
     QString expected = before;
     std::swap(expected[first], expected[second]);
     QCOMPARE(game.board(), expected);
+    QCOMPARE(game.board(), QString(reinterpret_cast<const QChar*>(Board.data()), 16));
     QCOMPARE(GoodMoves - good_before, good);
     QCOMPARE(AllMoves - all_before, all);
     QCOMPARE(InPlace, qint16(inPlace));

@@ -58,6 +58,10 @@ class WindowTest : public QObject {
       QVERIFY(game.showsBlueTile(i));
     }
     QVERIFY(!game.cell(16)->visible());
+    // The cells show the board's letters of the game state, the spare cell's included.
+    for (int i = 0; i <= 16; ++i) {
+      QCOMPARE(game.cell(i)->tag(), QString(QChar(Board[i])));
+    }
   }
 
   // Every puzzle lays out in ascending order, red exactly where a letter stands in its place; the

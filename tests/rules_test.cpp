@@ -1,0 +1,370 @@
+// The rules of the game on plain data, without a window: the start layout of every puzzle, picks
+// and swaps, a move's score and what follows it, the rating and its bar, the next game of the
+// series, the head cells with their words, and the dictionary lookup.
+
+#include "content/tables.h"
+#include "game/board.h"
+#include "game/hints.h"
+#include "game/rating.h"
+#include "game/scoring.h"
+#include "game/series.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+Q_DECLARE_METATYPE(Head)
+Q_DECLARE_METATYPE(AfterSwap)
+
+namespace {
+
+PuzzleTable puzzles;
+WordTable words;
+MeaningTable meanings;
+
+QString Letters(const BoardLetters& board, int count = kCells) {
+  return QString(reinterpret_cast<const QChar*>(board.data()), count);
+}
+
+PuzzleText Puzzle(const QString& text) {
+  PuzzleText puzzle;
+  puzzle = text;
+  return puzzle;
+}
+
+WordText Word(const QString& text) {
+  WordText word;
+  word = text;
+  return word;
+}
+
+// Level 1, game 1, the rows ПАПА УГАР ПАРИ СТАЯ.
+const QString kFirstPuzzle = u"ПАПАУГАРПАРИСТАЯ"_qs;
+
+}  // namespace
+
+class RulesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    FillBase(puzzles, words, meanings);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+  }
+
+  void theFirstPuzzlesLayout() {
+    const PuzzleText puzzle = Puzzle(kFirstPuzzle);
+    const BoardLetters board = StartLayout(puzzle);
+    QCOMPARE(Letters(board), u"АААААГИПППРРСТУЯ"_qs);
+    QList<int> in_place;
+    for (int i = 0; i < kCells; ++i) {
+      if (StandsInPlace(board, puzzle, i)) {
+        in_place << i;
+      }
+    }
+    QCOMPARE(in_place, (QList<int>{1, 3, 5, 8, 10, 12, 13, 15}));
+    QCOMPARE(CountInPlace(board, puzzle), qint16(8));
+  }
+
+  // Every built-in puzzle starts sorted, never solved, with its own letters, and the spare cell
+  // holds one of them.
+  void everyLayout_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("game");
+    for (int level = 1; level <= kLevels; ++level) {
+      for (int game = 1; game <= kGamesPerLevel; ++game) {
+        QTest::addRow("level %d, game %d", level, game) << level << game;
+      }
+    }
+  }
+  void everyLayout() {
+    QFETCH(int, level);
+    QFETCH(int, game);
+    const PuzzleText& puzzle = puzzles[level][game];
+    const BoardLetters board = StartLayout(puzzle);
+    QString sorted = puzzle.text();
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(Letters(board), sorted);
+    QVERIFY(sorted.contains(QChar(board[kSpareCell])));
+    int matching = 0;
+    for (int i = 0; i < kCells; ++i) {
+      matching += board[i] == puzzle.at(i);
+    }
+    QCOMPARE(CountInPlace(board, puzzle), qint16(matching));
+    QVERIFY(matching < kCells);
+  }
+
+  void picksAndSwaps_data() {
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("same");
+    QTest::addColumn<int>("inPlace");
+    QTest::newRow("the same cell twice") << 5 << 5 << u"АААААГИПППРРСТУЯ"_qs << true << 8;
+    QTest::newRow("equal letters") << 0 << 2 << u"АААААГИПППРРСТУЯ"_qs << true << 8;
+    QTest::newRow("one in, one out") << 0 << 8 << u"ПААААГИПАПРРСТУЯ"_qs << false << 8;
+    QTest::newRow("one in") << 7 << 11 << u"АААААГИРППРПСТУЯ"_qs << false << 9;
+    QTest::newRow("two in at once") << 0 << 9 << u"ПААААГИППАРРСТУЯ"_qs << false << 10;
+    QTest::newRow("one out") << 1 << 7 << u"АПАААГИАППРРСТУЯ"_qs << false << 7;
+  }
+  void picksAndSwaps() {
+    QFETCH(int, picked);
+    QFETCH(int, clicked);
+    QFETCH(QString, after);
+    QFETCH(bool, same);
+    QFETCH(int, inPlace);
+    const PuzzleText puzzle = Puzzle(kFirstPuzzle);
+    BoardLetters board = StartLayout(puzzle);
+    PickLetter(board, picked);
+    QCOMPARE(board[kSpareCell], board[picked]);
+    QCOMPARE(SwapLetters(board, picked, clicked), same);
+    QCOMPARE(Letters(board), after);
+    QCOMPARE(CountInPlace(board, puzzle), qint16(inPlace));
+  }
+
+  void scoring_data() {
+    QTest::addColumn<int>("inPlace");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("same");
+    QTest::addColumn<int>("good");
+    QTest::addColumn<int>("all");
+    QTest::newRow("one more in place") << 9 << 8 << false << 1 << 1;
+    QTest::newRow("two more count once") << 10 << 8 << false << 1 << 1;
+    QTest::newRow("as many as before") << 8 << 8 << false << 0 << 1;
+    QTest::newRow("fewer") << 7 << 8 << false << 0 << 1;
+    QTest::newRow("equal letters") << 8 << 8 << true << 0 << 0;
+    QTest::newRow("equal letters against a lower count") << 8 << 0 << true << 1 << 0;
+    QTest::newRow("the last letter in") << 16 << 15 << false << 1 << 1;
+    QTest::newRow("equal letters on a solved board") << 16 << 16 << true << 0 << 0;
+  }
+  void scoring() {
+    QFETCH(int, inPlace);
+    QFETCH(int, before);
+    QFETCH(bool, same);
+    QFETCH(int, good);
+    QFETCH(int, all);
+    QCOMPARE(ScoreOf(qint16(inPlace), qint16(before), same), (MoveScore{good, all}));
+  }
+
+  void whatFollowsASwap_data() {
+    QTest::addColumn<int>("inPlace");
+    QTest::addColumn<bool>("saveable");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("game");
+    QTest::addColumn<AfterSwap>("next");
+    QTest::newRow("not solved") << 15 << true << 1 << 1 << AfterSwap::Play;
+    QTest::newRow("not solved, the last game") << 15 << true << 9 << 24 << AfterSwap::Play;
+    QTest::newRow("solved") << 16 << true << 1 << 1 << AfterSwap::AskNextGame;
+    QTest::newRow("solved, the last of a level") << 16 << true << 1 << 24 << AfterSwap::AskNextGame;
+    QTest::newRow("solved, game 23 of level 9") << 16 << true << 9 << 23 << AfterSwap::AskNextGame;
+    QTest::newRow("the last game, saveable") << 16 << true << 9 << 24 << AfterSwap::FinishSeries;
+    QTest::newRow("the last game, not saveable")
+        << 16 << false << 9 << 24 << AfterSwap::AskNextGame;
+  }
+  void whatFollowsASwap() {
+    QFETCH(int, inPlace);
+    QFETCH(bool, saveable);
+    QFETCH(int, level);
+    QFETCH(int, game);
+    QFETCH(AfterSwap, next);
+    QCOMPARE(WhatFollows(qint16(inPlace), saveable, qint16(level), qint16(game)), next);
+  }
+
+  void rating_data() {
+    QTest::addColumn<int>("good");
+    QTest::addColumn<int>("all");
+    QTest::addColumn<int>("hundredths");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lit");
+    QTest::newRow("start") << 1 << 1 << 100 << u"1"_qs << 20;
+    QTest::newRow("half") << 1 << 2 << 50 << u"0,5"_qs << 10;
+    QTest::newRow("one in twenty") << 1 << 20 << 5 << u"0,05"_qs << 1;
+    QTest::newRow("one in twenty-one") << 1 << 21 << 4 << u"0,04"_qs << 0;
+    QTest::newRow("nineteen in twenty") << 19 << 20 << 95 << u"0,95"_qs << 19;
+    QTest::newRow("29 of 50") << 29 << 50 << 58 << u"0,58"_qs << 11;
+    QTest::newRow("57 of 100") << 57 << 100 << 57 << u"0,57"_qs << 11;
+    QTest::newRow("58 of 50") << 58 << 50 << 116 << u"1,16"_qs << 20;
+    QTest::newRow("a first hint") << 1 << 3 << 33 << u"0,33"_qs << 6;
+    QTest::newRow("after a hint") << 3 << 5 << 60 << u"0,6"_qs << 12;
+    QTest::newRow("thirty of forty") << 30 << 40 << 75 << u"0,75"_qs << 15;
+    QTest::newRow("above one") << 2 << 1 << 200 << u"2"_qs << 20;
+    QTest::newRow("one and a half") << 3 << 2 << 150 << u"1,5"_qs << 20;
+    QTest::newRow("none good") << 0 << 7 << 0 << u"0"_qs << 0;
+    QTest::newRow("the largest counters of a file") << 32767 << 1 << 3276700 << u"32767"_qs << 20;
+    QTest::newRow("no moves at all") << 5 << 0 << 0 << u"0"_qs << 0;
+  }
+  void rating() {
+    QFETCH(int, good);
+    QFETCH(int, all);
+    QFETCH(int, hundredths);
+    QFETCH(QString, text);
+    QFETCH(int, lit);
+    QCOMPARE(RatingHundredths(good, all), hundredths);
+    QCOMPARE(RatingOf(good, all), hundredths / 100.0);
+    QCOMPARE(RatingText(RatingOf(good, all)), text);
+    QCOMPARE(HundredthsIn(RatingOf(good, all)), std::min(hundredths, 2000));
+    QCOMPARE(LitSegments(HundredthsIn(RatingOf(good, all))), lit);
+  }
+
+  // Whatever the counters, the rating is the exact count of whole hundredths, rounded down.
+  void everyRatingIsExact() {
+    for (int all = 1; all <= 300; ++all) {
+      for (int good = 0; good <= 2 * all; ++good) {
+        const int k = RatingHundredths(good, all);
+        QVERIFY2(k * all <= 100 * good && (k + 1) * all > 100 * good,
+                 qPrintable(QStringLiteral("%1 of %2").arg(good).arg(all)));
+        QCOMPARE(HundredthsIn(RatingOf(good, all)), k);
+      }
+    }
+  }
+
+  void barSegments_data() {
+    QTest::addColumn<int>("hundredths");
+    QTest::addColumn<int>("lit");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("just short of one") << 4 << 0;
+    QTest::newRow("one") << 5 << 1;
+    QTest::newRow("eleven") << 57 << 11;
+    QTest::newRow("nineteen") << 99 << 19;
+    QTest::newRow("all") << 100 << 20;
+    QTest::newRow("no more than all") << 3276700 << 20;
+    QTest::newRow("below none") << -5 << 0;
+  }
+  void barSegments() {
+    QFETCH(int, hundredths);
+    QFETCH(int, lit);
+    QCOMPARE(LitSegments(hundredths), lit);
+  }
+
+  void hundredthsInAKeptRating_data() {
+    QTest::addColumn<double>("rating");
+    QTest::addColumn<int>("hundredths");
+    QTest::newRow("0,29") << 0.29 << 29;
+    QTest::newRow("0,57") << 0.57 << 57;
+    QTest::newRow("1") << 1.0 << 100;
+    QTest::newRow("0") << 0.0 << 0;
+    QTest::newRow("below 0") << -1.0 << 0;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+    QTest::newRow("endless") << std::numeric_limits<double>::infinity() << 2000;
+    QTest::newRow("huge") << 1e300 << 2000;
+  }
+  void hundredthsInAKeptRating() {
+    QFETCH(double, rating);
+    QFETCH(int, hundredths);
+    QCOMPARE(HundredthsIn(rating), hundredths);
+  }
+
+  void nextGame_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("nextLevel");
+    QTest::addColumn<int>("nextGame");
+    QTest::newRow("the first") << 1 << 1 << 1 << 2;
+    QTest::newRow("within a level") << 3 << 7 << 3 << 8;
+    QTest::newRow("game 23 to 24") << 1 << 23 << 1 << 24;
+    QTest::newRow("a level's end") << 1 << 24 << 2 << 1;
+    QTest::newRow("into the last level") << 8 << 24 << 9 << 1;
+    QTest::newRow("game 23 of the last level") << 9 << 23 << 9 << 24;
+    QTest::newRow("the last game, round again") << 9 << 24 << 1 << 1;
+  }
+  void nextGame() {
+    QFETCH(int, level);
+    QFETCH(int, game);
+    QFETCH(int, nextLevel);
+    QFETCH(int, nextGame);
+    const GameNumber next = NextGameOf({qint16(level), qint16(game)});
+    QCOMPARE(next, (GameNumber{qint16(nextLevel), qint16(nextGame)}));
+    QCOMPARE(IsLastGame({qint16(level), qint16(game)}), level == 9 && game == 24);
+  }
+
+  // The heads on level 1, game 1 and the words they ask for; the other nine cells ask for none.
+  void heads_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<bool>("row");  // what cell 0 was set to read
+    QTest::addColumn<Head>("head");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("cell 0 as its column") << 0 << false << Head::ColumnOrRow << u"ПУПС"_qs;
+    QTest::newRow("cell 0 as its row") << 0 << true << Head::ColumnOrRow << u"ПАПА"_qs;
+    QTest::newRow("cell 1") << 1 << true << Head::Column << u"АГАТ"_qs;
+    QTest::newRow("cell 2") << 2 << false << Head::Column << u"ПАРА"_qs;
+    QTest::newRow("cell 3") << 3 << true << Head::Column << u"АРИЯ"_qs;
+    QTest::newRow("cell 4") << 4 << false << Head::Row << u"УГАР"_qs;
+    QTest::newRow("cell 8") << 8 << true << Head::Row << u"ПАРИ"_qs;
+    QTest::newRow("cell 12") << 12 << false << Head::Row << u"СТАЯ"_qs;
+    for (int cell : {5, 6, 7, 9, 10, 11, 13, 14, 15}) {
+      QTest::addRow("cell %d", cell) << cell << true << Head::None << QString();
+    }
+  }
+  void heads() {
+    QFETCH(int, cell);
+    QFETCH(bool, row);
+    QFETCH(Head, head);
+    QFETCH(QString, word);
+    QCOMPARE(HeadOf(cell), head);
+    const auto asked = HintWordOf(Puzzle(kFirstPuzzle), cell, row);
+    QCOMPARE(asked.has_value(), !word.isEmpty());
+    if (asked) {
+      QCOMPARE(asked->text(), word);
+      QVERIFY(FindWord(words, *asked) > 0);
+    }
+  }
+
+  void cellZeroReading_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<Head>("reading");
+    QTest::newRow("left of the cell") << -1 << Head::ColumnOrRow;
+    QTest::newRow("left edge") << 0 << Head::Column;
+    QTest::newRow("end of the left half") << 360 << Head::Column;
+    QTest::newRow("start of the right half") << 361 << Head::Row;
+    QTest::newRow("right edge") << 720 << Head::Row;
+    QTest::newRow("right of the cell") << 721 << Head::ColumnOrRow;
+  }
+  void cellZeroReading() {
+    QFETCH(int, x);
+    QFETCH(Head, reading);
+    QCOMPARE(CellZeroReading(x), reading);
+  }
+
+  void dictionaryLookup_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("entry");
+    QTest::newRow("the first") << u"АВТО"_qs << 1;
+    QTest::newRow("ПУПС") << u"ПУПС"_qs << 290;
+    QTest::newRow("ОТЧЕ") << u"ОТЧЕ"_qs << 248;
+    QTest::newRow("the last") << u"ЯЩУР"_qs << 519;
+    QTest::newRow("no word") << u"ЪЪЪЪ"_qs << 0;
+    QTest::newRow("lower case") << u"авто"_qs << 0;
+  }
+  void dictionaryLookup() {
+    QFETCH(QString, word);
+    QFETCH(int, entry);
+    QCOMPARE(FindWord(words, Word(word)), entry);
+    QCOMPARE(FindWord(words, WordText{}), 0);
+  }
+
+  // Every head of every built-in puzzle asks for a word that the dictionary holds.
+  void everyHeadFindsItsWord() {
+    for (int level = 1; level <= kLevels; ++level) {
+      for (int game = 1; game <= kGamesPerLevel; ++game) {
+        for (int cell : {0, 1, 2, 3, 4, 8, 12}) {
+          for (bool row : {false, true}) {
+            const auto asked = HintWordOf(puzzles[level][game], cell, row);
+            QVERIFY(asked);
+            QVERIFY2(FindWord(words, *asked) > 0,
+                     qPrintable(QStringLiteral("level %1, game %2, cell %3: %4")
+                                    .arg(level)
+                                    .arg(game)
+                                    .arg(cell)
+                                    .arg(asked->text())));
+          }
+        }
+      }
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(RulesTest)
+#include "rules_test.moc"
