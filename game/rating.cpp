@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 QString RatingText(double rating) {
   // The digits as the move count shows them, whatever digits the user's settings write; only the
@@ -19,13 +20,10 @@ int RatingHundredths(int goodMoves, int allMoves) {
   if (allMoves < 1) {
     return 0;
   }
-  // Whole hundredths, rounded down, in integers: no hundredth is lost to floating point.
-  const qint64 scaled = qint64(goodMoves) * 100;
-  qint64 hundredths = scaled / allMoves;
-  if (scaled % allMoves != 0 && scaled < 0) {
-    --hundredths;
-  }
-  return int(hundredths);
+  // Whole hundredths, rounded down, in integers: no hundredth is lost to floating point. Good
+  // moves are never fewer than none, so the integer division rounds down.
+  const qint64 hundredths = qint64(std::max(goodMoves, 0)) * 100 / allMoves;
+  return int(std::min<qint64>(hundredths, std::numeric_limits<int>::max()));
 }
 
 double RatingOf(int goodMoves, int allMoves) {
@@ -41,5 +39,5 @@ int HundredthsIn(double rating) {
 }
 
 int LitSegments(int hundredths) {
-  return std::clamp(hundredths / 5, 0, 20);
+  return std::clamp(hundredths / 5, 0, kBarSegments);
 }

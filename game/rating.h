@@ -18,5 +18,8 @@ double RatingOf(int goodMoves, int allMoves);
 // most 2000.
 int HundredthsIn(double rating);
 
+// The bar under the rating: one segment for every five hundredths.
+inline constexpr int kBarSegments = 20;
+
 // How many bar segments, counted from the left, k hundredths light: one per full 5, at most 20.
 int LitSegments(int hundredths);

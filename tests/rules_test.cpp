@@ -195,6 +195,8 @@ class RulesTest : public QObject {
     QTest::newRow("none good") << 0 << 7 << 0 << u"0"_qs << 0;
     QTest::newRow("the largest counters of a file") << 32767 << 1 << 3276700 << u"32767"_qs << 20;
     QTest::newRow("no moves at all") << 5 << 0 << 0 << u"0"_qs << 0;
+    QTest::newRow("beyond any file") << std::numeric_limits<int>::max() << 1
+                                     << std::numeric_limits<int>::max() << u"21474836,47"_qs << 20;
   }
   void rating() {
     QFETCH(int, good);
