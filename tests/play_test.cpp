@@ -3,6 +3,7 @@
 
 #include "tests/fixture.h"
 
+#include "game/rating.h"
 #include "save/SaveRec.h"
 #include "window/design.h"
 
@@ -10,7 +11,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace ModZelvo;
 
@@ -195,8 +195,7 @@ class PlayTest : public QObject {
     QCOMPARE(InPlace, qint16(inPlace));
     QCOMPARE(PrevInPlace, qint16(inPlace));
     QCOMPARE(game.label("L_Och")->caption(), QString::number(GoodMoves));
-    QCOMPARE(game.label("L_NRay")->caption(),
-             QLocale().toString(std::floor(double(GoodMoves) / AllMoves * 100) / 100, 'g', 15));
+    QCOMPARE(game.label("L_NRay")->caption(), RatingText(RatingOf(GoodMoves, AllMoves)));
     const QString puzzle = CurPuzzle.text();
     for (int i = 0; i < 16; ++i) {
       QVERIFY(game.board()[i] == puzzle[i] ? game.showsRedTile(i) : game.showsBlueTile(i));
