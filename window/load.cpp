@@ -20,11 +20,11 @@ void F_Zelvo::Form_Load() {
   GoodMoves = 1;
   Rating = 1;
   AllMoves = 1;
-  PrevInPlace = 0;
   Unchanged = true;
   // 2. The content.
   UstBaza();
-  // 3. Level 1, game 1 on the board.
+  // 3. Level 1, game 1 on the board; its letters in place are what the first move is scored
+  // against.
   SetupBoard();
   // 4.
   ShowTitle();

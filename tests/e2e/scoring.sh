@@ -16,10 +16,33 @@ expect_saved() {
   done
 }
 
+# Whether the red tile of cell 5, which stays in place throughout, shows: "yes" on the board,
+# "no" while the save panel covers it.
+cell_5_shows() {
+  import -window "$window" "$work/probe.png"
+  if [ "$(colour_of_file "$work/probe.png" "$(tile_x 5)" "$(tile_y 5)")" = red ]; then
+    echo yes
+  else
+    echo no
+  fi
+}
+
+wait_cell_5() {
+  local tries=0
+  until [ "$(cell_5_shows)" = "$1" ]; do
+    tries=$((tries + 1))
+    [ $tries -le 50 ] || fail "$2"
+    sleep 0.1
+  done
+}
+
+# Saves through the panel, waiting for it to open before "Да" and to close after.
 save_game() {
   click_at "${L_Save[@]}"
+  wait_cell_5 no "the save panel did not open"
   shot "$1-save-panel"
   click_at "${C_SaveYes[@]}"
+  wait_cell_5 yes "the save panel did not close"
 }
 
 start_and_enter_name "Иван"
