@@ -1,7 +1,10 @@
 // Checks the compiled puzzle base and dictionary against every rule the game's content keeps.
 
+#include "content/difficulty.h"
 #include "content/tables.h"
 
+#include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
@@ -88,6 +91,15 @@ QString SortedLayout(QString p) {
   return p;
 }
 
+int StartInPlace(const QString& p) {
+  const QString start = SortedLayout(p);
+  int in_place = 0;
+  for (int i = 0; i < 16; ++i) {
+    in_place += start[i] == p[i];
+  }
+  return in_place;
+}
+
 // The hint's lookup: all 519 entries, exact comparison, the last match wins.
 int Lookup(const Base& b, const QString& word) {
   int found = 0;
@@ -154,6 +166,58 @@ bool IsFixedSlot(int level, int game) {
   static const QSet<QPair<int, int>> fixed = {{1, 1},  {1, 2},  {1, 18}, {4, 7},
                                               {6, 15}, {7, 15}, {8, 13}, {9, 24}};
   return fixed.contains({level, game});
+}
+
+// The puzzles of a level that the generator places, the fixed ones aside.
+QStringList FreePuzzles(int level) {
+  QStringList out;
+  for (int game = 1; game <= kGamesPerLevel; ++game) {
+    if (!IsFixedSlot(level, game)) {
+      out << Filled().puzzles[level][game].text();
+    }
+  }
+  return out;
+}
+
+// The dictionary file that the base is generated from: each word with its familiarity grade, in
+// the file's order. A line not of the form word, TAB, definition, TAB, grade gets grade 0.
+struct Grades {
+  QStringList words;
+  QHash<QString, int> of;
+};
+
+const Grades& DictionaryGrades() {
+  static const Grades grades = [] {
+    Grades g;
+    QFile file(QString::fromUtf8(ZELVO_DICTIONARY));
+    if (!file.open(QIODevice::ReadOnly)) {
+      return g;
+    }
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+      const QStringList fields = line.split(u'\t');
+      bool number = false;
+      const int grade = fields.size() == 3 ? fields[2].toInt(&number) : 0;
+      g.words << fields[0];
+      g.of[fields[0]] = number ? grade : 0;
+    }
+    return g;
+  }();
+  return grades;
+}
+
+// How many of a puzzle's eight words have each grade.
+std::map<int, int> WordsByGrade(const QString& p) {
+  std::map<int, int> count;
+  for (const QString& w : WordsOf(p)) {
+    ++count[DictionaryGrades().of.value(w)];
+  }
+  return count;
+}
+
+int DifficultyOf(const QString& p) {
+  std::map<int, int> words = WordsByGrade(p);
+  return content::Difficulty(LeastSwaps(p), words[content::kKnownWord], words[content::kRareWord],
+                             16 - StartInPlace(p));
 }
 
 }  // namespace
@@ -326,32 +390,72 @@ class ContentTest : public QObject {
     for (int level = 1; level <= kLevels; ++level) {
       for (int game = 1; game <= kGamesPerLevel; ++game) {
         const QString p = b.puzzles[level][game].text();
-        const QString start = SortedLayout(p);
-        int in_place = 0;
-        for (int i = 0; i < 16; ++i) {
-          in_place += start[i] == p[i];
-        }
-        QVERIFY2(start != p, qPrintable(p));
-        QVERIFY2(in_place <= 8, qPrintable(p));
+        QVERIFY2(SortedLayout(p) != p, qPrintable(p));
+        QVERIFY2(StartInPlace(p) <= 8, qPrintable(p));
       }
     }
   }
 
+  void everyWordHasAGrade() {
+    const Grades& grades = DictionaryGrades();
+    QCOMPARE(grades.words.size(), kDictionarySize);
+    for (int i = 1; i <= kDictionarySize; ++i) {
+      const QString word = Filled().words[i].text();
+      QCOMPARE(grades.words[i - 1], word);
+      const int grade = grades.of.value(word);
+      QVERIFY2(grade >= content::kEverydayWord && grade <= content::kRareWord, qPrintable(word));
+    }
+  }
+
+  // From level to level the median difficulty rises and the median of the least swaps never
+  // falls, over the puzzles the generator places.
   void levelsGetHarder() {
-    const Base& b = Filled();
-    double last = 0;
+    double last_difficulty = -1;
+    double last_swaps = 0;
     for (int level = 1; level <= kLevels; ++level) {
+      std::vector<int> difficulty;
       std::vector<int> swaps;
-      for (int game = 1; game <= kGamesPerLevel; ++game) {
-        if (!IsFixedSlot(level, game)) {
-          swaps.push_back(LeastSwaps(b.puzzles[level][game].text()));
-        }
+      for (const QString& p : FreePuzzles(level)) {
+        difficulty.push_back(DifficultyOf(p));
+        swaps.push_back(LeastSwaps(p));
       }
-      const double median = Median(swaps);
-      QVERIFY2(median >= last, qPrintable(QStringLiteral("level %1").arg(level)));
-      last = median;
+      const QByteArray where = QByteArray("level ") + QByteArray::number(level);
+      QVERIFY2(Median(difficulty) > last_difficulty, where);
+      QVERIFY2(Median(swaps) >= last_swaps, where);
+      last_difficulty = Median(difficulty);
+      last_swaps = Median(swaps);
     }
     QCOMPARE(LeastSwaps(u"ПАПАУГАРПАРИСТАЯ"_qs), 5);
+    // Five swaps; ПАПА, СТАЯ and ПАРА are everyday words, the other five known ones; the sorted
+    // start АААААГИПППРРСТУЯ leaves 8 letters out of place.
+    QCOMPARE(DifficultyOf(u"ПАПАУГАРПАРИСТАЯ"_qs), 5 * 10 + 5 * 10 + 8);
+  }
+
+  // Level 1 holds the most familiar words and no rare one; the rare words gather in the last
+  // levels.
+  void familiarWordsComeFirst() {
+    std::map<int, std::map<int, int>> words;  // by level, then grade
+    for (int level = 1; level <= kLevels; ++level) {
+      for (const QString& p : FreePuzzles(level)) {
+        for (const auto& [grade, n] : WordsByGrade(p)) {
+          words[level][grade] += n;
+        }
+      }
+    }
+    QCOMPARE(words[1][content::kRareWord], 0);
+    auto everyday_share = [&](int level) {
+      return double(words[level][content::kEverydayWord]) / (FreePuzzles(level).size() * 8);
+    };
+    for (int level = 2; level <= kLevels; ++level) {
+      QVERIFY2(everyday_share(1) > everyday_share(level), qPrintable(QString::number(level)));
+    }
+    int rare_early = 0;
+    int rare_late = 0;
+    for (int level = 1; level <= kLevels; ++level) {
+      (level > kLevels - 3 ? rare_late : rare_early) += words[level][content::kRareWord];
+    }
+    QVERIFY2(rare_late > rare_early,
+             qPrintable(QStringLiteral("%1 %2").arg(rare_early).arg(rare_late)));
   }
 };
 
