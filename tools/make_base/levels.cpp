@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <tuple>
+#include <utility>
 
 namespace make_base {
 namespace {
@@ -41,25 +42,61 @@ struct Medians {
   double least_swaps = 0;
 };
 
-Medians MediansOf(const std::vector<std::size_t>& level, const std::vector<Candidate>& pool) {
+// The difficulties and the least swaps of one level's puzzles, each in ascending order.
+struct Measures {
   std::vector<int> difficulty;
-  std::vector<int> swaps;
+  std::vector<int> least_swaps;
+};
+
+Measures MeasuresOf(const std::vector<std::size_t>& level, const std::vector<Candidate>& pool) {
+  Measures m;
   for (std::size_t i : level) {
-    difficulty.push_back(pool[i].rating.difficulty);
-    swaps.push_back(pool[i].rating.least_swaps);
+    m.difficulty.push_back(pool[i].rating.difficulty);
+    m.least_swaps.push_back(pool[i].rating.least_swaps);
   }
-  return {Median(difficulty), Median(swaps)};
+  std::sort(m.difficulty.begin(), m.difficulty.end());
+  std::sort(m.least_swaps.begin(), m.least_swaps.end());
+  return m;
+}
+
+// Twice the median of values in ascending order, a whole number.
+int TwiceMedian(const std::vector<int>& sorted) {
+  const std::size_t n = sorted.size();
+  return n % 2 ? 2 * sorted[n / 2] : sorted[n / 2 - 1] + sorted[n / 2];
+}
+
+// How far a level is from lying above the level before in one measure: nothing when its median is
+// at least the lower level's median and the margin; else the gap between the medians, weighed,
+// and one for each puzzle of either level on the wrong side of the other level's median, so that
+// an exchange counts that brings the medians nearer before they move.
+int PairShortfall(const std::vector<int>& lower, const std::vector<int>& upper, int margin,
+                  int weight) {
+  const int lower_median = TwiceMedian(lower);
+  const int upper_median = TwiceMedian(upper);
+  const int gap = lower_median + 2 * margin - upper_median;
+  if (gap <= 0) {
+    return 0;
+  }
+  int wrong_side = 0;
+  for (int v : upper) {
+    wrong_side += 2 * v < lower_median + 2 * margin;
+  }
+  for (int v : lower) {
+    wrong_side += 2 * v > upper_median - 2 * margin;
+  }
+  return weight * gap + wrong_side;
 }
 
 // How far the levels are from getting harder: each level's median difficulty must lie at least a
 // tenth above the one before, and its median of the least swaps must not lie below it.
-double Shortfall(const std::array<Medians, kLevels + 1>& medians) {
-  double shortfall = 0;
+int Shortfall(const std::array<Measures, kLevels + 1>& measures) {
+  int shortfall = 0;
   for (int level = 2; level <= kLevels; ++level) {
-    const Medians& before = medians[level - 1];
-    const Medians& here = medians[level];
-    shortfall += std::max(0.0, before.difficulty + 1 - here.difficulty);
-    shortfall += content::kTenthsPerSwap * std::max(0.0, before.least_swaps - here.least_swaps);
+    const Measures& lower = measures[level - 1];
+    const Measures& upper = measures[level];
+    shortfall += PairShortfall(lower.difficulty, upper.difficulty, 1, 10);
+    shortfall +=
+        PairShortfall(lower.least_swaps, upper.least_swaps, 0, 10 * content::kTenthsPerSwap);
   }
   return shortfall;
 }
@@ -141,31 +178,36 @@ void KeepCopiesApart(Levels& levels, const std::vector<Candidate>& pool) {
 }
 
 void MendLevelOrder(Levels& levels, const std::vector<Candidate>& pool) {
-  std::array<Medians, kLevels + 1> medians;
+  std::array<Measures, kLevels + 1> measures;
   for (int level = 1; level <= kLevels; ++level) {
-    medians[level] = MediansOf(levels[level], pool);
+    measures[level] = MeasuresOf(levels[level], pool);
   }
-  for (double now = Shortfall(medians); now > 0; now = Shortfall(medians)) {
-    std::tuple<double, int, int, std::size_t, std::size_t> best{now, 0, 0, 0, 0};
+  for (int now = Shortfall(measures); now > 0; now = Shortfall(measures)) {
+    // (the shortfall after the exchange, the difficulty between the two puzzles, the lower level,
+    // the place there, the place in the level above)
+    using Exchange = std::tuple<int, int, int, std::size_t, std::size_t>;
+    Exchange best{now, 0, 0, 0, 0};
     for (int level = 1; level < kLevels; ++level) {
-      std::vector<std::size_t>& here = levels[level];
-      std::vector<std::size_t>& after = levels[level + 1];
-      for (std::size_t a = 0; a < here.size(); ++a) {
-        for (std::size_t b = 0; b < after.size(); ++b) {
-          if (!MayStand(levels, level, a, after[b], pool) ||
-              !MayStand(levels, level + 1, b, here[a], pool)) {
+      std::vector<std::size_t>& lower = levels[level];
+      std::vector<std::size_t>& upper = levels[level + 1];
+      for (std::size_t a = 0; a < lower.size(); ++a) {
+        for (std::size_t b = 0; b < upper.size(); ++b) {
+          if (!MayStand(levels, level, a, upper[b], pool) ||
+              !MayStand(levels, level + 1, b, lower[a], pool)) {
             continue;
           }
-          std::swap(here[a], after[b]);
-          std::array<Medians, kLevels + 1> tried = medians;
-          tried[level] = MediansOf(here, pool);
-          tried[level + 1] = MediansOf(after, pool);
-          std::swap(here[a], after[b]);
-          std::tuple<double, int, int, std::size_t, std::size_t> option{
-              Shortfall(tried),
-              std::abs(pool[here[a]].rating.difficulty - pool[after[b]].rating.difficulty), level,
+          std::swap(lower[a], upper[b]);
+          Measures kept_lower = std::exchange(measures[level], MeasuresOf(lower, pool));
+          Measures kept_upper = std::exchange(measures[level + 1], MeasuresOf(upper, pool));
+          const int shortfall = Shortfall(measures);
+          measures[level] = std::move(kept_lower);
+          measures[level + 1] = std::move(kept_upper);
+          std::swap(lower[a], upper[b]);
+          const Exchange option{
+              shortfall,
+              std::abs(pool[lower[a]].rating.difficulty - pool[upper[b]].rating.difficulty), level,
               a, b};
-          if (std::get<0>(option) < now && option < best) {
+          if (shortfall < now && option < best) {
             best = option;
           }
         }
@@ -176,8 +218,8 @@ void MendLevelOrder(Levels& levels, const std::vector<Candidate>& pool) {
       Fail("cannot order the levels so that they get harder");
     }
     std::swap(levels[level][std::get<3>(best)], levels[level + 1][std::get<4>(best)]);
-    medians[level] = MediansOf(levels[level], pool);
-    medians[level + 1] = MediansOf(levels[level + 1], pool);
+    measures[level] = MeasuresOf(levels[level], pool);
+    measures[level + 1] = MeasuresOf(levels[level + 1], pool);
   }
 }
 
