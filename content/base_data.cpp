@@ -17,8 +17,8 @@ const char16_t kPuzzleLiterals[kLevels][kGamesPerLevel][17] = {
         u"СЛУХКИЛООСЕЛТАЙМ",  // game 9, least swaps 11, difficulty 12.4
         u"КЛОПЛАВАЮМОРЧАЩА",  // game 10, least swaps 9, difficulty 12.4
         u"СЛОНПУЗООЖОГРАНА",  // game 11, least swaps 10, difficulty 12.4
-        u"ПАРАУЗОРНОТАШТАБ",  // game 12, least swaps 9, difficulty 13.2
-        u"СТУКПЕРООМАРРАНЬ",  // game 13, least swaps 8, difficulty 13.2
+        u"СТУКПЕРООМАРРАНЬ",  // game 12, least swaps 8, difficulty 13.2
+        u"ХРАМРОЗАОБОЗМАТЬ",  // game 13, least swaps 8, difficulty 13.2
         u"КРУГНЕБОУПОРТАРА",  // game 14, least swaps 9, difficulty 13.2
         u"ПОЛААМУРРАНАКРАБ",  // game 15, least swaps 9, difficulty 13.3
         u"СРУБКОРАОЗОНТАНК",  // game 16, least swaps 9, difficulty 13.3
@@ -37,98 +37,98 @@ const char16_t kPuzzleLiterals[kLevels][kGamesPerLevel][17] = {
         u"СГИБАРКАКОРТСТАЯ",  // game 3, least swaps 7, difficulty 13.0
         u"УДАВЧЕТАЕНОТТЬМА",  // game 4, least swaps 8, difficulty 13.1
         u"ШЛАКНОТАУЗОРРАМА",  // game 5, least swaps 9, difficulty 13.2
-        u"ХРАМРОЗАОБОЗМАТЬ",  // game 6, least swaps 8, difficulty 13.2
-        u"СКАТПОРАОМАРРАБА",  // game 7, least swaps 8, difficulty 13.2
-        u"СТОЛПУЗООБОЗРАНА",  // game 8, least swaps 8, difficulty 13.2
-        u"ПАРАОМАРЛУНАКРАБ",  // game 9, least swaps 10, difficulty 13.3
-        u"СЛУХКОЗААЗОТТАРА",  // game 10, least swaps 9, difficulty 13.5
-        u"УСАЧЛОЗАОВОЩВАТА",  // game 11, least swaps 8, difficulty 14.2
-        u"ВРАГКОРАУДАРСЫПЬ",  // game 12, least swaps 9, difficulty 14.2
-        u"ШНУРТЕЛООБОЗСОВА",  // game 13, least swaps 9, difficulty 14.2
-        u"БРАТЛОЗАУБОРДАТА",  // game 14, least swaps 8, difficulty 14.2
-        u"ПЛОВЛУЖАЕНОТСАГА",  // game 15, least swaps 9, difficulty 14.2
-        u"ПОЛКУКОЛПОЗАСПАД",  // game 16, least swaps 9, difficulty 14.2
-        u"КЛАДРОТАОСОТТЬМА",  // game 17, least swaps 9, difficulty 14.2
-        u"ТРАПРОЗАУБОРДАТА",  // game 18, least swaps 9, difficulty 14.2
-        u"СПАДКУМАОМУТТАРА",  // game 19, least swaps 8, difficulty 14.2
-        u"ПУСКУКОРПОЛАСЛОЙ",  // game 20, least swaps 9, difficulty 14.3
-        u"УЖАССАНИИРОДКАДР",  // game 21, least swaps 9, difficulty 14.3
+        u"ПАРАУЗОРНОТАШТАБ",  // game 6, least swaps 9, difficulty 13.2
+        u"ШВЕДПЕНАОКОТНОТА",  // game 7, least swaps 8, difficulty 13.2
+        u"СКАТПОРАОМАРРАБА",  // game 8, least swaps 8, difficulty 13.2
+        u"СТОЛПУЗООБОЗРАНА",  // game 9, least swaps 8, difficulty 13.2
+        u"ПАРАОМАРЛУНАКРАБ",  // game 10, least swaps 10, difficulty 13.3
+        u"СЛУХКОЗААЗОТТАРА",  // game 11, least swaps 9, difficulty 13.5
+        u"УСАЧЛОЗАОВОЩВАТА",  // game 12, least swaps 8, difficulty 14.2
+        u"ВРАГКОРАУДАРСЫПЬ",  // game 13, least swaps 9, difficulty 14.2
+        u"ШНУРТЕЛООБОЗСОВА",  // game 14, least swaps 9, difficulty 14.2
+        u"БРАТЛОЗАУБОРДАТА",  // game 15, least swaps 8, difficulty 14.2
+        u"ПЛОВЛУЖАЕНОТСАГА",  // game 16, least swaps 9, difficulty 14.2
+        u"ПОЛКУКОЛПОЗАСПАД",  // game 17, least swaps 9, difficulty 14.2
+        u"КЛАДРОТАОСОТТЬМА",  // game 18, least swaps 9, difficulty 14.2
+        u"ТРАПРОЗАУБОРДАТА",  // game 19, least swaps 9, difficulty 14.2
+        u"СПАДКУМАОМУТТАРА",  // game 20, least swaps 8, difficulty 14.2
+        u"ПУСКУКОРПОЛАСЛОЙ",  // game 21, least swaps 9, difficulty 14.3
         u"ТРУПРОБАУЗОРТАРА",  // game 22, least swaps 8, difficulty 14.3
         u"УСАЧРОЗАОВОЩДАТА",  // game 23, least swaps 9, difficulty 14.3
-        u"КЛОПЛУЗАУПОРБАНК",  // game 24, least swaps 10, difficulty 14.5
+        u"БЛЕФЛУНАУПОРДАТА",  // game 24, least swaps 10, difficulty 14.5
     },
     {  // level 3
         u"ПЛОВЛУЖАЕНОТСАГА",  // game 1, least swaps 9, difficulty 14.2
         u"КУМАОРЕЛКОРЬСКАТ",  // game 2, least swaps 8, difficulty 14.3
-        u"ПРУДЛУЗАОКОТТАРА",  // game 3, least swaps 9, difficulty 14.3
-        u"СРАМЛАМАОМУТГАРЬ",  // game 4, least swaps 8, difficulty 14.3
-        u"ТРУПРОЗАУБОРТАРА",  // game 5, least swaps 8, difficulty 14.3
-        u"ТРУПРОБАУЗОРТАРА",  // game 6, least swaps 8, difficulty 14.3
-        u"УСАЧРОЗАОВОЩДАТА",  // game 7, least swaps 9, difficulty 14.3
-        u"БРАТЛУЗАУКОРДАТА",  // game 8, least swaps 9, difficulty 14.3
-        u"ВНУКРЕКАУБОРНОРА",  // game 9, least swaps 10, difficulty 14.3
-        u"ТРУПРЕПАУКОРТАРА",  // game 10, least swaps 8, difficulty 14.3
+        u"УЖАССАНИИРОДКАДР",  // game 3, least swaps 9, difficulty 14.3
+        u"ПРУДЛУЗАОКОТТАРА",  // game 4, least swaps 9, difficulty 14.3
+        u"СРАМЛАМАОМУТГАРЬ",  // game 5, least swaps 8, difficulty 14.3
+        u"ТРУПРОЗАУБОРТАРА",  // game 6, least swaps 8, difficulty 14.3
+        u"ТРУПРОБАУЗОРТАРА",  // game 7, least swaps 8, difficulty 14.3
+        u"УСАЧРОЗАОВОЩДАТА",  // game 8, least swaps 9, difficulty 14.3
+        u"БРАТЛУЗАУКОРДАТА",  // game 9, least swaps 9, difficulty 14.3
+        u"ВНУКРЕКАУБОРНОРА",  // game 10, least swaps 10, difficulty 14.3
         u"КЛОКЛАВАЮМОРЧАЩА",  // game 11, least swaps 9, difficulty 14.3
         u"ЛОСКУЗЕЛЗОНААНОД",  // game 12, least swaps 9, difficulty 14.3
-        u"ПЛОТРАСАУПОРДАТА",  // game 13, least swaps 8, difficulty 14.3
-        u"СРУБКОРАОЗОНТАКТ",  // game 14, least swaps 10, difficulty 14.4
-        u"КРУГНЕБОУКОРТАРА",  // game 15, least swaps 10, difficulty 14.4
-        u"ПЛОТРУКАУПОРДАТА",  // game 16, least swaps 9, difficulty 14.4
+        u"СРУБКОРАОЗОНТАКТ",  // game 13, least swaps 10, difficulty 14.4
+        u"КРУГНЕБОУКОРТАРА",  // game 14, least swaps 10, difficulty 14.4
+        u"ПЛОТРУКАУПОРДАТА",  // game 15, least swaps 9, difficulty 14.4
+        u"ПУПСАЗОТСЕЛОСЛОГ",  // game 16, least swaps 8, difficulty 14.4
         u"ТАБУУЖАСБУНТАРКА",  // game 17, least swaps 9, difficulty 14.4
         u"МОПСУРОКСЕЛОСЛЕТ",  // game 18, least swaps 10, difficulty 14.4
         u"СМОГКОСАОРЕЛТЕЛО",  // game 19, least swaps 9, difficulty 14.4
         u"ШПАТНОТАУЗОРРАМА",  // game 20, least swaps 10, difficulty 14.4
         u"БРУСЛОЗАОЖОГКАРА",  // game 21, least swaps 9, difficulty 14.4
-        u"ПУСКУГАРПОЛАСЛОЙ",  // game 22, least swaps 10, difficulty 14.5
-        u"БЛЕФЛУНАУПОРДАТА",  // game 23, least swaps 10, difficulty 14.5
+        u"ПУПСУЗОРСЕЛОКЛОК",  // game 22, least swaps 10, difficulty 14.5
+        u"ПУСКУГАРПОЛАСЛОЙ",  // game 23, least swaps 10, difficulty 14.5
         u"КЛОПЛУЗАУПОРБАНК",  // game 24, least swaps 10, difficulty 14.5
     },
     {  // level 4
         u"ПЛОВЛУЖАЕНОТСАГА",  // game 1, least swaps 9, difficulty 14.2
         u"МОПСУРОКСЕЛОСЛЕТ",  // game 2, least swaps 10, difficulty 14.4
-        u"КЛЯПРУКААЖУРХАТА",  // game 3, least swaps 9, difficulty 14.5
-        u"УКУСРУДАОЧАГКАРА",  // game 4, least swaps 10, difficulty 14.5
+        u"КЛОПЛУЗАУПОРБАНК",  // game 3, least swaps 10, difficulty 14.5
+        u"КЛЯПРУКААЖУРХАТА",  // game 4, least swaps 9, difficulty 14.5
         u"КРАХЛАМАОМУТПАРА",  // game 5, least swaps 9, difficulty 14.5
         u"КЛАДЛИРАУСАЧБАБА",  // game 6, least swaps 9, difficulty 14.5
         u"БИТАУДОЙНЕРВТЯГА",  // game 7, least swaps 11, difficulty 16.4
         u"ЗНАКВИНАОВИННАСТ",  // game 8, least swaps 7, difficulty 15.0
         u"ПОЗАУКОРПОНИСТАЯ",  // game 9, least swaps 8, difficulty 15.1
         u"ПРОКЛЫКООБОЗДАТА",  // game 10, least swaps 8, difficulty 15.2
-        u"СЛОГНИВАОСЕЛПАСС",  // game 11, least swaps 8, difficulty 15.2
-        u"ПАШАУЗОРНОРАШТАБ",  // game 12, least swaps 8, difficulty 15.2
-        u"ШВЕДПЕНАОКОТНОТА",  // game 13, least swaps 8, difficulty 15.2
-        u"СЕНОПЛЕСОКОПРАНА",  // game 14, least swaps 8, difficulty 15.2
-        u"ВОСКОВАЛЛОНОЯЩИК",  // game 15, least swaps 10, difficulty 15.3
-        u"ПЛОДЛУЖАЕНОТСАГА",  // game 16, least swaps 10, difficulty 15.3
-        u"БУЗАОРЕЛКОРЬСКОТ",  // game 17, least swaps 10, difficulty 15.3
-        u"КУРСУДАВСАГОТРУД",  // game 18, least swaps 8, difficulty 15.3
-        u"ПУСКОРЕЛЗОЛААНОД",  // game 19, least swaps 11, difficulty 15.4
-        u"ОЛУХБУЗАЕНОТТАРА",  // game 20, least swaps 11, difficulty 15.4
-        u"ГРОМРАСАОБЕТШАЛЬ",  // game 21, least swaps 10, difficulty 15.4
+        u"ПАШАУЗОРНОРАШТАБ",  // game 11, least swaps 8, difficulty 15.2
+        u"СЕНОПЛЕСОКОПРАНА",  // game 12, least swaps 8, difficulty 15.2
+        u"ВОСКОВАЛЛОНОЯЩИК",  // game 13, least swaps 10, difficulty 15.3
+        u"ПЛОДЛУЖАЕНОТСАГА",  // game 14, least swaps 10, difficulty 15.3
+        u"БУЗАОРЕЛКОРЬСКОТ",  // game 15, least swaps 10, difficulty 15.3
+        u"КУРСУДАВСАГОТРУД",  // game 16, least swaps 8, difficulty 15.3
+        u"БЛУДЛАПАИДОЛЦАРЬ",  // game 17, least swaps 8, difficulty 15.4
+        u"ПУСКОРЕЛЗОЛААНОД",  // game 18, least swaps 11, difficulty 15.4
+        u"ОЛУХБУЗАЕНОТТАРА",  // game 19, least swaps 11, difficulty 15.4
+        u"ГРОМРАСАОБЕТШАЛЬ",  // game 20, least swaps 10, difficulty 15.4
+        u"КЛЯПЛЫКОАЖУРДАТА",  // game 21, least swaps 10, difficulty 15.4
         u"ЛГУНЮРТАКЕКССКАТ",  // game 22, least swaps 10, difficulty 15.5
         u"ВРУННЕБОУПОРКАРА",  // game 23, least swaps 11, difficulty 15.5
         u"ВНУКВЕКООБОЗЗОЛА",  // game 24, least swaps 11, difficulty 15.5
     },
     {  // level 5
         u"СЕНОПЛЕСОКОПРАНА",  // game 1, least swaps 8, difficulty 15.2
-        u"ПАРКУЗОРНОТАШТАБ",  // game 2, least swaps 11, difficulty 15.4
-        u"БЛУДЛАПАИДОЛЦАРЬ",  // game 3, least swaps 8, difficulty 15.4
-        u"КЛЯПЛЫКОАЖУРДАТА",  // game 4, least swaps 10, difficulty 15.4
-        u"УГОЛПУЗООБОЗРАНА",  // game 5, least swaps 10, difficulty 15.4
-        u"СТУКТАРАУБОРЛУНА",  // game 6, least swaps 10, difficulty 15.5
-        u"СТУЛПАРАОБОДРУДА",  // game 7, least swaps 11, difficulty 15.5
-        u"ЛОСКАМУРПАШААРАБ",  // game 8, least swaps 10, difficulty 15.5
-        u"ЛГУНЮРТАКЕКССКАТ",  // game 9, least swaps 10, difficulty 15.5
-        u"ВРУННЕБОУПОРКАРА",  // game 10, least swaps 11, difficulty 15.5
-        u"ВНУКВЕКООБОЗЗОЛА",  // game 11, least swaps 11, difficulty 15.5
-        u"СКАТНОРАОМАРБАБА",  // game 12, least swaps 10, difficulty 15.5
-        u"МОСТУСТАСПОРСАГА",  // game 13, least swaps 9, difficulty 15.5
-        u"КРУПНОГАУЗОРТАНК",  // game 14, least swaps 10, difficulty 15.5
-        u"СТУЛПАРАОБОДРУКА",  // game 15, least swaps 11, difficulty 15.5
-        u"ВНУКРОЖАУГАРНАСТ",  // game 16, least swaps 11, difficulty 15.5
-        u"ВРУННОРАУЖАСКАНТ",  // game 17, least swaps 11, difficulty 15.6
-        u"САКСГРЕКИКРАБАНТ",  // game 18, least swaps 8, difficulty 16.1
-        u"СРАМПОЗАОБОЗРАТЬ",  // game 19, least swaps 8, difficulty 16.1
+        u"ПУСКУГОЛПОЛОСНОП",  // game 2, least swaps 10, difficulty 15.4
+        u"ПАРКУЗОРНОТАШТАБ",  // game 3, least swaps 11, difficulty 15.4
+        u"УГОЛПУЗООБОЗРАНА",  // game 4, least swaps 10, difficulty 15.4
+        u"СТУКТАРАУБОРЛУНА",  // game 5, least swaps 10, difficulty 15.5
+        u"ЛОСКАМУРПАШААРАБ",  // game 6, least swaps 10, difficulty 15.5
+        u"ЛГУНЮРТАКЕКССКАТ",  // game 7, least swaps 10, difficulty 15.5
+        u"ВРУННЕБОУПОРКАРА",  // game 8, least swaps 11, difficulty 15.5
+        u"ВНУКВЕКООБОЗЗОЛА",  // game 9, least swaps 11, difficulty 15.5
+        u"СКАТНОРАОМАРБАБА",  // game 10, least swaps 10, difficulty 15.5
+        u"МОСТУСТАСПОРСАГА",  // game 11, least swaps 9, difficulty 15.5
+        u"КРУПНОГАУЗОРТАНК",  // game 12, least swaps 10, difficulty 15.5
+        u"СТУЛПАРАОБОДРУКА",  // game 13, least swaps 11, difficulty 15.5
+        u"ВНУКРОЖАУГАРНАСТ",  // game 14, least swaps 11, difficulty 15.5
+        u"УКУСРУДАОЧАГКАРА",  // game 15, least swaps 10, difficulty 15.5
+        u"ВРУННОРАУЖАСКАНТ",  // game 16, least swaps 11, difficulty 15.6
+        u"САКСГРЕКИКРАБАНТ",  // game 17, least swaps 8, difficulty 16.1
+        u"СРАМПОЗАОБОЗРАТЬ",  // game 18, least swaps 8, difficulty 16.1
+        u"ЛОЖЕУЖИНПОЛОАГАТ",  // game 19, least swaps 9, difficulty 16.2
         u"ГРАЧРОТАОЖОГТЬМА",  // game 20, least swaps 9, difficulty 16.3
         u"КЛУБНИШАУРАНТАНК",  // game 21, least swaps 8, difficulty 16.4
         u"ОЛУХКИЛООСЕЛТАЙМ",  // game 22, least swaps 11, difficulty 16.4
@@ -138,79 +138,79 @@ const char16_t kPuzzleLiterals[kLevels][kGamesPerLevel][17] = {
     {  // level 6
         u"ГРИФНОТАУЗОРСАГА",  // game 1, least swaps 10, difficulty 16.4
         u"БЛЕФЛУНАУКОРДАТА",  // game 2, least swaps 9, difficulty 16.4
-        u"КЛУБНОГАУЗОРТАНК",  // game 3, least swaps 10, difficulty 16.5
-        u"ЛУПАОЗОНСЕЛОКЛАД",  // game 4, least swaps 11, difficulty 16.5
-        u"СТУЛТАРАОБОДЛУНА",  // game 5, least swaps 11, difficulty 16.5
-        u"СРУБНОРАОЗОНПАКТ",  // game 6, least swaps 11, difficulty 16.5
-        u"ОЛУХТУБАЕНОТКАРА",  // game 7, least swaps 11, difficulty 16.5
-        u"ПУПСУГОНСАЛОКРАБ",  // game 8, least swaps 11, difficulty 16.6
-        u"ЗИМАУГАРБЛИКРАСА",  // game 9, least swaps 9, difficulty 17.2
-        u"ВРУНЗЕРООПАЛРАНЬ",  // game 10, least swaps 9, difficulty 17.2
-        u"КРАБРАГУОМАРВАТТ",  // game 11, least swaps 8, difficulty 17.2
-        u"КРЮКНОРАУЗОРТАКТ",  // game 12, least swaps 10, difficulty 17.3
-        u"СЛЕДЛУНАОЗОНГАТЬ",  // game 13, least swaps 10, difficulty 17.3
-        u"ОЧКИПАРКУДАРСОХА",  // game 14, least swaps 8, difficulty 17.3
+        u"СТУЛПАРАОБОДРУДА",  // game 3, least swaps 11, difficulty 16.5
+        u"КЛУБНОГАУЗОРТАНК",  // game 4, least swaps 10, difficulty 16.5
+        u"ЛУПАОЗОНСЕЛОКЛАД",  // game 5, least swaps 11, difficulty 16.5
+        u"СТУЛТАРАОБОДЛУНА",  // game 6, least swaps 11, difficulty 16.5
+        u"СРУБНОРАОЗОНПАКТ",  // game 7, least swaps 11, difficulty 16.5
+        u"ОЛУХТУБАЕНОТКАРА",  // game 8, least swaps 11, difficulty 16.5
+        u"ПУПСУГОНСАЛОКРАБ",  // game 9, least swaps 11, difficulty 16.6
+        u"ЗИМАУГАРБЛИКРАСА",  // game 10, least swaps 9, difficulty 17.2
+        u"ВРУНЗЕРООПАЛРАНЬ",  // game 11, least swaps 9, difficulty 17.2
+        u"КРАБРАГУОМАРВАТТ",  // game 12, least swaps 8, difficulty 17.2
+        u"КРЮКНОРАУЗОРТАКТ",  // game 13, least swaps 10, difficulty 17.3
+        u"СЛЕДЛУНАОЗОНГАТЬ",  // game 14, least swaps 10, difficulty 17.3
         u"ПОЛКОТЕЛЯЧЕЯСЕРП",  // game 15, least swaps 10, difficulty 24.5
-        u"ПУСКУГАРПОЛЕСНОП",  // game 16, least swaps 10, difficulty 17.3
-        u"УХАБТАВРРОТАОСОТ",  // game 17, least swaps 8, difficulty 17.3
-        u"БЛОКЛИСАУПОРДАТА",  // game 18, least swaps 10, difficulty 17.3
-        u"КОФЕОБОДВЕТОШТОК",  // game 19, least swaps 8, difficulty 17.3
-        u"УЖАССЕРПИЗБАКЛАД",  // game 20, least swaps 10, difficulty 17.3
-        u"ГРОМРОЗАОБОИШАНС",  // game 21, least swaps 10, difficulty 17.4
-        u"ГУРТИДЕЯПАКТСВАЯ",  // game 22, least swaps 10, difficulty 18.3
-        u"ХЛОРВАТАОВЕСЯРКА",  // game 23, least swaps 11, difficulty 18.4
-        u"ОХРАФЛАГИЕНАСВАТ",  // game 24, least swaps 10, difficulty 18.4
+        u"ОЧКИПАРКУДАРСОХА",  // game 16, least swaps 8, difficulty 17.3
+        u"ПУСКУГАРПОЛЕСНОП",  // game 17, least swaps 10, difficulty 17.3
+        u"УХАБТАВРРОТАОСОТ",  // game 18, least swaps 8, difficulty 17.3
+        u"БЛОКЛИСАУПОРДАТА",  // game 19, least swaps 10, difficulty 17.3
+        u"КОФЕОБОДВЕТОШТОК",  // game 20, least swaps 8, difficulty 17.3
+        u"УЖАССЕРПИЗБАКЛАД",  // game 21, least swaps 10, difficulty 17.3
+        u"ГРОМРОЗАОБОИШАНС",  // game 22, least swaps 10, difficulty 17.4
+        u"ГУРТИДЕЯПАКТСВАЯ",  // game 23, least swaps 10, difficulty 18.3
+        u"УСИККАРЕУРОДСИДР",  // game 24, least swaps 10, difficulty 18.4
     },
     {  // level 7
         u"ШТАБРИГААРАБМЕТА",  // game 1, least swaps 9, difficulty 17.4
         u"ГРОМРОЗАОБОИШАНС",  // game 2, least swaps 10, difficulty 17.4
         u"ОЛУХПОРААЗОТЛАДА",  // game 3, least swaps 9, difficulty 17.5
-        u"ЛОЖЕУЖИНПОЛОАГАТ",  // game 4, least swaps 9, difficulty 18.2
-        u"БАНКЮМОРСУШАТРАП",  // game 5, least swaps 10, difficulty 18.3
-        u"КРУГРЫЛОУБОРПАВА",  // game 6, least swaps 10, difficulty 18.3
-        u"ГУРТИДЕЯПАКТСВАЯ",  // game 7, least swaps 10, difficulty 18.3
-        u"СКИФЕЛКАКОРНСКАТ",  // game 8, least swaps 10, difficulty 18.4
-        u"ХЛОРВАТАОВЕСЯРКА",  // game 9, least swaps 11, difficulty 18.4
-        u"УСИККАРЕУРОДСИДР",  // game 10, least swaps 10, difficulty 18.4
-        u"ОХРАФЛАГИЕНАСВАТ",  // game 11, least swaps 10, difficulty 18.4
-        u"ПИРСУДЕЛСОЛОКЛЕЙ",  // game 12, least swaps 10, difficulty 18.4
-        u"МОПСУБОРСЕЛОСТЕК",  // game 13, least swaps 10, difficulty 18.4
-        u"КУЧАОСЕЛКИЛЬСКОТ",  // game 14, least swaps 10, difficulty 18.5
+        u"БАНКЮМОРСУШАТРАП",  // game 4, least swaps 10, difficulty 18.3
+        u"КРУГРЫЛОУБОРПАВА",  // game 5, least swaps 10, difficulty 18.3
+        u"ГУРТИДЕЯПАКТСВАЯ",  // game 6, least swaps 10, difficulty 18.3
+        u"СКИФЕЛКАКОРНСКАТ",  // game 7, least swaps 10, difficulty 18.4
+        u"ХЛОРВАТАОВЕСЯРКА",  // game 8, least swaps 11, difficulty 18.4
+        u"УСИККАРЕУРОДСИДР",  // game 9, least swaps 10, difficulty 18.4
+        u"ОХРАФЛАГИЕНАСВАТ",  // game 10, least swaps 10, difficulty 18.4
+        u"ПИРСУДЕЛСОЛОКЛЕЙ",  // game 11, least swaps 10, difficulty 18.4
+        u"МОПСУБОРСЕЛОСТЕК",  // game 12, least swaps 10, difficulty 18.4
+        u"КУЧАОСЕЛКИЛЬСКОТ",  // game 13, least swaps 10, difficulty 18.5
+        u"МЯСОЯЩИКТЕЛОАРАП",  // game 14, least swaps 12, difficulty 18.6
         u"БИТАУДОЙНЕРВТЯГА",  // game 15, least swaps 11, difficulty 16.4
-        u"МЯСОЯЩИКТЕЛОАРАП",  // game 16, least swaps 12, difficulty 18.6
-        u"ЛОРДЮМОРФАТАТРАП",  // game 17, least swaps 8, difficulty 19.2
-        u"ШТОСКУМАОЧАГТАРА",  // game 18, least swaps 8, difficulty 19.3
-        u"УХОДБАБАОКОТРИЗА",  // game 19, least swaps 9, difficulty 19.3
-        u"СМОГНЕБООРЕЛПАДЬ",  // game 20, least swaps 10, difficulty 19.3
-        u"ГРОТРЕВЮОПАЛШАЛЬ",  // game 21, least swaps 10, difficulty 19.4
-        u"КРУПЛИРАУГОНБАКИ",  // game 22, least swaps 9, difficulty 19.4
-        u"СТУЛКУПЕОБОДСАРИ",  // game 23, least swaps 12, difficulty 19.4
-        u"ПРУДЛИСААГАТЧАЧА",  // game 24, least swaps 10, difficulty 19.5
+        u"ЛОРДЮМОРФАТАТРАП",  // game 16, least swaps 8, difficulty 19.2
+        u"ШТОСКУМАОЧАГТАРА",  // game 17, least swaps 8, difficulty 19.3
+        u"УХОДБАБАОКОТРИЗА",  // game 18, least swaps 9, difficulty 19.3
+        u"СМОГНЕБООРЕЛПАДЬ",  // game 19, least swaps 10, difficulty 19.3
+        u"ГРОТРЕВЮОПАЛШАЛЬ",  // game 20, least swaps 10, difficulty 19.4
+        u"КРУПЛИРАУГОНБАКИ",  // game 21, least swaps 9, difficulty 19.4
+        u"СТУЛКУПЕОБОДСАРИ",  // game 22, least swaps 12, difficulty 19.4
+        u"ПРУДЛИСААГАТЧАЧА",  // game 23, least swaps 10, difficulty 19.5
+        u"ХРОМРОБАЯЩЕРКАРТ",  // game 24, least swaps 10, difficulty 19.5
     },
     {  // level 8
         u"ГУРТИДЕЯПАКТСВАЯ",  // game 1, least swaps 10, difficulty 18.3
-        u"УСИККАРЕУРОДСИДР",  // game 2, least swaps 10, difficulty 18.4
-        u"ЛОРДЮМОРФАТАТРАП",  // game 3, least swaps 8, difficulty 19.2
-        u"ХРОМРОБАЯЩЕРКАРТ",  // game 4, least swaps 10, difficulty 19.5
+        u"ХЛОРВАТАОВЕСЯРКА",  // game 2, least swaps 11, difficulty 18.4
+        u"ОХРАФЛАГИЕНАСВАТ",  // game 3, least swaps 10, difficulty 18.4
+        u"ЛОРДЮМОРФАТАТРАП",  // game 4, least swaps 8, difficulty 19.2
         u"ПАКТУРОКПАПАСПИЧ",  // game 5, least swaps 7, difficulty 20.0
         u"ТКАЧРИЗААНОДЛОТО",  // game 6, least swaps 9, difficulty 20.2
         u"ПЛУТЛОЗАОТЕЛТОЛЬ",  // game 7, least swaps 8, difficulty 20.2
         u"ЭТАНПЕРООМАРСАПА",  // game 8, least swaps 8, difficulty 20.2
         u"СРУБТИТРИГРАХАОС",  // game 9, least swaps 11, difficulty 20.4
         u"КРАПРОЖАЯЩУРЖАРА",  // game 10, least swaps 9, difficulty 20.4
-        u"БРУСРУКАИДОЛГАЛО",  // game 11, least swaps 11, difficulty 20.4
-        u"ШПИЦТИРЕОВИНКОСА",  // game 12, least swaps 11, difficulty 20.4
+        u"ШПИЦТИРЕОВИНКОСА",  // game 11, least swaps 11, difficulty 20.4
+        u"УХОДКАРЕОТЕЛСАЛО",  // game 12, least swaps 10, difficulty 20.4
         u"БИТАУДОЙНЕРВТЯГА",  // game 13, least swaps 11, difficulty 16.4
-        u"УХОДКАРЕОТЕЛСАЛО",  // game 14, least swaps 10, difficulty 20.4
-        u"СНОПКОМАИШАКФАРТ",  // game 15, least swaps 11, difficulty 20.4
-        u"ГРОШРАБАОСЕЛГАРЬ",  // game 16, least swaps 9, difficulty 20.4
-        u"ШТОФПУМАИШАККАРТ",  // game 17, least swaps 10, difficulty 20.5
-        u"СТУЛВИРАИРОДЩЕКА",  // game 18, least swaps 11, difficulty 20.5
-        u"УСИККОРАОВИНЛАСТ",  // game 19, least swaps 12, difficulty 20.6
-        u"ПУНШОКОТСОТЫТРАК",  // game 20, least swaps 10, difficulty 21.2
-        u"ФАРШАРАПРЫБАСКАТ",  // game 21, least swaps 8, difficulty 21.2
-        u"ЯВКАНЕОНКЕПИИРИС",  // game 22, least swaps 9, difficulty 21.3
-        u"ШЛЯХЛЫКОАЖУРМАТЬ",  // game 23, least swaps 10, difficulty 21.3
+        u"СНОПКОМАИШАКФАРТ",  // game 14, least swaps 11, difficulty 20.4
+        u"ГРОШРАБАОСЕЛГАРЬ",  // game 15, least swaps 9, difficulty 20.4
+        u"ШТОФПУМАИШАККАРТ",  // game 16, least swaps 10, difficulty 20.5
+        u"СТУЛВИРАИРОДЩЕКА",  // game 17, least swaps 11, difficulty 20.5
+        u"УСИККОРАОВИНЛАСТ",  // game 18, least swaps 12, difficulty 20.6
+        u"ПУНШОКОТСОТЫТРАК",  // game 19, least swaps 10, difficulty 21.2
+        u"ФАРШАРАПРЫБАСКАТ",  // game 20, least swaps 8, difficulty 21.2
+        u"ЯВКАНЕОНКЕПИИРИС",  // game 21, least swaps 9, difficulty 21.3
+        u"ШЛЯХЛЫКОАЖУРМАТЬ",  // game 22, least swaps 10, difficulty 21.3
+        u"БРУСРУКАИДОЛГАЛО",  // game 23, least swaps 11, difficulty 21.4
         u"КЛЮВЛИРАОСОТПАКТ",  // game 24, least swaps 11, difficulty 21.5
     },
     {  // level 9
@@ -229,12 +229,12 @@ const char16_t kPuzzleLiterals[kLevels][kGamesPerLevel][17] = {
         u"ЧАДОЕЖИКРУНОТРАП",  // game 13, least swaps 11, difficulty 22.4
         u"СВОДТАБУУТЕСКАРТ",  // game 14, least swaps 11, difficulty 22.6
         u"БОССУРНАЕДОКРАПС",  // game 15, least swaps 10, difficulty 23.5
-        u"ДИСКУДЕЛЛОНОЯЛИК",  // game 16, least swaps 8, difficulty 24.1
-        u"ОВОДПИКИУРОНСАПА",  // game 17, least swaps 8, difficulty 24.2
-        u"ТРАЛРУНОУКОСПАДЬ",  // game 18, least swaps 10, difficulty 24.3
-        u"НОШААМУРСАГАТРАП",  // game 19, least swaps 11, difficulty 24.4
-        u"ФУНТОБЕРНОГАДРАП",  // game 20, least swaps 11, difficulty 24.5
-        u"ШЛИФПАРАОВИННАСТ",  // game 21, least swaps 11, difficulty 25.6
+        u"ШЛИФПАРАОВИННАСТ",  // game 16, least swaps 11, difficulty 23.6
+        u"ДИСКУДЕЛЛОНОЯЛИК",  // game 17, least swaps 8, difficulty 24.1
+        u"ОВОДПИКИУРОНСАПА",  // game 18, least swaps 8, difficulty 24.2
+        u"ТРАЛРУНОУКОСПАДЬ",  // game 19, least swaps 10, difficulty 24.3
+        u"НОШААМУРСАГАТРАП",  // game 20, least swaps 11, difficulty 24.4
+        u"ФУНТОБЕРНОГАДРАП",  // game 21, least swaps 11, difficulty 24.5
         u"СТЯГТЕЩАОМУТЛАРЬ",  // game 22, least swaps 12, difficulty 26.5
         u"СТЯГКУЩАОБЕТЛАРЬ",  // game 23, least swaps 12, difficulty 29.4
         u"ЦИКЛИГЛАНРАВКАДР",  // game 24, least swaps 11, difficulty 15.6

@@ -428,7 +428,9 @@ class ContentTest : public QObject {
     QCOMPARE(LeastSwaps(u"ПАПАУГАРПАРИСТАЯ"_qs), 5);
     // Five swaps; ПАПА, СТАЯ and ПАРА are everyday words, the other five known ones; the sorted
     // start АААААГИПППРРСТУЯ leaves 8 letters out of place.
-    QCOMPARE(DifficultyOf(u"ПАПАУГАРПАРИСТАЯ"_qs), 5 * 10 + 5 * 10 + 8);
+    QCOMPARE(DifficultyOf(u"ПАПАУГАРПАРИСТАЯ"_qs), 5 * content::kTenthsPerSwap +
+                                                       5 * content::kTenthsPerKnownWord +
+                                                       8 * content::kTenthsPerMisplacedLetter);
   }
 
   // Level 1 holds the most familiar words and no rare one; the rare words gather in the last
