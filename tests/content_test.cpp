@@ -426,10 +426,10 @@ class ContentTest : public QObject {
       last_swaps = Median(swaps);
     }
     QCOMPARE(LeastSwaps(u"ПАПАУГАРПАРИСТАЯ"_qs), 5);
-    // Five swaps; ПАПА, СТАЯ and ПАРА are everyday words, the other five known ones; the sorted
-    // start АААААГИПППРРСТУЯ leaves 8 letters out of place.
+    // Five swaps; ПАПА and СТАЯ are everyday words, the other six known ones; the sorted start
+    // АААААГИПППРРСТУЯ leaves 8 letters out of place.
     QCOMPARE(DifficultyOf(u"ПАПАУГАРПАРИСТАЯ"_qs), 5 * content::kTenthsPerSwap +
-                                                       5 * content::kTenthsPerKnownWord +
+                                                       6 * content::kTenthsPerKnownWord +
                                                        8 * content::kTenthsPerMisplacedLetter);
   }
 
