@@ -205,6 +205,20 @@ const Grades& DictionaryGrades() {
   return grades;
 }
 
+// The rows of a table of the content folder, a TAB between fields, its header line left out.
+QList<QStringList> ContentTable(const char* name) {
+  QList<QStringList> rows;
+  QFile file(QString::fromUtf8(ZELVO_CONTENT_DIR) + u'/' + QString::fromUtf8(name));
+  if (!file.open(QIODevice::ReadOnly)) {
+    return rows;
+  }
+  const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    rows << lines[i].split(u'\t');
+  }
+  return rows;
+}
+
 // How many of a puzzle's eight words have each grade.
 std::map<int, int> WordsByGrade(const QString& p) {
   std::map<int, int> count;
@@ -404,6 +418,32 @@ class ContentTest : public QObject {
       QCOMPARE(grades.words[i - 1], word);
       const int grade = grades.of.value(word);
       QVERIFY2(grade >= content::kEverydayWord && grade <= content::kRareWord, qPrintable(word));
+    }
+  }
+
+  // The blind readings kept beside the dictionary are of the definitions and grades the game has
+  // now: a definition or grade changed since is read again before it lands. The definitions pass
+  // with none wrong and at least 98 in a hundred fair hints.
+  void theBlindReadingsAreOfTheseDefinitions() {
+    const QList<QStringList> judged = ContentTable("definitions-judged.tsv");
+    QCOMPARE(judged.size(), kDictionarySize);
+    int right = 0;
+    for (int i = 1; i <= kDictionarySize; ++i) {
+      const QStringList& row = judged[i - 1];
+      QCOMPARE(row.size(), 4);
+      QCOMPARE(row[0], Filled().words[i].text());
+      QCOMPARE(row[1], Filled().meanings[i]);
+      QVERIFY2(row[2] == u"right" || row[2] == u"weak", qPrintable(row.join(u' ')));
+      right += row[2] == u"right";
+    }
+    QVERIFY2(right * 100 >= 98 * kDictionarySize, qPrintable(QString::number(right)));
+
+    const QList<QStringList> grades = ContentTable("grades-judged.tsv");
+    QCOMPARE(grades.size(), kDictionarySize);
+    for (const QStringList& row : grades) {
+      QCOMPARE(row.size(), 5);
+      QCOMPARE(row[3].toInt(), DictionaryGrades().of.value(row[0]));
+      QVERIFY2(row[3] == row[1] || row[3] == row[2], qPrintable(row.join(u' ')));
     }
   }
 
