@@ -29,7 +29,3 @@ SaveRec FromBytes(const RecordBytes& bytes);
 // Whether Windows-1251 holds the character, so that a name made of such characters reads back
 // from the file exactly as it was written.
 bool CodePageHolds(QChar c);
-
-// Whether a record is one that a game could have written: level 1..9, game 1..24, both counters
-// at least 1 and a finite rating. Only such records are offered for loading.
-bool Loadable(const SaveRec& rec);

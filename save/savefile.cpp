@@ -1,99 +1,159 @@
 #include "save/savefile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <memory>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+#include <utility>
 
 namespace savefile {
 namespace {
 
-constexpr int kFileNumbers = 255;
-
-std::array<std::unique_ptr<QFile>, kFileNumbers + 1>& Files() {
-  static std::array<std::unique_ptr<QFile>, kFileNumbers + 1> files;
-  return files;
+std::function<int(Step)>& FaultHook() {
+  static std::function<int(Step)> hook;
+  return hook;
 }
 
-QFile* FileOf(qint16 fileNo) {
-  if (fileNo < 1 || fileNo > kFileNumbers) {
-    return nullptr;
+int FaultAt(Step step) {
+  return FaultHook() ? FaultHook()(step) : kNoFault;
+}
+
+qint64 LengthOf(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+// Writes all of the bytes at the offset, through short writes, or fails.
+bool WriteAt(int fd, qint64 at, const char* bytes, qint64 length) {
+  const int fault = FaultAt(Step::Write);
+  if (fault != kNoFault) {
+    length = std::min<qint64>(fault, length);
   }
-  return Files()[fileNo].get();
+  while (length > 0) {
+    const ssize_t done = ::pwrite(fd, bytes, size_t(length), off_t(at));
+    if (done < 0 && errno == EINTR) {
+      continue;
+    }
+    if (done <= 0) {
+      return false;
+    }
+    bytes += done;
+    at += done;
+    length -= done;
+  }
+  return fault == kNoFault;
+}
+
+bool Sync(int fd) {
+  return FaultAt(Step::Sync) == kNoFault && ::fsync(fd) == 0;
+}
+
+bool CutTo(int fd, qint64 length) {
+  return FaultAt(Step::Truncate) == kNoFault && ::ftruncate(fd, off_t(length)) == 0;
 }
 
 }  // namespace
 
-qint16 FreeFile() {
-  for (int n = 1; n <= kFileNumbers; ++n) {
-    if (!Files()[n]) {
-      return qint16(n);
-    }
-  }
-  return 0;
+void SetFaultHook(std::function<int(Step)> hook) {
+  FaultHook() = std::move(hook);
 }
 
-bool Open(qint16 fileNo, Access access) {
-  if (fileNo < 1 || fileNo > kFileNumbers || Files()[fileNo]) {
-    return false;
+std::unique_ptr<SaveFile> SaveFile::Open(Access access) {
+  const QByteArray path = QFile::encodeName(kFileName);
+  const int flags = (access == Access::ReadWrite ? O_RDWR : O_RDONLY) | O_CREAT | O_CLOEXEC;
+  int fd = -1;
+  do {
+    fd = ::open(path.constData(), flags, 0666);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    return nullptr;
   }
-  auto file = std::make_unique<QFile>(kFileName);
-  // Unbuffered, so that every read sees what another copy of the game has just written.
-  QIODevice::OpenMode mode = QIODevice::Unbuffered;
-  if (access == Access::Read && QFileInfo::exists(kFileName)) {
-    mode |= QIODevice::ReadOnly;
-  } else {
-    mode |= QIODevice::ReadWrite;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
   }
-  if (!file->open(mode) || QFileInfo(*file).isDir()) {
-    return false;
-  }
-  Files()[fileNo] = std::move(file);
-  return true;
+  return std::unique_ptr<SaveFile>(new SaveFile(fd, access == Access::ReadWrite));
 }
 
-void Close(qint16 fileNo) {
-  if (QFile* file = FileOf(fileNo)) {
-    file->close();
-    Files()[fileNo].reset();
-  }
+SaveFile::~SaveFile() {
+  ::close(fd_);
 }
 
-qint64 RecordCount(qint16 fileNo) {
-  QFile* file = FileOf(fileNo);
-  return file ? file->size() / kRecordLength : 0;
+qint64 SaveFile::RecordCount() const {
+  return std::max<qint64>(LengthOf(fd_), 0) / kRecordLength;
 }
 
-bool Get(qint16 fileNo, qint64 n, SaveRec& rec) {
-  QFile* file = FileOf(fileNo);
-  if (!file || n < 1 || !file->seek((n - 1) * kRecordLength)) {
+bool SaveFile::Get(qint64 n, SaveRec& rec) const {
+  if (n < 1) {
     return false;
   }
   RecordBytes bytes;
-  if (file->read(bytes.data(), kRecordLength) != kRecordLength) {
-    return false;
+  qint64 got = 0;
+  while (got < kRecordLength) {
+    const ssize_t done = ::pread(fd_, bytes.data() + got, size_t(kRecordLength - got),
+                                 off_t((n - 1) * kRecordLength + got));
+    if (done < 0 && errno == EINTR) {
+      continue;
+    }
+    if (done <= 0) {
+      return false;
+    }
+    got += done;
   }
   rec = FromBytes(bytes);
   return true;
 }
 
-bool Put(qint16 fileNo, qint64 n, const SaveRec& rec) {
-  QFile* file = FileOf(fileNo);
-  if (!file || n < 1 || !file->isWritable() || !file->seek((n - 1) * kRecordLength)) {
+bool SaveFile::Put(qint64 n, const SaveRec& rec) {
+  const qint64 length = LengthOf(fd_);
+  const qint64 at = (n - 1) * kRecordLength;
+  if (!writable_ || n < 1 || length < 0 || at > length) {
+    return false;
+  }
+  // The bytes the record will cover: a whole old record, a broken tail, or nothing at the end.
+  RecordBytes old{};
+  const qint64 oldLength = std::min<qint64>(length - at, kRecordLength);
+  if (oldLength > 0 && ::pread(fd_, old.data(), size_t(oldLength), off_t(at)) != oldLength) {
     return false;
   }
   const RecordBytes bytes = ToBytes(rec);
-  return file->write(bytes.data(), kRecordLength) == kRecordLength && file->flush() &&
-         ::fsync(file->handle()) == 0;
+  if (WriteAt(fd_, at, bytes.data(), kRecordLength) && Sync(fd_)) {
+    return true;
+  }
+  // Put back what was there and drop what grew, so that a failed save changes nothing.
+  WriteAt(fd_, at, old.data(), oldLength);
+  CutTo(fd_, length);
+  Sync(fd_);
+  return false;
 }
 
-bool Lock(qint16 fileNo) {
-  QFile* file = FileOf(fileNo);
-  return file && ::flock(file->handle(), LOCK_EX) == 0;
+bool SaveFile::Lock() {
+  using Clock = std::chrono::steady_clock;
+  const auto giveUp = Clock::now() + std::chrono::milliseconds(kLockPatienceMs);
+  while (true) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+      return true;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      return false;
+    }
+    if (Clock::now() >= giveUp) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void SaveFile::Unlock() {
+  ::flock(fd_, LOCK_UN);
 }
 
 }  // namespace savefile

@@ -1,17 +1,24 @@
-// Saved games with real files in the game's own current folder: the record's bytes, the save
-// panel, the load panel and the records table, and the faults they are safe against.
+// Saved games with real files in the game's own current folder: the save panel, the load panel
+// and the records table, and the faults of the disk and of other copies of the game they are safe
+// against.
 
 #include "tests/fixture.h"
 
 #include "game/rating.h"
+#include "save/rules.h"
 #include "save/savefile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStringEncoder>
 
-#include <cmath>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <limits>
 
 using namespace ModZelvo;
@@ -53,6 +60,18 @@ QByteArray Records(const QList<SaveRec>& recs) {
   return bytes;
 }
 
+// The file of records given as "name:good moves" entries, each of another player's game; "*"
+// stands for the game that Иван saves at level 1, game 1.
+QByteArray Entries(const QStringList& entries) {
+  QByteArray bytes;
+  for (const QString& entry : entries) {
+    const QStringList parts = entry.split(u':');
+    bytes += entry == u"*"_qs ? Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1))
+                              : Bytes(Rec(parts[0], 2, 3, parts[1].toInt(), 40, 0.5));
+  }
+  return bytes;
+}
+
 // A game with the player's name entered; the record it saves is at level 1, game 1.
 struct Saving : Game {
   explicit Saving(const QString& name = u"Иван"_qs) { enterName(name); }
@@ -89,75 +108,6 @@ class SaveTest : public QObject {
 
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
-
-  void theExampleRecord() {
-    const SaveRec rec = Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71);
-    QCOMPARE(Bytes(rec).toHex(' '),
-             QByteArray("c8 e2 e0 ed 20 20 20 20 05 00 02 00 25 00 34 00 b8 1e 85 eb 51 b8 e6 3f"));
-    const SaveRec back = FromBytes(ToBytes(rec));
-    QCOMPARE(back.Name.text(), u"Иван    "_qs);
-    QCOMPARE(back.Level, qint16(2));
-    QCOMPARE(back.Game, qint16(5));
-    QCOMPARE(back.GoodMoves, qint16(37));
-    QCOMPARE(back.AllMoves, qint16(52));
-    QCOMPARE(back.Rating, 0.71);
-  }
-
-  void theCodePageIsThere() {
-    // The converter comes with the system's Qt; nothing of ours stands in for it.
-    QStringEncoder encoder("windows-1251");
-    QVERIFY(encoder.isValid());
-    QCOMPARE(QByteArray(encoder.encode(u"ЖЁжё"_qs)).toHex(), QByteArray("c6a8e6b8"));
-  }
-
-  void whatTheCodePageHolds_data() {
-    QTest::addColumn<QString>("character");
-    QTest::addColumn<bool>("held");
-    QTest::newRow("Cyrillic capital") << u"Я"_qs << true;
-    QTest::newRow("Cyrillic small") << u"ё"_qs << true;
-    QTest::newRow("Latin") << u"q"_qs << true;
-    QTest::newRow("euro sign") << u"€"_qs << true;
-    QTest::newRow("Latin with macron") << u"Ā"_qs << false;
-    QTest::newRow("German umlaut") << u"ü"_qs << false;
-    QTest::newRow("half of a pair") << QString(QChar(0xD83D)) << false;
-    QTest::newRow("Chinese") << u"字"_qs << false;
-  }
-  void whatTheCodePageHolds() {
-    QFETCH(QString, character);
-    QFETCH(bool, held);
-    QCOMPARE(CodePageHolds(character[0]), held);
-  }
-
-  void loadableRecords_data() {
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("game");
-    QTest::addColumn<int>("good");
-    QTest::addColumn<int>("all");
-    QTest::addColumn<double>("rating");
-    QTest::addColumn<bool>("loadable");
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    QTest::newRow("sound") << 9 << 24 << 1 << 1 << 1.0 << true;
-    QTest::newRow("level 0") << 0 << 1 << 1 << 1 << 1.0 << false;
-    QTest::newRow("level 10") << 10 << 1 << 1 << 1 << 1.0 << false;
-    QTest::newRow("game 0") << 1 << 0 << 1 << 1 << 1.0 << false;
-    QTest::newRow("game 25") << 1 << 25 << 1 << 1 << 1.0 << false;
-    QTest::newRow("no good moves") << 1 << 1 << 0 << 1 << 1.0 << false;
-    QTest::newRow("no moves") << 1 << 1 << 1 << 0 << 1.0 << false;
-    QTest::newRow("negative moves") << 1 << 1 << 1 << -3 << 1.0 << false;
-    QTest::newRow("rating not a number") << 1 << 1 << 1 << 1 << nan << false;
-    QTest::newRow("rating infinite") << 1 << 1 << 1 << 1 << inf << false;
-    QTest::newRow("more good than all") << 1 << 1 << 5 << 2 << 2.5 << true;
-  }
-  void loadableRecords() {
-    QFETCH(int, level);
-    QFETCH(int, game);
-    QFETCH(int, good);
-    QFETCH(int, all);
-    QFETCH(double, rating);
-    QFETCH(bool, loadable);
-    QCOMPARE(Loadable(Rec(u"Имя"_qs, level, game, good, all, rating)), loadable);
-  }
 
   void savingWithNoFile() {
     Saving s;
@@ -554,16 +504,184 @@ class SaveTest : public QObject {
                                    Rec(u"В"_qs, 5, 5, 5, 5, 1), Rec(u"Иван"_qs, 1, 1, 1, 1, 1)}));
   }
 
-  void anotherCopySavesTheSameNameMeanwhile() {
+  // Another copy of the game changes the file while the panel is open: "Да" writes nothing,
+  // shows the file as it is now and asks again, and the second "Да" writes where it now shows.
+  void theFileChangedBeforeYes_data() {
+    QTest::addColumn<QStringList>("before");     // name:good moves; the player is Иван
+    QTest::addColumn<QStringList>("meanwhile");  // the file as the other copy leaves it
+    QTest::addColumn<bool>("sameName");          // whether the panel then offers to overwrite
+    QTest::addColumn<int>("upperMoves");         // the good moves the upper row then shows
+    QTest::addColumn<QStringList>("after");      // after the second "Да"; * is the current game
+    const QString kMine = u"*"_qs;
+    QTest::newRow("a record of the name appeared")
+        << QStringList{u"А:3"_qs} << QStringList{u"А:3"_qs, u"Иван:5"_qs} << true << 5
+        << QStringList{u"А:3"_qs, kMine};
+    QTest::newRow("the shown record gone")
+        << QStringList{u"А:3"_qs, u"Иван:5"_qs} << QStringList{u"А:3"_qs, u"Б:5"_qs} << false << 1
+        << QStringList{u"А:3"_qs, u"Б:5"_qs, kMine};
+    QTest::newRow("the shown record moved")
+        << QStringList{u"Иван:5"_qs, u"А:3"_qs} << QStringList{u"А:3"_qs, u"Иван:5"_qs} << true << 5
+        << QStringList{u"А:3"_qs, kMine};
+    QTest::newRow("the shown record changed")
+        << QStringList{u"А:3"_qs, u"Иван:5"_qs} << QStringList{u"А:3"_qs, u"Иван:9"_qs} << true << 9
+        << QStringList{u"А:3"_qs, kMine};
+  }
+  void theFileChangedBeforeYes() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, meanwhile);
+    QFETCH(bool, sameName);
+    QFETCH(int, upperMoves);
+    QFETCH(QStringList, after);
     Saving s;
-    WriteFile(Records({Rec(u"А"_qs, 1, 1, 1, 1, 1)}));
+    Unchanged = false;
+    WriteFile(Entries(before));
     s.click("L_Save");
-    QFile other(savefile::kFileName);
-    QVERIFY(other.open(QIODevice::Append));
-    other.write(Bytes(Rec(u"Иван"_qs, 5, 5, 5, 5, 1)));
-    other.close();
+    WriteFile(Entries(meanwhile));
     s.click("C_SaveYes");
-    QCOMPARE(FileBytes(), Records({Rec(u"А"_qs, 1, 1, 1, 1, 1), Rec(u"Иван"_qs, 1, 1, 1, 1, 1)}));
+    QVERIFY(s.boxes().empty());
+    QCOMPARE(FileBytes(), Entries(meanwhile));
+    QVERIFY(s.panel("Fr_Save")->isVisible());
+    QVERIFY(!Unchanged);
+    QCOMPARE(FileNo, qint16(1));
+    QCOMPARE(s.label("Label5")->caption(),
+             sameName ? u"Запись с таким именем уже есть !"_qs : u"Запись под именем - Иван"_qs);
+    QCOMPARE(s.label("Label4")->caption(),
+             sameName ? u"П е р е п и с а т ь ?"_qs : u"С о х р а н и т ь ?"_qs);
+    QCOMPARE(s.cellText(3), QString::number(upperMoves));
+    QCOMPARE(s.cellShown(5), sameName);
+    // While the player thinks it over, other copies of the game can save.
+    {
+      QFile other(savefile::kFileName);
+      QVERIFY(other.open(QIODevice::ReadOnly));
+      QCOMPARE(::flock(other.handle(), LOCK_EX | LOCK_NB), 0);
+    }
+    s.click("C_SaveYes");
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QCOMPARE(FileBytes(), Entries(after));
+    QVERIFY(Unchanged);
+  }
+
+  // Each step of the disk that a save takes fails in turn (a write also after part of its
+  // bytes): the file stays byte for byte as it was, the player is told, and the game does not
+  // count as saved. Past the last step the save goes through and changes its one record.
+  void aFailingDiskChangesNothing_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("through");  // the bytes a failing write lets reach the file
+    const SaveRec mine = Rec(u"Иван"_qs, 1, 1, 1, 1, 1);
+    const QList<SaveRec> two{Rec(u"А"_qs, 2, 2, 3, 3, 1), Rec(u"Б"_qs, 4, 4, 5, 6, 0.83)};
+    const QList<SaveRec> three{two[0], Rec(u"Иван"_qs, 7, 7, 9, 9, 1), two[1]};
+    const QByteArray tail("\x7f\x01\x02", 3);
+    for (const int through : {0, 1, 16, 23}) {
+      const QByteArray at = " at byte " + QByteArray::number(through);
+      QTest::newRow("append" + at) << Records(two) << Records(two + QList{mine}) << through;
+      QTest::newRow("append over a broken tail" + at)
+          << Records(two) + tail << Records(two + QList{mine}) << through;
+      QTest::newRow("overwrite" + at)
+          << Records(three) << Records({two[0], mine, two[1]}) << through;
+    }
+  }
+  void aFailingDiskChangesNothing() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(int, through);
+    struct HookGone {
+      ~HookGone() { savefile::SetFaultHook({}); }
+    } hookGone;
+    Saving s;
+    Unchanged = false;
+    WriteFile(before);
+    int failures = 0;
+    for (int k = 1;; ++k) {
+      int step = 0;
+      bool failed = false;
+      savefile::SetFaultHook([&](savefile::Step) {
+        if (++step != k) {
+          return savefile::kNoFault;
+        }
+        failed = true;
+        return through;
+      });
+      s.click("L_Save");
+      s.answer({ui::kOk});
+      s.click("C_SaveYes");
+      savefile::SetFaultHook({});
+      if (!failed) {
+        break;
+      }
+      ++failures;
+      QCOMPARE(FileBytes(), before);
+      QCOMPARE(s.boxes().size(), std::size_t(failures));
+      QCOMPARE(s.boxes().back().text,
+               u"В файл записей dorvik.sav не удается записать: игра не сохранена."_qs);
+      QVERIFY(!Unchanged);
+      QVERIFY(!s.panel("Fr_Save")->isVisible());
+      QCOMPARE(FileNo, qint16(0));
+    }
+    // The write and the sync each failed once.
+    QCOMPARE(failures, 2);
+    QCOMPARE(FileBytes(), after);
+    QVERIFY(Unchanged);
+  }
+
+  // Another program holds the file's lock: "Да" tries for about a second, then tells the player
+  // and writes nothing; a lock let go within that time is taken and the game saved.
+  void aLockHeldByAnotherProgram_data() {
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("held on") << 5000 << false;
+    QTest::newRow("let go after a moment") << 300 << true;
+  }
+  void aLockHeldByAnotherProgram() {
+    QFETCH(int, holdMs);
+    QFETCH(bool, saved);
+    Saving s;
+    Unchanged = false;
+    const QByteArray before = Records({Rec(u"А"_qs, 2, 2, 3, 3, 1)});
+    WriteFile(before);
+    int locked[2];
+    QCOMPARE(::pipe(locked), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+      const int fd = ::open("dorvik.sav", O_RDWR);
+      if (fd < 0 || ::flock(fd, LOCK_EX) != 0) {
+        ::_exit(1);
+      }
+      const char held = 'x';
+      (void)!::write(locked[1], &held, 1);
+      const timespec hold{holdMs / 1000, (holdMs % 1000) * 1000000L};
+      ::nanosleep(&hold, nullptr);
+      ::_exit(0);
+    }
+    QVERIFY(other > 0);
+    ::close(locked[1]);
+    char held = 0;
+    const bool holding = ::read(locked[0], &held, 1) == 1;
+    ::close(locked[0]);
+    s.click("L_Save");
+    if (!saved) {
+      s.answer({ui::kOk});
+    }
+    QElapsedTimer timer;
+    timer.start();
+    s.click("C_SaveYes");
+    const qint64 waited = timer.elapsed();
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    QVERIFY(holding);
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QCOMPARE(FileNo, qint16(0));
+    if (saved) {
+      QVERIFY(s.boxes().empty());
+      QCOMPARE(FileBytes(), before + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
+      QVERIFY(Unchanged);
+    } else {
+      QCOMPARE(s.boxes().size(), std::size_t(1));
+      QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav занят: игра не сохранена."_qs);
+      QVERIFY2(waited >= 900 && waited < 2500, qPrintable(QString::number(waited)));
+      QCOMPARE(FileBytes(), before);
+      QVERIFY(!Unchanged);
+    }
   }
 
   void theNameBoxDropsWhatTheFileCannotHold() {

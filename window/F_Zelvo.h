@@ -2,10 +2,12 @@
 
 #include "game/ModZelvo.h"
 #include "save/SaveRec.h"
+#include "save/savefile.h"
 #include "save/savestate.h"
 #include "ui/controls.h"
 
 #include <array>
+#include <memory>
 
 // The game's one window. Its event handlers and private procedures do all the work on the state of
 // ModZelvo, the game's part and the save file panels' part, calling the rules of game/ and
@@ -77,22 +79,29 @@ class F_Zelvo : public ui::Form {
   void ComVybNo_Click();
   void ShowPick();
 
-  // save/panelfile.cpp, save/savepanel.cpp, save/loadpanel.cpp, save/records.cpp
+  // save/panels/panelfile.cpp: what the three panels of saved games share.
   void FillCurrentRecord();
   bool OpenAndReadRecords(bool forSaving, int most);
+  bool ReadRecords(int most);
   void CloseSaveFile();
   void FileTrouble(const QString& text);
   void EndIfFinishing();
+
+  // save/panels/savepanel.cpp
   void L_Save_Click();
+  void ShowSaveChoice();
   void ShowSaveRow(const std::array<ui::Label*, 5>& row, const SaveRec& rec);
   void FindSameName();
-  bool RereadRecords();
   void C_SaveYes_Click();
   void C_SaveNo_Click();
+
+  // save/panels/loadpanel.cpp
   void L_Load_Click();
   void ListLoad_Click();
   void C_LoadYes_Click();
   void C_LoadNo_Click();
+
+  // save/panels/recordspanel.cpp
   void L_Tabl_Click();
   void CloseRecords();
 
@@ -111,6 +120,9 @@ class F_Zelvo : public ui::Form {
 
   // window/exit.cpp
   void Form_QueryUnload(bool& cancel);
+
+  // The save file while a panel holds it open, from its opening to its "Да" or "Нет".
+  std::unique_ptr<savefile::SaveFile> OpenFile;
 
   // Table 1: on the window.
   ui::Frame* Frame1 = nullptr;

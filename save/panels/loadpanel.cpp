@@ -2,7 +2,8 @@
 // puzzle.
 
 #include "game/ModZelvo.h"
-#include "save/savefile.h"
+#include "save/rules.h"
+#include "save/savestate.h"
 #include "ui/text.h"
 #include "window/F_Zelvo.h"
 
@@ -15,11 +16,10 @@ const QString kPrompt = QStringLiteral("Ч т о   з а г р у з и т ь ?"
 }  // namespace
 
 void F_Zelvo::L_Load_Click() {
-  // 1.
   Fr_Load->moveTo(60, 0);
   Fr_Load->show();
-  // 2 to 4. A record that no game could have written is left out of the list; each entry keeps
-  // the number of its record.
+  // A record that no game could have written is left out of the list; each entry keeps the
+  // number of its record.
   ListLoad->clearList();
   if (!OpenAndReadRecords(false, savefile::kMostRecords)) {
     Fr_Load->hide();
@@ -27,31 +27,29 @@ void F_Zelvo::L_Load_Click() {
     return;
   }
   for (int n = 1; n <= RecCount; ++n) {
-    if (Loadable(Recs[n])) {
+    if (savefile::Loadable(Recs[n])) {
       ListLoad->addItem(Recs[n].Name.text(), n);
     }
   }
-  // 5.
   LabChto->setCaption(kPrompt);
   LoadPickHeld = false;
-  // 6. The file stays open until the player answers.
+  // The file stays open until the player answers.
 }
 
 void F_Zelvo::ListLoad_Click() {
-  // 1.
   LabChto->setCaption(TrimBlanks(ListLoad->text()));
-  // 2. The record before the picked one, so that "Да" adds one.
+  // The record before the picked one, so that "Да" adds one.
   RecCount = qint16(ListLoad->itemData(ListLoad->listIndex()) - 1);
   LoadPickHeld = true;
 }
 
 void F_Zelvo::C_LoadYes_Click() {
-  // 1. Nothing picked yet: the panel waits.
+  // Nothing picked yet: the panel waits.
   if (!LoadPickHeld) {
     return;
   }
   LoadPickHeld = false;
-  // 2, 3.
+  // The picked record becomes the current game, which starts again from its start layout.
   RecCount = qint16(RecCount + 1);
   const SaveRec& rec = Recs[RecCount];
   PlayerName = rec.Name.all();
@@ -60,7 +58,6 @@ void F_Zelvo::C_LoadYes_Click() {
   GoodMoves = rec.GoodMoves;
   AllMoves = rec.AllMoves;
   Rating = rec.Rating;
-  // 4 to 10.
   CloseSaveFile();
   UstPole();
   SetupBoard();

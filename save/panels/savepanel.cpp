@@ -3,33 +3,28 @@
 
 #include "game/ModZelvo.h"
 #include "game/rating.h"
+#include "save/rules.h"
 #include "save/savefile.h"
+#include "save/savestate.h"
 #include "ui/text.h"
 #include "window/F_Zelvo.h"
 
+#include <algorithm>
+
 using namespace ModZelvo;
-
-namespace {
-
-constexpr int kMostMoves = 32767;
-
-}  // namespace
 
 void F_Zelvo::L_Save_Click() {
   // A counter beyond its field in the file cannot be saved; nothing is opened or written.
-  if (GoodMoves > kMostMoves || AllMoves > kMostMoves) {
+  if (!savefile::CountersFit(GoodMoves, AllMoves)) {
     ui::MsgBox(this, QStringLiteral("Ходов больше 32767: такую игру записать нельзя."),
                ui::Buttons::Ok, ui::Icon::Exclamation, QStringLiteral(" ВНИМАНИЕ !"));
     Label_Comm();
     EndIfFinishing();
     return;
   }
-  // 1.
   Fr_Save->moveTo(60, 0);
   Fr_Save->show();
-  // 2.
   FillCurrentRecord();
-  // 3, 4.
   if (!OpenAndReadRecords(true, savefile::kMostRecords)) {
     Fr_Save->hide();
     Label_Comm();
@@ -37,11 +32,16 @@ void F_Zelvo::L_Save_Click() {
     return;
   }
   FindSameName();
-  // 5.
+  ShowSaveChoice();
+  // The file stays open until the player answers.
+}
+
+// What the panel asks: to overwrite the stored game of the player's name, shown above the current
+// one, or to save the current game under a new name, shown alone.
+void F_Zelvo::ShowSaveChoice() {
   for (ui::Label* cell : Label3) {
     cell->show();
   }
-  // 6, 7.
   if (SameNameRec > 0) {
     Label5->setCaption(QStringLiteral("Запись с таким именем уже есть !"));
     Label4->setCaption(QStringLiteral("П е р е п и с а т ь ?"));
@@ -55,7 +55,6 @@ void F_Zelvo::L_Save_Click() {
       Label3[n]->hide();
     }
   }
-  // 8. The file stays open until the player answers.
 }
 
 // A row of the panel: name, level, game, moves, rating.
@@ -68,61 +67,54 @@ void F_Zelvo::ShowSaveRow(const std::array<ui::Label*, 5>& row, const SaveRec& r
 }
 
 // "Да": the record is written, and the game counts as saved only once it is on the disk. Another
-// copy of the game may have saved since the panel opened, so the file is locked, counted and
-// searched for the name again before the write.
+// copy of the game may have saved since the panel opened, so the file is locked, read and
+// searched for the name again before the write; when it no longer holds what the panel shows,
+// the panel shows the file as it is now and the player answers again.
 void F_Zelvo::C_SaveYes_Click() {
+  const savefile::ShownChoice shown{SameNameRec, Recs[SameNameRec]};
   bool saved = false;
-  if (!savefile::Lock(FileNo)) {
+  if (!OpenFile->Lock()) {
     FileTrouble(QStringLiteral("Файл записей dorvik.sav занят: игра не сохранена."));
-  } else if (!RereadRecords()) {
+  } else if (!ReadRecords(savefile::kMostRecords)) {
     FileTrouble(QStringLiteral("Файл записей dorvik.sav не удается прочитать: игра не сохранена."));
-  } else if (SameNameRec == 0 && RecCount >= savefile::kMostRecords) {
-    FileTrouble(QStringLiteral("В файле записей уже 999 игр: новая запись не поместится."));
   } else {
-    // 2.
-    const qint64 number = SameNameRec > 0 ? SameNameRec : RecCount + 1;
-    if (savefile::Put(FileNo, number, Recs[0])) {
-      saved = true;
-      if (SameNameRec == 0) {
-        RecCount = qint16(number);
+    FindSameName();
+    switch (savefile::DecideSave(shown, SameNameRec, Recs[SameNameRec], RecCount)) {
+      case savefile::SaveStep::AskAgain:
+        // The lock is not held while the player thinks it over.
+        OpenFile->Unlock();
+        ShowSaveChoice();
+        return;
+      case savefile::SaveStep::Full:
+        FileTrouble(QStringLiteral("В файле записей уже 999 игр: новая запись не поместится."));
+        break;
+      case savefile::SaveStep::Overwrite:
+      case savefile::SaveStep::Append: {
+        const qint16 number = SameNameRec > 0 ? SameNameRec : qint16(RecCount + 1);
+        saved = OpenFile->Put(number, Recs[0]);
+        if (saved) {
+          RecCount = std::max(RecCount, number);
+        } else {
+          FileTrouble(
+              QStringLiteral("В файл записей dorvik.sav не удается записать: игра не сохранена."));
+        }
+        break;
       }
-    } else {
-      FileTrouble(
-          QStringLiteral("В файл записей dorvik.sav не удается записать: игра не сохранена."));
     }
   }
-  // 1. Only a save that reached the disk counts.
+  // Only a save that reached the disk counts.
   if (saved) {
     Unchanged = true;
   }
-  // 3 to 5.
   CloseSaveFile();
   Fr_Save->hide();
   Label_Comm();
   EndIfFinishing();
 }
 
-// Looks for the player's name among the records read; the search does not stop at a match, so
-// the last record of that name wins.
+// Looks for the player's name among the records read; the last record of that name wins.
 void F_Zelvo::FindSameName() {
-  SameNameRec = 0;
-  for (int n = 1; n <= RecCount; ++n) {
-    if (Recs[0].Name == Recs[n].Name) {
-      SameNameRec = qint16(n);
-    }
-  }
-}
-
-// Counts and reads the records of the open file again, and looks for the player's name anew.
-bool F_Zelvo::RereadRecords() {
-  RecCount = qint16(std::min<qint64>(savefile::RecordCount(FileNo), savefile::kMostRecords));
-  for (int n = 1; n <= RecCount; ++n) {
-    if (!savefile::Get(FileNo, n, Recs[n])) {
-      return false;
-    }
-  }
-  FindSameName();
-  return true;
+  SameNameRec = savefile::LastWithName(Recs[0].Name, Recs, RecCount);
 }
 
 void F_Zelvo::C_SaveNo_Click() {

@@ -6,7 +6,6 @@
 #include <QStringEncoder>
 
 #include <bit>
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -80,9 +79,4 @@ bool CodePageHolds(QChar c) {
     return chars;
   }();
   return held.contains(c.unicode());
-}
-
-bool Loadable(const SaveRec& rec) {
-  return rec.Level >= 1 && rec.Level <= 9 && rec.Game >= 1 && rec.Game <= 24 &&
-         rec.GoodMoves >= 1 && rec.AllMoves >= 1 && std::isfinite(rec.Rating);
 }

@@ -3,35 +3,24 @@
 
 #include "game/ModZelvo.h"
 #include "game/rating.h"
-#include "save/savefile.h"
+#include "save/rules.h"
+#include "save/savestate.h"
 #include "ui/text.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
 
 void F_Zelvo::L_Tabl_Click() {
-  // 1.
   Fr_Tabl->moveTo(60, 0);
   Fr_Tabl->show();
-  // 2.
   FillCurrentRecord();
-  // 3 to 5.
   if (!OpenAndReadRecords(false, savefile::kMostRecordsInTable)) {
     Fr_Tabl->hide();
     return;
   }
   CloseSaveFile();
-  // 6. Every pair in both orders, no early exit: largest good-move count first.
-  for (int i = 1; i <= RecCount; ++i) {
-    for (int j = 1; j <= RecCount; ++j) {
-      if (Recs[i].GoodMoves > Recs[j].GoodMoves) {
-        Recs[999] = Recs[i];
-        Recs[i] = Recs[j];
-        Recs[j] = Recs[999];
-      }
-    }
-  }
-  // 7 to 9. A row past the last record gets an empty element, whose empty name hides the row,
+  savefile::SortByGoodMoves(Recs, RecCount);
+  // A row past the last record gets an empty element, whose empty name hides the row,
   // whatever an earlier, longer file left in Recs.
   for (int r = 0; r <= 8; ++r) {
     for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {

@@ -2,7 +2,9 @@
 // opened, counted and read, with a plain word to the player when the file fails them.
 
 #include "game/ModZelvo.h"
+#include "save/rules.h"
 #include "save/savefile.h"
+#include "save/savestate.h"
 #include "window/F_Zelvo.h"
 
 #include <algorithm>
@@ -10,11 +12,6 @@
 using namespace ModZelvo;
 
 namespace {
-
-// The records table keeps Recs(999) for its sort; the save and load panels may use it.
-qint16 Capped(qint64 count, int most) {
-  return qint16(std::min<qint64>(count, most));
-}
 
 qint16 Field(int value) {
   return qint16(std::clamp(value, -32768, 32767));
@@ -31,16 +28,28 @@ void F_Zelvo::FillCurrentRecord() {
   Recs[0].Rating = Rating;
 }
 
+// The file stays open for the panel, as the one file the game has open, numbered 1.
 bool F_Zelvo::OpenAndReadRecords(bool forSaving, int most) {
-  FileNo = savefile::FreeFile();
-  if (!savefile::Open(FileNo, forSaving ? savefile::Access::ReadWrite : savefile::Access::Read)) {
+  OpenFile =
+      savefile::SaveFile::Open(forSaving ? savefile::Access::ReadWrite : savefile::Access::Read);
+  if (!OpenFile) {
     FileTrouble(QStringLiteral("Файл записей dorvik.sav не удается открыть или создать."));
     return false;
   }
-  RecCount = Capped(savefile::RecordCount(FileNo), most);
+  FileNo = 1;
+  if (!ReadRecords(most)) {
+    FileTrouble(QStringLiteral("Файл записей dorvik.sav не удается прочитать."));
+    return false;
+  }
+  return true;
+}
+
+// Counts the open file's records, up to the most the panel works with, and reads them in file
+// order into Recs(1..RecCount).
+bool F_Zelvo::ReadRecords(int most) {
+  RecCount = qint16(std::min<qint64>(OpenFile->RecordCount(), most));
   for (int n = 1; n <= RecCount; ++n) {
-    if (!savefile::Get(FileNo, n, Recs[n])) {
-      FileTrouble(QStringLiteral("Файл записей dorvik.sav не удается прочитать."));
+    if (!OpenFile->Get(n, Recs[n])) {
       return false;
     }
   }
@@ -48,7 +57,7 @@ bool F_Zelvo::OpenAndReadRecords(bool forSaving, int most) {
 }
 
 void F_Zelvo::CloseSaveFile() {
-  savefile::Close(FileNo);
+  OpenFile.reset();
   FileNo = 0;
 }
 

@@ -1,0 +1,53 @@
+#include "save/rules.h"
+
+#include "content/tables.h"
+
+#include <cmath>
+
+namespace savefile {
+
+bool Loadable(const SaveRec& rec) {
+  return rec.Level >= 1 && rec.Level <= kLevels && rec.Game >= 1 && rec.Game <= kGamesPerLevel &&
+         rec.GoodMoves >= 1 && rec.AllMoves >= 1 && std::isfinite(rec.Rating);
+}
+
+bool CountersFit(int goodMoves, int allMoves) {
+  return goodMoves <= kMostMoves && allMoves <= kMostMoves;
+}
+
+qint16 LastWithName(const FixedText<8>& name, std::span<const SaveRec> recs, int count) {
+  qint16 found = 0;
+  for (int n = 1; n <= count && n < int(recs.size()); ++n) {
+    if (recs[n].Name == name) {
+      found = qint16(n);
+    }
+  }
+  return found;
+}
+
+SaveStep DecideSave(const ShownChoice& shown, qint16 found, const SaveRec& foundRec, int count) {
+  // Compared as the bytes on disk, so that a stored rating that is not a number still equals
+  // itself.
+  if (found != shown.sameNameRec || (found > 0 && ToBytes(foundRec) != ToBytes(shown.stored))) {
+    return SaveStep::AskAgain;
+  }
+  if (found > 0) {
+    return SaveStep::Overwrite;
+  }
+  return count >= kMostRecords ? SaveStep::Full : SaveStep::Append;
+}
+
+void SortByGoodMoves(RecordTable& recs, int count) {
+  SaveRec& scratch = recs.back();
+  for (int i = 1; i <= count; ++i) {
+    for (int j = 1; j <= count; ++j) {
+      if (recs[i].GoodMoves > recs[j].GoodMoves) {
+        scratch = recs[i];
+        recs[i] = recs[j];
+        recs[j] = scratch;
+      }
+    }
+  }
+}
+
+}  // namespace savefile

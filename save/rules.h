@@ -1,0 +1,61 @@
+#pragma once
+
+// What the save, load and records panels decide about the records they read, over plain records
+// and numbers: which record holds the player's name, whether "Да" may write what the panel shows,
+// and the order of the records table.
+
+#include "save/SaveRec.h"
+
+#include <QtGlobal>
+
+#include <array>
+#include <span>
+
+namespace savefile {
+
+// The game's table of records: element 0 is the current game, elements 1.. the file's records in
+// file order, and the last element the scratch room of the records table's sort.
+using RecordTable = std::array<SaveRec, 1000>;
+
+// The save and load panels read up to 999 records; the records table needs the last element for
+// its sort, so it reads one record fewer.
+inline constexpr int kMostRecords = 999;
+inline constexpr int kMostRecordsInTable = 998;
+
+// Whether a record is one that a game could have written: a level and game of the series, both
+// counters at least 1 and a finite rating. Only such records are offered for loading.
+bool Loadable(const SaveRec& rec);
+
+// The counters of a game fit the 16-bit fields of its record.
+inline constexpr int kMostMoves = 32767;
+bool CountersFit(int goodMoves, int allMoves);
+
+// The number of the last of records 1..count whose name is the given one, all eight characters
+// compared exactly; 0 when none has it. The search runs on past a match, so the last one wins.
+qint16 LastWithName(const FixedText<8>& name, std::span<const SaveRec> recs, int count);
+
+// What the save panel showed the player: the record of the same name it offered to overwrite
+// (number 0 for none) and that record as it was read.
+struct ShownChoice {
+  qint16 sameNameRec = 0;
+  SaveRec stored;
+};
+
+enum class SaveStep {
+  Overwrite,  // the record of the same name, as shown
+  Append,     // a new record after the last one
+  AskAgain,   // the file no longer holds what the panel showed: show it anew and ask again
+  Full,       // a new name, but the file has no room for one more record
+};
+
+// What "Да" does once the file is read again under its lock: found and foundRec are the same-name
+// search's answer now, count the records now. A record of that name that has appeared, or the
+// shown one gone, moved or changed, is never written over unasked.
+SaveStep DecideSave(const ShownChoice& shown, qint16 found, const SaveRec& foundRec, int count);
+
+// Orders records 1..count by good moves, largest first, exchanging whole records through the
+// table's last element: every pair in both orders, no early exit, so that records of equal counts
+// end in the order this exchange leaves them.
+void SortByGoodMoves(RecordTable& recs, int count);
+
+}  // namespace savefile

@@ -1,0 +1,222 @@
+// The save file's rules without a window: the record's bytes, the record checks, the same-name
+// search, what "Да" does when the file has changed, and the order of the records table.
+
+#include "save/SaveRec.h"
+#include "save/rules.h"
+
+#include <QStringEncoder>
+#include <QTest>
+
+#include <limits>
+
+using namespace savefile;
+
+namespace {
+
+SaveRec Rec(const QString& name, int level, int game, int good, int all, double rating) {
+  SaveRec rec;
+  rec.Name = name;
+  rec.Level = qint16(level);
+  rec.Game = qint16(game);
+  rec.GoodMoves = qint16(good);
+  rec.AllMoves = qint16(all);
+  rec.Rating = rating;
+  return rec;
+}
+
+// A table of records 1.. from "name:good moves" entries; element 0 stays empty.
+RecordTable Table(const QStringList& entries) {
+  RecordTable recs{};
+  for (int i = 0; i < entries.size(); ++i) {
+    const QStringList parts = entries[i].split(u':');
+    recs[i + 1] = Rec(parts[0], 1, 1, parts.value(1, u"1"_qs).toInt(), 1, 1);
+  }
+  return recs;
+}
+
+}  // namespace
+
+class SaveRulesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theExampleRecord() {
+    const SaveRec rec = Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71);
+    const RecordBytes bytes = ToBytes(rec);
+    QCOMPARE(QByteArray(bytes.data(), kRecordLength).toHex(' '),
+             QByteArray("c8 e2 e0 ed 20 20 20 20 05 00 02 00 25 00 34 00 b8 1e 85 eb 51 b8 e6 3f"));
+    const SaveRec back = FromBytes(bytes);
+    QCOMPARE(back.Name.text(), u"Иван    "_qs);
+    QCOMPARE(back.Level, qint16(2));
+    QCOMPARE(back.Game, qint16(5));
+    QCOMPARE(back.GoodMoves, qint16(37));
+    QCOMPARE(back.AllMoves, qint16(52));
+    QCOMPARE(back.Rating, 0.71);
+  }
+
+  void theCodePageIsThere() {
+    // The converter comes with the system's Qt; nothing of ours stands in for it.
+    QStringEncoder encoder("windows-1251");
+    QVERIFY(encoder.isValid());
+    QCOMPARE(QByteArray(encoder.encode(u"ЖЁжё"_qs)).toHex(), QByteArray("c6a8e6b8"));
+  }
+
+  void whatTheCodePageHolds_data() {
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("Cyrillic capital") << u"Я"_qs << true;
+    QTest::newRow("Cyrillic small") << u"ё"_qs << true;
+    QTest::newRow("Latin") << u"q"_qs << true;
+    QTest::newRow("euro sign") << u"€"_qs << true;
+    QTest::newRow("Latin with macron") << u"Ā"_qs << false;
+    QTest::newRow("German umlaut") << u"ü"_qs << false;
+    QTest::newRow("half of a pair") << QString(QChar(0xD83D)) << false;
+    QTest::newRow("Chinese") << u"字"_qs << false;
+  }
+  void whatTheCodePageHolds() {
+    QFETCH(QString, character);
+    QFETCH(bool, held);
+    QCOMPARE(CodePageHolds(character[0]), held);
+  }
+
+  void loadableRecords_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("good");
+    QTest::addColumn<int>("all");
+    QTest::addColumn<double>("rating");
+    QTest::addColumn<bool>("loadable");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("sound") << 9 << 24 << 1 << 1 << 1.0 << true;
+    QTest::newRow("level 0") << 0 << 1 << 1 << 1 << 1.0 << false;
+    QTest::newRow("level 10") << 10 << 1 << 1 << 1 << 1.0 << false;
+    QTest::newRow("game 0") << 1 << 0 << 1 << 1 << 1.0 << false;
+    QTest::newRow("game 25") << 1 << 25 << 1 << 1 << 1.0 << false;
+    QTest::newRow("no good moves") << 1 << 1 << 0 << 1 << 1.0 << false;
+    QTest::newRow("no moves") << 1 << 1 << 1 << 0 << 1.0 << false;
+    QTest::newRow("negative moves") << 1 << 1 << 1 << -3 << 1.0 << false;
+    QTest::newRow("rating not a number") << 1 << 1 << 1 << 1 << nan << false;
+    QTest::newRow("rating infinite") << 1 << 1 << 1 << 1 << inf << false;
+    QTest::newRow("more good than all") << 1 << 1 << 5 << 2 << 2.5 << true;
+  }
+  void loadableRecords() {
+    QFETCH(int, level);
+    QFETCH(int, game);
+    QFETCH(int, good);
+    QFETCH(int, all);
+    QFETCH(double, rating);
+    QFETCH(bool, loadable);
+    QCOMPARE(Loadable(Rec(u"Имя"_qs, level, game, good, all, rating)), loadable);
+  }
+
+  void countersThatFit_data() {
+    QTest::addColumn<int>("good");
+    QTest::addColumn<int>("all");
+    QTest::addColumn<bool>("fit");
+    QTest::newRow("both at the top") << 32767 << 32767 << true;
+    QTest::newRow("good moves over") << 32768 << 32768 << false;
+    QTest::newRow("all moves over") << 5 << 32768 << false;
+  }
+  void countersThatFit() {
+    QFETCH(int, good);
+    QFETCH(int, all);
+    QFETCH(bool, fit);
+    QCOMPARE(CountersFit(good, all), fit);
+  }
+
+  void theSameNameSearch_data() {
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("player");
+    QTest::addColumn<int>("found");
+    QTest::newRow("no records") << QStringList{} << 0 << u"Иван"_qs << 0;
+    QTest::newRow("the second of three")
+        << QStringList{u"Иван"_qs, u"Анна"_qs, u"Петр"_qs} << 3 << u"Анна"_qs << 2;
+    QTest::newRow("twice: the last wins")
+        << QStringList{u"А"_qs, u"Иван"_qs, u"Б"_qs, u"Иван"_qs, u"В"_qs} << 5 << u"Иван"_qs << 4;
+    QTest::newRow("names differing in case") << QStringList{u"Иван"_qs} << 1 << u"иван"_qs << 0;
+    QTest::newRow("a longer name with the same start")
+        << QStringList{u"Анна Б"_qs, u"Анна"_qs} << 2 << u"Анна"_qs << 2;
+    QTest::newRow("past the count is not searched")
+        << QStringList{u"А"_qs, u"Иван"_qs} << 1 << u"Иван"_qs << 0;
+  }
+  void theSameNameSearch() {
+    QFETCH(QStringList, names);
+    QFETCH(int, count);
+    QFETCH(QString, player);
+    QFETCH(int, found);
+    FixedText<8> name;
+    name = player;
+    const RecordTable recs = Table(names);
+    QCOMPARE(int(LastWithName(name, recs, count)), found);
+  }
+
+  void whatYesDoes_data() {
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<int>("foundMoves");  // the good moves of the record found; shown with 5
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("step");
+    QTest::newRow("new, still new") << 0 << 0 << 0 << 3 << int(SaveStep::Append);
+    QTest::newRow("new, others appended meanwhile") << 0 << 0 << 0 << 7 << int(SaveStep::Append);
+    QTest::newRow("new, no room") << 0 << 0 << 0 << 999 << int(SaveStep::Full);
+    QTest::newRow("new, but the name appeared") << 0 << 4 << 5 << 4 << int(SaveStep::AskAgain);
+    QTest::newRow("the same record") << 2 << 2 << 5 << 3 << int(SaveStep::Overwrite);
+    QTest::newRow("the same record in a full file")
+        << 2 << 2 << 5 << 999 << int(SaveStep::Overwrite);
+    QTest::newRow("the shown record gone") << 2 << 0 << 0 << 3 << int(SaveStep::AskAgain);
+    QTest::newRow("the shown record moved") << 2 << 3 << 5 << 3 << int(SaveStep::AskAgain);
+    QTest::newRow("the shown record changed") << 2 << 2 << 9 << 3 << int(SaveStep::AskAgain);
+  }
+  void whatYesDoes() {
+    QFETCH(int, shown);
+    QFETCH(int, found);
+    QFETCH(int, foundMoves);
+    QFETCH(int, count);
+    QFETCH(int, step);
+    const ShownChoice choice{qint16(shown), Rec(u"Иван"_qs, 1, 1, 5, 5, 1)};
+    const SaveRec now = Rec(u"Иван"_qs, 1, 1, foundMoves, 5, 1);
+    QCOMPARE(int(DecideSave(choice, qint16(found), now, count)), step);
+  }
+
+  void aStoredRatingThatIsNotANumberStillMatches() {
+    // Else a record that no game wrote would make the panel ask again and again.
+    const SaveRec odd = Rec(u"Иван"_qs, 1, 1, 5, 5, std::numeric_limits<double>::quiet_NaN());
+    QCOMPARE(DecideSave({2, odd}, 2, odd, 3), SaveStep::Overwrite);
+  }
+
+  void theRecordsOrder_data() {
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("none") << QStringList{} << QStringList{};
+    QTest::newRow("12 40 7") << QStringList{u"А:12"_qs, u"Б:40"_qs, u"В:7"_qs}
+                             << QStringList{u"Б:40"_qs, u"А:12"_qs, u"В:7"_qs};
+    QTest::newRow("2 2 5") << QStringList{u"А:2"_qs, u"Б:2"_qs, u"В:5"_qs}
+                           << QStringList{u"В:5"_qs, u"Б:2"_qs, u"А:2"_qs};
+    QTest::newRow("5 2 2") << QStringList{u"А:5"_qs, u"Б:2"_qs, u"В:2"_qs}
+                           << QStringList{u"А:5"_qs, u"Б:2"_qs, u"В:2"_qs};
+    QTest::newRow("2 5 2 2") << QStringList{u"А:2"_qs, u"Б:5"_qs, u"В:2"_qs, u"Г:2"_qs}
+                             << QStringList{u"Б:5"_qs, u"А:2"_qs, u"В:2"_qs, u"Г:2"_qs};
+    QTest::newRow("negative counts last")
+        << QStringList{u"А:-3"_qs, u"Б:1"_qs} << QStringList{u"Б:1"_qs, u"А:-3"_qs};
+  }
+  void theRecordsOrder() {
+    QFETCH(QStringList, file);
+    QFETCH(QStringList, sorted);
+    RecordTable recs = Table(file);
+    const RecordTable untouched = Table(QStringList(file) << u"Ю:99"_qs);
+    recs[file.size() + 1] = untouched[file.size() + 1];
+    SortByGoodMoves(recs, int(file.size()));
+    QStringList order;
+    for (int n = 1; n <= file.size(); ++n) {
+      order << recs[n].Name.text().trimmed() + u':' + QString::number(recs[n].GoodMoves);
+    }
+    QCOMPARE(order, sorted);
+    // The record after the last one is not part of the sort.
+    QCOMPARE(recs[file.size() + 1], untouched[file.size() + 1]);
+  }
+};
+
+QTEST_GUILESS_MAIN(SaveRulesTest)
+#include "save_rules_test.moc"
