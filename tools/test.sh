@@ -4,6 +4,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh test
 jobs=$(nproc)
+
+# Whatever the tests and the tools they run put in the temporary folder goes to one of this run's
+# own, which must be empty again when they are done, and is removed however the run ends. The
+# toolkit's runtime folder, which it would otherwise make there and keep, lives in it too.
+scratch=$(mktemp -d -t zelvo-test.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON -DZELVO_WERROR=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
@@ -17,3 +26,10 @@ ctest --test-dir build-fuzz --output-on-failure
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_WERROR=ON
 cmake --build build-release -j "$jobs"
 bash tests/install/package_test.sh build-release build-release/package-test
+
+left=$(find "$scratch" -mindepth 1 -maxdepth 1 ! -name runtime)
+if [ -n "$left" ]; then
+  echo "FAIL: the tests left temporary files behind:" >&2
+  echo "$left" >&2
+  exit 1
+fi

@@ -18,8 +18,13 @@ namespace {
 
 // Kept for the whole run, as the game keeps its window.
 QApplication* application = nullptr;
-QTemporaryDir* folder = nullptr;
 F_Zelvo* window = nullptr;
+
+// The game's current folder, where its save file lands; removed when the run ends.
+QTemporaryDir& Folder() {
+  static QTemporaryDir folder;
+  return folder;
+}
 
 template <class Control>
 Control* Find(const char* name) {
@@ -43,8 +48,7 @@ void CheckPlayable() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   application = new QApplication(*argc, *argv);
-  folder = new QTemporaryDir;
-  QDir::setCurrent(folder->path());
+  QDir::setCurrent(Folder().path());
   ui::SetMsgBoxHook([](const ui::MsgBoxRequest&) { return ui::kOk; });
   ui::SetEndHook([] {});
   ModZelvo::ResetToStart();

@@ -1,0 +1,17 @@
+# The save file's own code stands below the window: outside its panels, nothing in save/ includes
+# the toolkit layer, the window, the selection panel or the panels themselves.
+file(GLOB sources ${SAVE}/*.h ${SAVE}/*.cpp)
+set(wrong "")
+foreach(source ${sources})
+  file(STRINGS ${source} lines REGEX "^#include \"(ui|window|selection|save/panels)/")
+  foreach(line ${lines})
+    list(APPEND wrong "${source}: ${line}")
+  endforeach()
+endforeach()
+if(NOT sources)
+  message(FATAL_ERROR "no sources found in ${SAVE}")
+endif()
+if(wrong)
+  list(JOIN wrong "\n" text)
+  message(FATAL_ERROR "includes that run upwards from the save file's code:\n${text}")
+endif()
