@@ -1,0 +1,4 @@
+# Puts the fuzz run's corpus back to the seeds alone, so that every run tries the same inputs as
+# the first one did, whatever earlier runs added.
+file(REMOVE_RECURSE ${CORPUS})
+file(COPY ${SEEDS}/ DESTINATION ${CORPUS})
