@@ -91,6 +91,45 @@ class AccessTest : public QObject {
     QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: П, на своем месте"_qs);
     QCOMPARE(Name(game.cell(9)), u"Строка 3, столбец 2: А, на своем месте"_qs);
   }
+
+  // A screen reader's press acts only where a click at the control's centre would reach it.
+  void aPressReachesOnlyWhatAClickWould() {
+    Game game;
+    auto press = [&](const char* name) {
+      Accessible(game.find<QWidget>(QString::fromLatin1(name)))
+          ->actionInterface()
+          ->doAction(QAccessibleActionInterface::pressAction());
+    };
+    // Under the name panel.
+    press("I_Slo(5)");
+    QVERIFY(!Picked);
+    press("LabPod");
+    QCOMPARE(HintMode, qint16(0));
+    game.enterName(u"Иван"_qs);
+    // Under the selection panel.
+    game.click("L_Bybor");
+    press("L_Rulez");
+    QVERIFY(!game.find<QWidget>("FrPlayer")->isVisible());
+    press("I_Slo(0)");
+    QVERIFY(!Picked);
+    // Under the save panel, whose strip over the hint label is covered too.
+    game.click("ComVybNo");
+    game.click("L_Save");
+    press("LabPod");
+    QCOMPARE(HintMode, qint16(0));
+    game.click("C_SaveNo");
+    // In the open the same presses act.
+    press("I_Slo(5)");
+    QVERIFY(Picked);
+    press("I_Slo(5)");
+    press("L_Rulez");
+    QVERIFY(game.find<QWidget>("FrPlayer")->isVisible());
+    // And a label of a hidden panel takes no press.
+    game.click("Label6(4)");
+    press("Label6(0)");
+    press("LabGame(3)");
+    QCOMPARE(SelGame, qint16(1));
+  }
 };
 
 QTEST_MAIN(AccessTest)

@@ -1,6 +1,7 @@
 #include "ui/Frame.h"
 
 #include "ui/look.h"
+#include "ui/reach.h"
 
 #include <QPainter>
 
@@ -27,6 +28,13 @@ void Frame::setBackColor(const QColor& color) {
 void Frame::setForeColor(const QColor& color) {
   fore_ = color;
   update();
+}
+
+void Frame::setVisible(bool visible) {
+  if (!visible) {
+    TakeFocusFrom(this);
+  }
+  Control<QFrame>::setVisible(visible);
 }
 
 void Frame::paintEvent(QPaintEvent*) {

@@ -17,6 +17,9 @@ class Frame : public Control<QFrame> {
   QString caption() const { return caption_; }
   void setBackColor(const QColor& color);
   void setForeColor(const QColor& color);
+  // A panel that is hidden takes the keyboard focus with it, back to the window: no key ever
+  // reaches a control of a hidden panel.
+  void setVisible(bool visible) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/reach.h"
 #include "ui/text.h"
 
 #include <QAccessible>
@@ -47,8 +48,10 @@ class SurfaceAccessible : public QAccessibleWidget {
     return surface_->onClick ? QStringList{pressAction()} : QStringList{};
   }
 
+  // A press acts as a click at the control's centre would: not at all where a panel or another
+  // control lies over it.
   void doAction(const QString& action) override {
-    if (action == pressAction() && surface_->isEnabled() && surface_->onClick) {
+    if (action == pressAction() && surface_->onClick && ReachedAtCentre(surface_)) {
       surface_->onClick();
     }
   }

@@ -4,6 +4,7 @@
 // buttons, text box and list box, placed in twips. Only this folder includes Qt's widget headers.
 
 #include "ui/Button.h"
+#include "ui/Cover.h"
 #include "ui/Form.h"
 #include "ui/Frame.h"
 #include "ui/Image.h"
@@ -14,4 +15,5 @@
 #include "ui/end.h"
 #include "ui/look.h"
 #include "ui/msgbox.h"
+#include "ui/reach.h"
 #include "ui/units.h"

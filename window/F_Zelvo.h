@@ -142,6 +142,9 @@ class F_Zelvo : public ui::Form {
   ui::Frame* Fr_Load = nullptr;
   ui::Frame* Fr_Save = nullptr;
   ui::Frame* FrPlayer = nullptr;
+  // Not of the design: the see-through cover that keeps the board and the command labels out of
+  // reach while a panel is shown.
+  ui::Cover* PanelCover = nullptr;
   std::array<ui::Image*, 33> I_Red{};
   std::array<ui::Image*, 33> I_Blu{};
 

@@ -116,6 +116,13 @@ void F_Zelvo::BuildWindow() {
   for (ui::Frame* panel : {FrVybor, Fr_Tabl, Fr_Load, Fr_Save, FrPlayer}) {
     panel->hide();
   }
+  // Under the panels and over everything else: while a panel is shown, no point of the board or
+  // of the command labels takes a click, even below the save panel, which is shorter than they
+  // reach.
+  PanelCover = new ui::Cover(this, {FrVybor, Fr_Tabl, Fr_Load, Fr_Save, FrPlayer});
+  PanelCover->setObjectName(QStringLiteral("PanelCover"));
+  PanelCover->place(60, 0, 4695, 3855);
+  PanelCover->stackUnder(FrVybor);
 }
 
 void F_Zelvo::BuildBoard() {

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Keys and clicks that must reach nothing, in a real X server with real key and mouse events: keys
+# after the panel that held the focus was hidden, and a click on the strip of the hint label that
+# the save panel, a little shorter than the others, does not paint over.
+source "$(dirname "$0")/lib.sh"
+
+# Window pixels of the save panel's "Нет", beside those of tests/e2e/lib.sh.
+C_SaveNo=(228 220)
+
+# A shot of the hint label alone, with the pointer parked on the window's bare background.
+hint_shot() {
+  xdotool mousemove --window "$window" 1 100
+  sleep 0.3
+  import -window "$window" -crop 313x21+4+236 +repage "$out/$1.png"
+}
+
+# The number of pixels in which two shots differ.
+differing() { compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true; }
+
+start_and_enter_name "Иван"
+
+# The name box is hidden: a second name typed and a second Enter reach nothing, so the save panel
+# writes the first name.
+type_text "Петр"
+xdotool key --window "$window" Return
+sleep 0.3
+click_at "${L_Save[@]}"
+click_at "${C_SaveYes[@]}"
+want="c8e2e0ed202020200100010001000100000000000000f03f"
+[ "$(saved_bytes)" = "$want" ] || fail "the saved record is $(saved_bytes), not $want"
+
+# Space after "Да" presses no hidden button: no message comes, the file stays as it was.
+xdotool key --window "$window" space
+sleep 1
+if xdotool search --onlyvisible --name "^ ВНИМАНИЕ !\$" >/dev/null 2>&1; then
+  fail "Space reached the hidden button of the save panel"
+fi
+[ "$(saved_bytes)" = "$want" ] || fail "the file changed to $(saved_bytes)"
+
+# While the save panel is shown, a click on the strip below it starts no hint.
+hint_shot hint-before
+click_at "${L_Save[@]}"
+click_at 160 255
+shot save-panel-strip-clicked
+click_at "${C_SaveNo[@]}"
+hint_shot hint-after
+[ "$(differing hint-before hint-after)" = 0 ] || fail "the click below the save panel reached the hint label"
+
+# Once the panel is closed the same place reaches the hint label again.
+click_at 160 255
+hint_shot hint-mode
+[ "$(differing hint-before hint-mode)" != 0 ] || fail "the hint label took no click in the open"
+echo "PASS: no key reaches a hidden panel; nothing under the save panel takes a click"

@@ -1,0 +1,166 @@
+// Where the keyboard focus goes when panels open and close, and what stays out of reach of the
+// mouse and the keys while a panel covers the board.
+
+#include "tests/fixture.h"
+#include "tests/keyboard.h"
+
+#include <QLocale>
+
+using namespace ModZelvo;
+
+namespace {
+
+// A panel shown as its command shows it, a control inside it that holds the focus, and the
+// control whose click closes it.
+struct Shown {
+  ui::Frame* panel;
+  QWidget* inside;
+  QWidget* closer;
+};
+
+Shown Show(Game& game, const QString& which) {
+  auto panel = [&](const char* name) { return game.find<ui::Frame>(QString::fromLatin1(name)); };
+  auto control = [&](const char* name) { return game.find<QWidget>(QString::fromLatin1(name)); };
+  if (which == u"name") {
+    return {panel("FrPlayer"), control("T_Igr"), control("ComOK")};
+  }
+  game.enterName(u"Иван"_qs);
+  if (which == u"selection") {
+    game.click("L_Bybor");
+    return {panel("FrVybor"), control("ComVybYes"), control("ComVybNo")};
+  }
+  if (which == u"save") {
+    game.click("L_Save");
+    return {panel("Fr_Save"), control("C_SaveYes"), control("C_SaveYes")};
+  }
+  if (which == u"load") {
+    game.click("L_Load");
+    return {panel("Fr_Load"), control("ListLoad"), control("C_LoadNo")};
+  }
+  if (which == u"records") {
+    game.click("L_Tabl");
+    return {panel("Fr_Tabl"), control("Label10"), control("LabIma(0)")};
+  }
+  game.click("L_Rulez");
+  return {panel("FrPlayer"), control("Label6(4)"), control("Label6(4)")};
+}
+
+// What a stray key could change.
+struct Snapshot {
+  QString name;
+  QString shownName;
+  QString hint;
+  size_t boxes;
+  bool picked;
+  qint16 hintMode;
+  QString caption;
+  bool panelShown;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(Game& game) {
+  bool panel_shown = false;
+  for (const char* panel : {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save", "FrPlayer"}) {
+    panel_shown = panel_shown || game.find<ui::Frame>(QString::fromLatin1(panel))->isVisible();
+  }
+  return {PlayerName.text(),
+          game.label("LabPlayer")->caption(),
+          game.label("LabPod")->caption(),
+          game.boxes().size(),
+          Picked,
+          HintMode,
+          game.window().caption(),
+          panel_shown};
+}
+
+const char* const kPanels[] = {"name", "selection", "save", "load", "records", "rules"};
+
+}  // namespace
+
+class FocusTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+  // A panel closed by its own control leaves no key to its hidden controls: the focus is back on
+  // the window, and typing, Space and Enter change nothing.
+  void aHiddenPanelTakesNoKeys_data() {
+    QTest::addColumn<QString>("which");
+    for (const char* which : kPanels) {
+      QTest::newRow(which) << QString::fromLatin1(which);
+    }
+  }
+  void aHiddenPanelTakesNoKeys() {
+    QFETCH(QString, which);
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    const Shown shown = Show(game, which);
+    QVERIFY(shown.panel->isVisible());
+    shown.inside->setFocus();
+    QVERIFY(shown.inside->hasFocus());
+    if (which == u"name") {
+      TypeKeys(game, u"Иван"_qs);
+      Press(game, Qt::Key_Return);
+    } else {
+      game.click(shown.closer);
+    }
+    QVERIFY(!shown.panel->isVisible());
+    QVERIFY2(Focused() == &game.window(), qPrintable(FocusName()));
+
+    const Snapshot before = Take(game);
+    TypeKeys(game, u"Петр"_qs);
+    Press(game, Qt::Key_Space);
+    Press(game, Qt::Key_Return);
+    QVERIFY(Take(game) == before);
+    QCOMPARE(PlayerName.text(), u"Иван    "_qs);
+    QCOMPARE(game.label("LabPlayer")->caption(), u"Иван"_qs);
+  }
+
+  // While any panel is shown, every point of the board and of the six command labels belongs to
+  // the panel or to the cover under it.
+  void noPointUnderAPanelTakesAClick_data() { aHiddenPanelTakesNoKeys_data(); }
+  void noPointUnderAPanelTakesAClick() {
+    QFETCH(QString, which);
+    Game game;
+    const Shown shown = Show(game, which);
+    auto* cover = game.window().findChild<QWidget*>(u"PanelCover"_qs);
+    int reached = 0;
+    for (const char* name :
+         {"Frame1", "L_Bybor", "L_Save", "L_Load", "L_Rulez", "L_Tabl", "LabPod"}) {
+      const QRect area = game.find<QWidget>(QString::fromLatin1(name))->geometry();
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+          QWidget* at = game.window().childAt(x, y);
+          if (at != cover && at != shown.panel && !shown.panel->isAncestorOf(at)) {
+            if (reached++ == 0) {
+              qWarning("%s at %d, %d", qPrintable(at ? at->objectName() : u"nothing"_qs), x, y);
+            }
+          }
+        }
+      }
+    }
+    QCOMPARE(reached, 0);
+  }
+
+  // The strip of the hint label that the save panel does not paint over takes no click.
+  void aClickBelowTheSavePanelStartsNoHint() {
+    Game game;
+    game.enterName(u"Иван"_qs);
+    game.click("L_Save");
+    ui::Label* hint = game.label("LabPod");
+    const QRect strip = hint->geometry();
+    QVERIFY(game.find<QWidget>("Fr_Save")->geometry().bottom() < strip.bottom());
+    game.click(&game.window(), QPoint(strip.center().x(), strip.bottom() - 1));
+    QCOMPARE(HintMode, qint16(0));
+    QCOMPARE(hint->caption(), u"Подсказка"_qs);
+    QVERIFY(game.find<QWidget>("Fr_Save")->isVisible());
+    game.click("C_SaveNo");
+    // Without a panel the same place reaches the hint label again.
+    game.click(&game.window(), QPoint(strip.center().x(), strip.bottom() - 1));
+    QCOMPARE(HintMode, qint16(-1));
+  }
+};
+
+QTEST_MAIN(FocusTest)
+#include "focus_test.moc"

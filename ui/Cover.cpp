@@ -1,0 +1,56 @@
+#include "ui/Cover.h"
+
+#include "ui/units.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace ui {
+
+Cover::Cover(QWidget* parent, const QList<QWidget*>& panels) : QWidget(parent), panels_(panels) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  for (QWidget* panel : panels_) {
+    panel->installEventFilter(this);
+  }
+  follow();
+}
+
+void Cover::place(int left, int top, int width, int height) {
+  setGeometry(PxRect(left, top, width, height));
+}
+
+// A panel's own show or hide, whether or not the window is on the screen yet.
+bool Cover::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+    follow();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Cover::follow() {
+  bool shown = false;
+  for (const QWidget* panel : panels_) {
+    shown = shown || !panel->isHidden();
+  }
+  setVisible(shown);
+}
+
+void Cover::mousePressEvent(QMouseEvent* event) {
+  event->accept();
+}
+void Cover::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+}
+void Cover::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+}
+void Cover::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+}
+void Cover::wheelEvent(QWheelEvent* event) {
+  event->accept();
+}
+
+}  // namespace ui
