@@ -45,34 +45,6 @@ Shown Show(Game& game, const QString& which) {
   return {panel("FrPlayer"), control("Label6(4)"), control("Label6(4)")};
 }
 
-// What a stray key could change.
-struct Snapshot {
-  QString name;
-  QString shownName;
-  QString hint;
-  size_t boxes;
-  bool picked;
-  qint16 hintMode;
-  QString caption;
-  bool panelShown;
-  bool operator==(const Snapshot&) const = default;
-};
-
-Snapshot Take(Game& game) {
-  bool panel_shown = false;
-  for (const char* panel : {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save", "FrPlayer"}) {
-    panel_shown = panel_shown || game.find<ui::Frame>(QString::fromLatin1(panel))->isVisible();
-  }
-  return {PlayerName.text(),
-          game.label("LabPlayer")->caption(),
-          game.label("LabPod")->caption(),
-          game.boxes().size(),
-          Picked,
-          HintMode,
-          game.window().caption(),
-          panel_shown};
-}
-
 const char* const kPanels[] = {"name", "selection", "save", "load", "records", "rules"};
 
 }  // namespace
@@ -83,16 +55,21 @@ class FocusTest : public QObject {
  private slots:
   void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
 
-  // A panel closed by its own control leaves no key to its hidden controls: the focus is back on
-  // the window, and typing, Space and Enter change nothing.
+  // A panel closed by its own control takes the focus with it, back to the control that held it
+  // before: the board's first cell after the name, the command label that opened any other.
+  // What is typed then reaches no hidden control.
   void aHiddenPanelTakesNoKeys_data() {
     QTest::addColumn<QString>("which");
-    for (const char* which : kPanels) {
-      QTest::newRow(which) << QString::fromLatin1(which);
+    QTest::addColumn<QString>("returnsTo");
+    const char* const opener[] = {"I_Slo(0)", "L_Bybor", "L_Save", "L_Load", "L_Tabl", "L_Rulez"};
+    for (int i = 0; i < 6; ++i) {
+      QTest::newRow(kPanels[i]) << QString::fromLatin1(kPanels[i])
+                                << QString::fromLatin1(opener[i]);
     }
   }
   void aHiddenPanelTakesNoKeys() {
     QFETCH(QString, which);
+    QFETCH(QString, returnsTo);
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
     const Shown shown = Show(game, which);
@@ -106,20 +83,37 @@ class FocusTest : public QObject {
       game.click(shown.closer);
     }
     QVERIFY(!shown.panel->isVisible());
-    QVERIFY2(Focused() == &game.window(), qPrintable(FocusName()));
+    QCOMPARE(FocusName(), returnsTo);
 
-    const Snapshot before = Take(game);
     TypeKeys(game, u"Петр"_qs);
-    Press(game, Qt::Key_Space);
-    Press(game, Qt::Key_Return);
-    QVERIFY(Take(game) == before);
     QCOMPARE(PlayerName.text(), u"Иван    "_qs);
     QCOMPARE(game.label("LabPlayer")->caption(), u"Иван"_qs);
+    QVERIFY(game.boxes().empty());
+  }
+
+  // Space after "Да" of the save panel presses the command label that opened it, not the hidden
+  // button again, which would find the file closed and say it is busy.
+  void spaceAfterSavingPressesNoHiddenButton() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.enterName(u"Иван"_qs);
+    game.click("L_Save");
+    game.click("C_SaveYes");
+    QCOMPARE(FocusName(), u"L_Save"_qs);
+    Press(game, Qt::Key_Space);
+    QVERIFY(game.boxes().empty());
+    QVERIFY(game.find<QWidget>("Fr_Save")->isVisible());
+    QCOMPARE(FocusName(), u"C_SaveYes"_qs);
   }
 
   // While any panel is shown, every point of the board and of the six command labels belongs to
   // the panel or to the cover under it.
-  void noPointUnderAPanelTakesAClick_data() { aHiddenPanelTakesNoKeys_data(); }
+  void noPointUnderAPanelTakesAClick_data() {
+    QTest::addColumn<QString>("which");
+    for (const char* which : kPanels) {
+      QTest::newRow(which) << QString::fromLatin1(which);
+    }
+  }
   void noPointUnderAPanelTakesAClick() {
     QFETCH(QString, which);
     Game game;

@@ -1,6 +1,9 @@
 #include "ui/Button.h"
 
+#include "ui/Control.h"
 #include "ui/look.h"
+
+#include <QKeyEvent>
 
 namespace ui {
 
@@ -11,8 +14,21 @@ Button::Button(QWidget* parent) : QPushButton(parent) {
   connect(this, &QPushButton::clicked, this, [this] {
     if (onClick) {
       onClick();
+      AfterAction(this);
     }
   });
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    event->accept();
+    if (!event->isAutoRepeat()) {
+      click();
+    }
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void Button::place(int left, int top, int width, int height) {

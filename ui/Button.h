@@ -8,7 +8,8 @@
 
 namespace ui {
 
-// A push button. Its caption is plain text: an ampersand shows as itself.
+// A push button. Its caption is plain text: an ampersand shows as itself. With the keyboard
+// focus, Enter presses it as Space does.
 class Button : public QPushButton {
  public:
   explicit Button(QWidget* parent);
@@ -19,6 +20,9 @@ class Button : public QPushButton {
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
   bool visible() const { return !isHidden(); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QString caption_;

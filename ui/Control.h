@@ -1,9 +1,13 @@
 #pragma once
 
 #include "ui/look.h"
+#include "ui/reach.h"
 #include "ui/units.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWidget>
 
 #include <functional>
@@ -22,11 +26,16 @@ struct MouseMove {
 int ButtonState(Qt::MouseButtons buttons);
 int ShiftState(Qt::KeyboardModifiers modifiers);
 
+// Tells the control's window that a control has acted, so that it can put the keyboard focus
+// where the keys belong now (defined with the window).
+void AfterAction(QWidget* control);
+
 // The part that every placed control shares: a place and size in twips, a visible flag that reads
 // back what was set, a plain-text tooltip, and the click and mouse-move events. A click is a press
 // and a release of the left button over the same control. Every mouse event a control gets stops
 // there, as it would on a control of its own: only the window's bare background reports moves to
-// the window.
+// the window. A control that holds the keyboard focus takes Space and Enter as a click, where a
+// click at its centre would reach it; every other key goes on to the window.
 template <class Widget>
 class Control : public Widget {
  public:
@@ -46,12 +55,33 @@ class Control : public Widget {
 
   bool visible() const { return !this->isHidden(); }
 
-  // Tooltips are shown as the very characters given, blanks included, never as markup.
+  // Tooltips are shown as the very characters given, blanks included, never as markup. A screen
+  // reader hears a new one as the control's new description.
   void setToolTipText(const QString& text) {
+    if (tip_ == text) {
+      return;
+    }
     tip_ = text;
     this->setToolTip(PlainToolTip(text));
+    if (this->accessibleDescription().isEmpty()) {
+      QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
   }
   QString toolTipText() const { return tip_; }
+  // Shows the tooltip at once, under the control, as the pointer resting on it would.
+  void showToolTip() {
+    QToolTip::showText(this->mapToGlobal(QPoint(0, this->QWidget::height())), this->toolTip(),
+                       this);
+  }
+
+  // What a click does, and a key or a screen reader's press as well.
+  void act() {
+    if (onClick) {
+      onClick();
+      AfterAction(this);
+    }
+  }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
@@ -67,11 +97,25 @@ class Control : public Widget {
       pressed_ = false;
     }
     event->accept();
-    if (click && onClick) {
-      onClick();
+    if (click) {
+      act();
     }
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (press && onClick && this->hasFocus() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      event->accept();
+      // A key held down clicks once.
+      if (!event->isAutoRepeat() && ReachedAtCentre(this)) {
+        act();
+      }
+      return;
+    }
+    Widget::keyPressEvent(event);
+  }
   void mouseMoveEvent(QMouseEvent* event) override {
     event->accept();
     if (onMouseMove) {

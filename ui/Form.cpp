@@ -1,12 +1,14 @@
 #include "ui/Form.h"
 
 #include "ui/accessible.h"
+#include "ui/keyboard.h"
 #include "ui/look.h"
 
 #include <QApplication>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 namespace ui {
@@ -22,6 +24,7 @@ Form::Form()
   setMouseTracking(true);
   setAutoFillBackground(true);
   InstallAccessibility();
+  WatchKeyboardUse();
 }
 
 void Form::setClientSize(int width, int height) {
@@ -65,6 +68,25 @@ void Form::mouseMoveEvent(QMouseEvent* event) {
                  Twips(at.y())});
   }
   QWidget::mouseMoveEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+  if (onKeyDown) {
+    onKeyDown(event->key(), ShiftState(event->modifiers()));
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+  return onTab ? onTab(next) : QWidget::focusNextPrevChild(next);
+}
+
+void AfterAction(QWidget* control) {
+  auto* form = dynamic_cast<Form*>(control->window());
+  if (form && form->onAction) {
+    form->onAction();
+  }
 }
 
 }  // namespace ui

@@ -31,10 +31,20 @@ void Frame::setForeColor(const QColor& color) {
 }
 
 void Frame::setVisible(bool visible) {
+  const bool was_shown = !isHidden();
+  QWidget* focused = window()->focusWidget();
+  const bool focus_inside = focused && (focused == this || isAncestorOf(focused));
+  if (visible && !was_shown) {
+    focus_before_ = focus_inside ? nullptr : focused;
+  }
   if (!visible) {
     TakeFocusFrom(this);
   }
   Control<QFrame>::setVisible(visible);
+  if (!visible && was_shown && focus_inside && focus_before_ && focus_before_->isVisible() &&
+      focus_before_->isEnabled()) {
+    focus_before_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void Frame::paintEvent(QPaintEvent*) {

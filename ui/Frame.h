@@ -3,6 +3,7 @@
 #include "ui/Control.h"
 
 #include <QFrame>
+#include <QPointer>
 
 namespace ui {
 
@@ -17,8 +18,9 @@ class Frame : public Control<QFrame> {
   QString caption() const { return caption_; }
   void setBackColor(const QColor& color);
   void setForeColor(const QColor& color);
-  // A panel that is hidden takes the keyboard focus with it, back to the window: no key ever
-  // reaches a control of a hidden panel.
+  // A panel that is hidden takes the keyboard focus with it, back to the control that held it
+  // when the panel was shown, or to the window where that one can no longer take it: no key
+  // ever reaches a control of a hidden panel.
   void setVisible(bool visible) override;
 
  protected:
@@ -26,6 +28,7 @@ class Frame : public Control<QFrame> {
 
  private:
   QString caption_;
+  QPointer<QWidget> focus_before_;
   QColor back_;
   QColor fore_;
 };

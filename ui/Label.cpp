@@ -2,6 +2,7 @@
 
 #include "ui/fit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QPalette>
@@ -18,6 +19,11 @@ void Label::setCaption(const QString& caption) {
   }
   caption_ = caption;
   update();
+  // A label without a name of its own is named by its caption: a screen reader hears the new one.
+  if (accessibleName().isEmpty()) {
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 void Label::setForeColor(const QColor& color) {

@@ -1,5 +1,7 @@
 #include "ui/Surface.h"
 
+#include "ui/keyboard.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -50,6 +52,15 @@ QRect Surface::inside() const {
   return contentsRect();
 }
 
+bool Surface::focusMarked() const {
+  return hasFocus() && KeyboardInUse();
+}
+
+// The border's width stays that of the Appearance, so that the text keeps its place.
+int Surface::shownAppearance() const {
+  return raised_when_focused_ && focusMarked() ? k3D : appearance_;
+}
+
 void Surface::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!transparent_) {
@@ -57,8 +68,21 @@ void Surface::paintEvent(QPaintEvent*) {
   }
   paintContent(painter);
   if (border_) {
-    PaintBorder(painter, rect(), appearance_);
+    PaintBorder(painter, rect(), shownAppearance());
   }
+  if (focusMarked()) {
+    PaintFocusMark(painter, inside());
+  }
+}
+
+void Surface::focusInEvent(QFocusEvent* event) {
+  update();
+  Control<QWidget>::focusInEvent(event);
+}
+
+void Surface::focusOutEvent(QFocusEvent* event) {
+  update();
+  Control<QWidget>::focusOutEvent(event);
 }
 
 void Surface::changeEvent(QEvent* event) {

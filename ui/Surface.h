@@ -11,7 +11,9 @@ namespace ui {
 
 // What labels and images share: an optional border whose look is the Appearance (flat or 3D,
 // switchable while the game runs), and a background colour that a transparent control does not
-// paint. Each paints itself with one painter: background, content, border.
+// paint. Each paints itself with one painter: background, content, border. While the player is on
+// the keys, the control with the keyboard focus shows a focus mark inside its border, and one
+// raised when focused shows the 3D border as well, whatever its Appearance reads.
 class Surface : public Control<QWidget> {
  public:
   explicit Surface(QWidget* parent);
@@ -25,20 +27,28 @@ class Surface : public Control<QWidget> {
   QColor backColor() const { return back_; }
   void setTransparent(bool on);
   bool transparent() const { return transparent_; }
+  void setRaisedWhenFocused(bool on) { raised_when_focused_ = on; }
+  // Whether the focus mark shows now.
+  bool focusMarked() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   // The inside of the border.
   QRect inside() const;
   virtual void paintContent(QPainter& painter) = 0;
 
  private:
   void updateMargins();
+  // The Appearance as it shows: the 3D border of a focused command under the keys.
+  int shownAppearance() const;
 
   bool border_ = false;
   int appearance_ = kFlat;
   bool transparent_ = false;
+  bool raised_when_focused_ = false;
   QColor back_;
 };
 

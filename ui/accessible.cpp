@@ -52,7 +52,7 @@ class SurfaceAccessible : public QAccessibleWidget {
   // control lies over it.
   void doAction(const QString& action) override {
     if (action == pressAction() && surface_->onClick && ReachedAtCentre(surface_)) {
-      surface_->onClick();
+      surface_->act();
     }
   }
 

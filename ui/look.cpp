@@ -84,6 +84,17 @@ void PaintBorder(QPainter& painter, const QRect& rect, int appearance) {
   }
 }
 
+void PaintFocusMark(QPainter& painter, const QRect& inside) {
+  const QRect outer = inside.adjusted(1, 1, -2, -2);
+  painter.save();
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawRect(outer);
+  painter.setPen(QPen(Qt::white, 1));
+  painter.drawRect(outer.adjusted(1, 1, -1, -1));
+  painter.restore();
+}
+
 void PaintPanelBorder(QPainter& painter, const QRect& rect, const QString& caption,
                       const QFont& font, const QColor& textColor, const QColor& background) {
   const QPalette palette = QApplication::palette();

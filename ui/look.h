@@ -45,6 +45,8 @@ inline constexpr int kFlat = 0;
 inline constexpr int k3D = 1;
 int BorderWidth(int appearance);
 void PaintBorder(QPainter& painter, const QRect& rect, int appearance);
+// The focus mark: a black line with a white one inside it, clear on any tile or background.
+void PaintFocusMark(QPainter& painter, const QRect& inside);
 // The etched line around a panel, with its caption set into the top edge.
 void PaintPanelBorder(QPainter& painter, const QRect& rect, const QString& caption,
                       const QFont& font, const QColor& textColor, const QColor& background);

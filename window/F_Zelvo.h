@@ -121,6 +121,22 @@ class F_Zelvo : public ui::Form {
   // window/exit.cpp
   void Form_QueryUnload(bool& cancel);
 
+  // window/keys.cpp: the whole game by keyboard.
+  void SetupKeys();
+  ui::Frame* ShownPanel() const;
+  QList<QWidget*> FocusStops() const;
+  bool OnStop(const QWidget* stop, const QWidget* focused) const;
+  bool Form_Tab(bool forward);
+  void Form_KeyDown(int keyCode, int shift);
+  void CloseByKey();
+  void MoveOverBoard(int cell, int dx, int dy);
+  void FocusCell(int cell, bool fromTheRight);
+  void AskCellZeroFor(bool row);
+  void MoveOverNumbers(const QWidget* focused, int dx, int dy);
+  void SettleFocus();
+  // The board cell that Tab comes back to: the one the keys last stood on.
+  int KeyCell = 0;
+
   // The save file while a panel holds it open, from its opening to its "Да" or "Нет".
   std::unique_ptr<savefile::SaveFile> OpenFile;
 

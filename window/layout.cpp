@@ -46,6 +46,7 @@ F_Zelvo::F_Zelvo() {
   BuildSavePanel();
   BuildPlayerPanel();
   ConnectEvents();
+  SetupKeys();
   Form_Load();
 }
 

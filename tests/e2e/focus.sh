@@ -19,22 +19,25 @@ differing() { compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true;
 
 start_and_enter_name "Иван"
 
-# The name box is hidden: a second name typed and a second Enter reach nothing, so the save panel
-# writes the first name.
+# The name box is hidden: a second name typed reaches nothing, so the save panel writes the first.
 type_text "Петр"
-xdotool key --window "$window" Return
 sleep 0.3
 click_at "${L_Save[@]}"
 click_at "${C_SaveYes[@]}"
 want="c8e2e0ed202020200100010001000100000000000000f03f"
 [ "$(saved_bytes)" = "$want" ] || fail "the saved record is $(saved_bytes), not $want"
 
-# Space after "Да" presses no hidden button: no message comes, the file stays as it was.
+# Space after "Да" presses no hidden button, which would find the file closed and say so: it
+# presses the command label that opened the panel and holds the focus again; Escape closes the
+# panel that opens. The file stays as it was.
 xdotool key --window "$window" space
 sleep 1
 if xdotool search --onlyvisible --name "^ ВНИМАНИЕ !\$" >/dev/null 2>&1; then
   fail "Space reached the hidden button of the save panel"
 fi
+shot save-panel-by-space
+xdotool key --window "$window" Escape
+sleep 0.3
 [ "$(saved_bytes)" = "$want" ] || fail "the file changed to $(saved_bytes)"
 
 # While the save panel is shown, a click on the strip below it starts no hint.

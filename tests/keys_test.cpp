@@ -1,0 +1,295 @@
+// The whole game by keyboard, offscreen: keys sent through the window system as a player types
+// them, from a given state, and where the focus stands and what the game shows afterwards.
+
+#include "tests/fixture.h"
+#include "tests/keyboard.h"
+
+#include <QKeySequence>
+#include <QLocale>
+#include <QToolTip>
+
+using namespace ModZelvo;
+
+namespace {
+
+// Keys by their names, blank-separated: "Right Right Shift+Tab Space".
+void PressAll(Game& game, const QString& keys) {
+  for (const QString& name : keys.split(u' ', Qt::SkipEmptyParts)) {
+    const QKeyCombination key = QKeySequence::fromString(name)[0];
+    QVERIFY2(key.key() != Qt::Key_unknown, qPrintable(name));
+    Press(game, key.key(), key.keyboardModifiers());
+  }
+}
+
+// The states a table row starts from: the name panel of start-up, the name entered, or a game
+// started from the selection panel, which disables L_Save.
+void Reach(Game& game, const QString& state) {
+  if (state == u"start") {
+    return;
+  }
+  game.enterName(u"Иван"_qs);
+  if (state == u"chosen") {
+    game.click("L_Bybor");
+    game.click("LabGame(1)");
+    game.click("ComVybYes");
+    game.click("I_Slo(2)");  // the focus back on the board, by the mouse
+  }
+}
+
+// What the game shows: the panel, the pick, the hint mode, the counters, the game, the board and
+// the hint label.
+QString Shows(Game& game) {
+  QString panel = u"-"_qs;
+  for (const char* name : {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save", "FrPlayer"}) {
+    if (game.find<QWidget>(QString::fromLatin1(name))->isVisible()) {
+      panel = QString::fromLatin1(name);
+    }
+  }
+  return QStringLiteral("%1 pick=%2 hint=%3 moves=%4/%5 game=%6.%7 %8 %9")
+      .arg(panel, Picked ? QString::number(SelCell) : u"-"_qs, QString::number(HintMode))
+      .arg(GoodMoves)
+      .arg(AllMoves)
+      .arg(CurLevel)
+      .arg(CurGame)
+      .arg(game.board(), game.label("LabPod")->caption());
+}
+
+// The focused control by its design name; inside the load list, the list.
+QString FocusedControl() {
+  QWidget* focused = Focused();
+  while (focused && focused->objectName().isEmpty()) {
+    focused = focused->parentWidget();
+  }
+  return focused ? focused->objectName() : u"(none)"_qs;
+}
+
+const QString kStart = u"АААААГИПППРРСТУЯ"_qs;
+
+// The offscreen platform cannot raise the tooltip's window, and says so each time one shows.
+QtMessageHandler toolkit_messages = nullptr;
+void QuietTooltips(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (!text.contains(u"does not support raise()"_qs)) {
+    toolkit_messages(type, context, text);
+  }
+}
+const QString kAsk = u"В каких строках или столбцах?"_qs;
+
+}  // namespace
+
+class KeysTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    toolkit_messages = qInstallMessageHandler(QuietTooltips);
+  }
+
+  // Where Tab, Shift+Tab and the arrows take the focus.
+  void focusMoves_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("focus");
+    auto row = [](const char* tag, const char* state, const char* keys, const char* focus) {
+      QTest::newRow(tag) << QString::fromLatin1(state) << QString::fromLatin1(keys)
+                         << QString::fromLatin1(focus);
+    };
+    row("the name box first", "start", "", "T_Igr");
+    row("name box to OK", "start", "Tab", "ComOK");
+    row("round the name panel", "start", "Tab Tab", "T_Igr");
+    row("back round the name panel", "start", "Shift+Tab", "ComOK");
+    row("cell 0 after the name", "named", "", "I_Slo(0)");
+    row("one cell right", "named", "Right", "I_Slo(1)");
+    row("stops at the right edge", "named", "Right Right Right Right", "I_Slo(3)");
+    row("stops at the bottom", "named", "Down Down Down Down Right", "I_Slo(13)");
+    row("stops at the left and top", "named", "Down Right Left Left Up Up", "I_Slo(0)");
+    row("board to the first command", "named", "Tab", "L_Bybor");
+    row("the commands in order", "named", "Tab Tab Tab Tab", "L_Rulez");
+    row("the last command", "named", "Tab Tab Tab Tab Tab Tab", "LabPod");
+    row("round to the board", "named", "Tab Tab Tab Tab Tab Tab Tab", "I_Slo(0)");
+    row("back to the hint label", "named", "Shift+Tab", "LabPod");
+    row("back to the cell left", "named", "Down Right Tab Shift+Tab", "I_Slo(5)");
+    row("arrows leave the commands alone", "named", "Tab Down Right", "L_Bybor");
+    row("a disabled command is skipped", "chosen", "Tab Tab", "L_Load");
+    row("and backwards", "chosen", "Tab Tab Shift+Tab", "L_Bybor");
+    row("selection: the picked level", "named", "Tab Space", "LabUrov(0)");
+    row("selection: levels by arrows", "named", "Tab Space Right Down", "LabUrov(4)");
+    row("selection: on into the games", "named", "Tab Space Right Right Right", "LabGame(0)");
+    row("selection: games by arrows", "named", "Tab Space Tab Right Down Down Down", "LabGame(17)");
+    row("selection: back to the levels", "named", "Tab Space Tab Left", "LabUrov(2)");
+    row("selection: the stops", "named", "Tab Space Tab Tab", "ComVybYes");
+    row("selection: round", "named", "Tab Space Tab Tab Tab Tab", "LabUrov(0)");
+    row("selection: back round", "named", "Tab Space Shift+Tab", "ComVybNo");
+    row("selection: Escape returns", "named", "Tab Space Tab Escape", "L_Bybor");
+    row("save: Да first", "named", "Tab Tab Space", "C_SaveYes");
+    row("save: then Нет", "named", "Tab Tab Space Tab", "C_SaveNo");
+    row("save: round", "named", "Tab Tab Space Tab Tab", "C_SaveYes");
+    row("save: Escape returns", "named", "Tab Tab Space Escape", "L_Save");
+    row("load: the list first", "named", "Tab Tab Tab Space", "ListLoad");
+    row("load: the buttons", "named", "Tab Tab Tab Space Tab Tab", "C_LoadNo");
+    row("load: Escape returns", "named", "Tab Tab Tab Space Escape", "L_Load");
+    row("rules: the first line", "named", "Tab Tab Tab Tab Space", "Label6(0)");
+    row("rules: the lines", "named", "Tab Tab Tab Tab Space Tab Tab Tab Tab", "Label6(4)");
+    row("rules: Space returns", "named", "Tab Tab Tab Tab Space Tab Space", "L_Rulez");
+    row("records: the heading", "named", "Shift+Tab Shift+Tab Space", "Label10");
+    row("records: the current game", "named", "Shift+Tab Shift+Tab Space Tab Tab", "LabUro(0)");
+    row("records: Enter returns", "named", "Shift+Tab Shift+Tab Space Return", "L_Tabl");
+    row("records: Escape returns", "named", "Shift+Tab Shift+Tab Space Escape", "L_Tabl");
+  }
+  void focusMoves() {
+    QFETCH(QString, state);
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    Reach(game, state);
+    PressAll(game, keys);
+    QCOMPARE(FocusedControl(), focus);
+  }
+
+  // What keys do: each the very thing a click on the focused control does.
+  void keysAct_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shows");
+    auto row = [](const char* tag, const char* state, const char* keys, const QString& shows) {
+      QTest::newRow(tag) << QString::fromLatin1(state) << QString::fromLatin1(keys) << shows;
+    };
+    const QString start = u"- pick=- hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs;
+    row("nothing", "named", "", start);
+    row("Escape without a panel", "named", "Escape", start);
+    row("Escape at the name", "start", "Escape", u"FrPlayer"_qs + start.mid(1));
+    row("Space picks", "named", "Space",
+        u"- pick=0 hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
+    row("Enter picks", "named", "Down Return",
+        u"- pick=4 hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
+    row("a swap", "named", "Space Down Down Right Space",
+        u"- pick=- hint=0 moves=2/2 game=1.1 ПААААГИППАРРСТУЯ Подсказка"_qs);
+    row("the hint mode", "named", "Shift+Tab Space",
+        u"- pick=- hint=-1 moves=1/1 game=1.1 "_qs + kStart + u' ' + kAsk);
+    row("Escape leaves the hint mode", "named", "Shift+Tab Space Escape", start);
+    row("cell 0 asks for its column", "named", "Shift+Tab Space Tab Space",
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" игрушка"_qs);
+    row("its right half for its row", "named", "Shift+Tab Space Tab Right Space",
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" родственник"_qs);
+    row("and back to the column", "named", "Shift+Tab Space Tab Right Left Space",
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" игрушка"_qs);
+    row("from cell 1 the row", "named", "Right Shift+Tab Space Tab Left Space",
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" родственник"_qs);
+    row("a column head", "named", "Shift+Tab Space Tab Right Right Right Right Space",
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" оперная партия"_qs);
+    row("a row head", "named", "Shift+Tab Space Tab Down Down Down Space",
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" группа животных"_qs);
+    row("no head cancels", "named", "Shift+Tab Space Tab Down Right Space", start);
+    row("no hint while a letter is picked", "named", "Space Shift+Tab Space",
+        u"- pick=0 hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
+    row("the selection panel", "named", "Tab Space", u"FrVybor"_qs + start.mid(1));
+    row("Escape cancels the selection", "named", "Tab Space Down Space Escape", start);
+    row("a game picked and started", "named", "Tab Space Down Space Tab Right Space Tab Space",
+        u"- pick=- hint=0 moves=1/1 game=4.2 "_qs + Sorted(Puzzles[4][2].text()) +
+            u" Подсказка"_qs);
+    row("the save panel", "named", "Tab Tab Space", u"Fr_Save"_qs + start.mid(1));
+    row("Нет by Enter", "named", "Tab Tab Space Tab Return", start);
+    row("the load panel", "named", "Tab Tab Tab Space", u"Fr_Load"_qs + start.mid(1));
+    row("Да with nothing picked", "named", "Tab Tab Tab Space Tab Space",
+        u"Fr_Load"_qs + start.mid(1));
+    row("the rules", "named", "Tab Tab Tab Tab Space", u"FrPlayer"_qs + start.mid(1));
+    row("the rules closed", "named", "Tab Tab Tab Tab Space Escape", start);
+    row("the records", "named", "Shift+Tab Shift+Tab Space", u"Fr_Tabl"_qs + start.mid(1));
+    row("the records closed", "named", "Shift+Tab Shift+Tab Space Space", start);
+  }
+  void keysAct() {
+    QFETCH(QString, state);
+    QFETCH(QString, keys);
+    QFETCH(QString, shows);
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    Reach(game, state);
+    PressAll(game, keys);
+    QCOMPARE(Shows(game), shows);
+  }
+
+  // A saved game picked in the load list by the arrows and loaded by keys alone.
+  void loadingByKeys() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.enterName(u"Анна"_qs);
+    PressAll(game, u"Tab Tab Space Space"_qs);  // Анна saved at level 1, game 1
+    game.layOut(3, 7);
+    PlayerName = u"Петр"_qs;
+    PressAll(game, u"Space Space"_qs);  // Петр saved at level 3, game 7
+    PressAll(game, u"Tab Space"_qs);    // the load panel
+    QCOMPARE(FocusedControl(), u"ListLoad"_qs);
+    QCOMPARE(game.label("LabChto")->caption(), u"Ч т о   з а г р у з и т ь ?"_qs);
+    PressAll(game, u"Down"_qs);
+    QCOMPARE(game.label("LabChto")->caption(), u"Петр"_qs);
+    PressAll(game, u"Up Tab Space"_qs);
+    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
+    QCOMPARE(PlayerName.text(), u"Анна    "_qs);
+    QCOMPARE(FocusedControl(), u"L_Load"_qs);
+  }
+
+  // The focus mark shows only once a key has moved the focus; a focused command label then
+  // shows the raised border of its hover look, while its Appearance stays as it was.
+  void theFocusMarkFollowsTheKeys() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.enterName(u"Иван"_qs);
+    ui::Label* command = game.label("L_Bybor");
+    const QImage normal = command->grab().toImage();
+    game.moveOver(command, QPoint(20, 10));
+    const QImage hovered = command->grab().toImage();
+    game.moveOver(&game.window(), QPoint(321, 232));
+
+    PressAll(game, u"Tab"_qs);
+    QVERIFY(command->focusMarked());
+    QCOMPARE(command->appearance(), ui::kFlat);
+    const QImage focused = command->grab().toImage();
+    QVERIFY(focused != normal);
+    // The raised border: its outermost ring of pixels is that of the hover look.
+    for (int x = 0; x < focused.width(); ++x) {
+      QCOMPARE(focused.pixel(x, 0), hovered.pixel(x, 0));
+      QCOMPARE(focused.pixel(x, focused.height() - 1), hovered.pixel(x, hovered.height() - 1));
+    }
+    PressAll(game, u"Shift+Tab Right"_qs);
+    QVERIFY(game.cell(1)->focusMarked());
+
+    // A mouse click puts the mark away, though the clicked cell holds the focus.
+    game.clickCell(2);
+    QCOMPARE(FocusedControl(), u"I_Slo(2)"_qs);
+    QVERIFY(!game.cell(2)->focusMarked());
+    game.click("L_Bybor");
+    game.click("ComVybNo");
+    QCOMPARE(FocusedControl(), u"L_Bybor"_qs);
+    QVERIFY(!command->focusMarked());
+    QCOMPARE(command->grab().toImage(), normal);
+  }
+
+  // In the hint mode a cell reached by the keys shows at once the tooltip of what it asks.
+  void theHintModeShowsWhatAKeyAsks_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("cell 0, its column") << u"Tab"_qs << u" Этот столбец ?"_qs;
+    QTest::newRow("cell 0, its row") << u"Tab Right"_qs << u" Эта строка ?"_qs;
+    QTest::newRow("a column head") << u"Tab Right Right"_qs << u" Этот столбец ?"_qs;
+    QTest::newRow("a row head") << u"Tab Down"_qs << u" Эта строка ?"_qs;
+    QTest::newRow("no head") << u"Tab Down Right"_qs << u" Отменить подсказку "_qs;
+  }
+  void theHintModeShowsWhatAKeyAsks() {
+    QFETCH(QString, keys);
+    QFETCH(QString, tip);
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.enterName(u"Иван"_qs);
+    PressAll(game, u"Shift+Tab Space"_qs);
+    PressAll(game, keys);
+    auto* cell = dynamic_cast<ui::Image*>(Focused());
+    QVERIFY(cell);
+    QCOMPARE(cell->toolTipText(), tip);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), cell->toolTip());
+  }
+};
+
+QTEST_MAIN(KeysTest)
+#include "keys_test.moc"

@@ -1,0 +1,60 @@
+#include "ui/keyboard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace ui {
+namespace {
+
+bool keyboard_in_use = false;
+
+// Repaints the focused control when the mark is to show or to go. The toolkit's own controls (the
+// buttons, the text box, the list) show their focus frames by the same rule.
+void Use(bool keys) {
+  if (keyboard_in_use == keys) {
+    return;
+  }
+  keyboard_in_use = keys;
+  if (QWidget* focused = QApplication::focusWidget()) {
+    focused->window()->setAttribute(Qt::WA_KeyboardFocusChange, keys);
+    focused->update();
+  }
+}
+
+class Watcher : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        Use(true);
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        Use(false);
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+bool KeyboardInUse() {
+  return keyboard_in_use;
+}
+
+void WatchKeyboardUse() {
+  static Watcher* watcher = nullptr;
+  if (!watcher && qApp) {
+    watcher = new Watcher(qApp);
+    qApp->installEventFilter(watcher);
+  }
+}
+
+}  // namespace ui

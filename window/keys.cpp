@@ -1,0 +1,270 @@
+// The whole game by keyboard. Tab and Shift+Tab go round the board and the six command labels,
+// or round the controls of the panel that is shown; the arrows move over the board and over the
+// numbers of the selection panel; Escape closes a panel as its own cancel does and leaves the
+// hint mode as a second click on the hint label does. Space and Enter click the focused control
+// through its own click handler, so that a key does exactly what the mouse does.
+
+#include "game/ModZelvo.h"
+#include "window/F_Zelvo.h"
+
+#include <algorithm>
+
+using namespace ModZelvo;
+
+namespace {
+
+// The pointer of cell 0 while it asks for its row, as the hint mode sets it over its right half.
+constexpr int kAsksForTheRow = 9;
+
+template <class Array>
+int IndexIn(const Array& controls, const QWidget* control) {
+  const auto found = std::find(controls.begin(), controls.end(), control);
+  return found == controls.end() ? -1 : int(found - controls.begin());
+}
+
+bool Holds(const QWidget* stop, const QWidget* focused) {
+  return focused && (focused == stop || stop->isAncestorOf(focused));
+}
+
+}  // namespace
+
+// The focus policies and looks of the controls the keys reach, and the window's key events. The
+// board's first cell holds the focus when the name panel comes over it at start-up, so that it
+// takes the focus back once a name is accepted.
+void F_Zelvo::SetupKeys() {
+  for (int i = 0; i < 16; ++i) {
+    I_Slo[i]->setFocusPolicy(Qt::StrongFocus);
+  }
+  for (ui::Label* command : {L_Bybor, L_Save, L_Load, L_Rulez, L_Tabl, LabPod}) {
+    command->setFocusPolicy(Qt::StrongFocus);
+    command->setRaisedWhenFocused(true);
+  }
+  for (ui::Label* number : LabUrov) {
+    number->setFocusPolicy(Qt::StrongFocus);
+  }
+  for (ui::Label* number : LabGame) {
+    number->setFocusPolicy(Qt::StrongFocus);
+  }
+  for (ui::Label* line : Label6) {
+    line->setFocusPolicy(Qt::StrongFocus);
+  }
+  Label10->setFocusPolicy(Qt::StrongFocus);
+  for (int r = 0; r < 9; ++r) {
+    for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
+      cell->setFocusPolicy(Qt::StrongFocus);
+    }
+  }
+  onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
+  onTab = [this](bool forward) { return Form_Tab(forward); };
+  onAction = [this] { SettleFocus(); };
+  KeyCell = 0;
+  I_Slo[0]->setFocus();
+}
+
+ui::Frame* F_Zelvo::ShownPanel() const {
+  for (ui::Frame* panel : {FrPlayer, Fr_Save, Fr_Load, Fr_Tabl, FrVybor}) {
+    if (panel->visible()) {
+      return panel;
+    }
+  }
+  return nullptr;
+}
+
+// The stops of Tab for what is shown, in their order. The board is one stop, the cell the keys
+// last stood on; so are the level numbers and the game numbers of the selection panel, each
+// entered at the picked one. A hidden or disabled control is no stop.
+QList<QWidget*> F_Zelvo::FocusStops() const {
+  QList<QWidget*> stops;
+  const ui::Frame* panel = ShownPanel();
+  if (!panel) {
+    stops = {I_Slo[KeyCell], L_Bybor, L_Save, L_Load, L_Rulez, L_Tabl, LabPod};
+  } else if (panel == FrPlayer) {
+    if (T_Igr->visible()) {
+      stops = {T_Igr, ComOK};
+    } else {
+      for (ui::Label* line : Label6) {
+        stops << line;
+      }
+    }
+  } else if (panel == FrVybor) {
+    QWidget* game = LabGame[SelGame - 1];
+    for (int i = 0; i < 24 && !game->isEnabled(); ++i) {
+      game = LabGame[i];
+    }
+    stops = {LabUrov[SelLevel - 1], game, ComVybYes, ComVybNo};
+  } else if (panel == Fr_Load) {
+    stops = {ListLoad, C_LoadYes, C_LoadNo};
+  } else if (panel == Fr_Save) {
+    stops = {C_SaveYes, C_SaveNo};
+  } else {
+    stops = {Label10};
+    for (int r = 0; r < 9; ++r) {
+      stops << LabIma[r] << LabUro[r] << LabGam[r] << LabHod[r] << LabRay[r];
+    }
+  }
+  stops.removeIf([](const QWidget* stop) { return !stop->isVisible() || !stop->isEnabled(); });
+  return stops;
+}
+
+// Whether the focus stands on a stop: on the control itself, inside it, or on another member of
+// the group the stop stands for.
+bool F_Zelvo::OnStop(const QWidget* stop, const QWidget* focused) const {
+  if (IndexIn(I_Slo, stop) >= 0) {
+    return IndexIn(I_Slo, focused) >= 0;
+  }
+  if (IndexIn(LabUrov, stop) >= 0) {
+    return IndexIn(LabUrov, focused) >= 0;
+  }
+  if (IndexIn(LabGame, stop) >= 0) {
+    return IndexIn(LabGame, focused) >= 0;
+  }
+  return Holds(stop, focused);
+}
+
+bool F_Zelvo::Form_Tab(bool forward) {
+  const QList<QWidget*> stops = FocusStops();
+  if (stops.isEmpty()) {
+    return true;
+  }
+  const QWidget* focused = focusWidget();
+  const int n = int(stops.size());
+  int next = forward ? 0 : n - 1;
+  for (int i = 0; i < n; ++i) {
+    if (OnStop(stops[i], focused)) {
+      next = (i + (forward ? 1 : n - 1)) % n;
+    }
+  }
+  const int cell = IndexIn(I_Slo, stops[next]);
+  if (cell >= 0) {
+    FocusCell(cell, false);
+  } else {
+    stops[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  }
+  return true;
+}
+
+void F_Zelvo::Form_KeyDown(int keyCode, int) {
+  if (keyCode == Qt::Key_Escape) {
+    CloseByKey();
+    return;
+  }
+  const int dx = keyCode == Qt::Key_Left ? -1 : keyCode == Qt::Key_Right ? 1 : 0;
+  const int dy = keyCode == Qt::Key_Up ? -1 : keyCode == Qt::Key_Down ? 1 : 0;
+  if (dx == 0 && dy == 0) {
+    return;
+  }
+  const QWidget* focused = focusWidget();
+  if (const int cell = IndexIn(I_Slo, focused); cell >= 0 && cell < 16) {
+    MoveOverBoard(cell, dx, dy);
+  } else if (IndexIn(LabUrov, focused) >= 0 || IndexIn(LabGame, focused) >= 0) {
+    MoveOverNumbers(focused, dx, dy);
+  } else if (!focused || focused == this) {
+    // From the bare window an arrow goes to the first stop.
+    Form_Tab(true);
+  }
+}
+
+// Escape closes the panel that is shown as its own cancel does; the name panel has none. Without
+// a panel it leaves the hint mode at no cost.
+void F_Zelvo::CloseByKey() {
+  const ui::Frame* panel = ShownPanel();
+  if (panel == FrVybor) {
+    ComVybNo_Click();
+  } else if (panel == Fr_Save) {
+    C_SaveNo_Click();
+  } else if (panel == Fr_Load) {
+    C_LoadNo_Click();
+  } else if (panel == Fr_Tabl) {
+    CloseRecords();
+  } else if (panel == FrPlayer) {
+    if (!T_Igr->visible()) {
+      Label6_Click(0);
+    }
+  } else if (HintMode == -1) {
+    LabPod_Click();
+  }
+}
+
+// One cell over, stopping at the edges. In the hint mode the keys step over the two halves of
+// cell 0 as the pointer does, so that either of its words can be asked.
+void F_Zelvo::MoveOverBoard(int cell, int dx, int dy) {
+  if (HintMode == -1 && cell == 0 && dy == 0) {
+    const bool row = I_Slo[0]->mousePointer() == kAsksForTheRow;
+    if (dx > 0 && !row) {
+      AskCellZeroFor(true);
+      return;
+    }
+    if (dx < 0 && row) {
+      AskCellZeroFor(false);
+      return;
+    }
+  }
+  const int column = cell % 4 + dx;
+  const int row = cell / 4 + dy;
+  if (column < 0 || column > 3 || row < 0 || row > 3) {
+    return;
+  }
+  FocusCell(row * 4 + column, dx < 0);
+}
+
+// The focus on a cell. In the hint mode the cell's tooltip shows at once what a key will ask
+// there; cell 0 reached from the right asks for its row, reached otherwise for its column.
+void F_Zelvo::FocusCell(int cell, bool fromTheRight) {
+  KeyCell = cell;
+  I_Slo[cell]->setFocus(Qt::TabFocusReason);
+  if (HintMode == -1) {
+    if (cell == 0) {
+      AskCellZeroFor(fromTheRight);
+    } else {
+      I_Slo[cell]->showToolTip();
+    }
+  }
+}
+
+// The reading of cell 0 that the pointer over its right half (the row) or its left half (the
+// column) would give, through the same handler.
+void F_Zelvo::AskCellZeroFor(bool row) {
+  I_Slo_MouseMove(0, {0, 0, row ? 540 : 180, 360});
+  I_Slo[0]->showToolTip();
+}
+
+// The level numbers (three by three) and the game numbers (eight by three) stand side by side
+// in three rows; the arrows move over both as over one grid of eleven columns, passing over the
+// games that cannot be picked and stopping at the edges.
+void F_Zelvo::MoveOverNumbers(const QWidget* focused, int dx, int dy) {
+  int row = 0;
+  int column = 0;
+  if (const int level = IndexIn(LabUrov, focused); level >= 0) {
+    row = level / 3;
+    column = level % 3;
+  } else {
+    const int game = IndexIn(LabGame, focused);
+    row = game / 8;
+    column = 3 + game % 8;
+  }
+  for (;;) {
+    row += dy;
+    column += dx;
+    if (row < 0 || row > 2 || column < 0 || column > 10) {
+      return;
+    }
+    ui::Label* next = column < 3 ? LabUrov[row * 3 + column] : LabGame[row * 8 + column - 3];
+    if (next->isEnabled()) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
+}
+
+// After a click, by mouse, key or screen reader: a panel that has just opened takes the focus on
+// its first stop, so that the keys go on inside it.
+void F_Zelvo::SettleFocus() {
+  const ui::Frame* panel = ShownPanel();
+  if (!panel || Holds(panel, focusWidget())) {
+    return;
+  }
+  const QList<QWidget*> stops = FocusStops();
+  if (!stops.isEmpty()) {
+    stops.first()->setFocus(Qt::OtherFocusReason);
+  }
+}
