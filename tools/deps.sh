@@ -5,7 +5,7 @@ set -euo pipefail
 
 play=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
 test=("${play[@]}" xvfb xauth x11-xkb-utils xdotool imagemagick openbox wmctrl clang libclang-rt-dev
-  appstream desktop-file-utils file)
+  appstream desktop-file-utils file at-spi2-core python3-pyatspi dbus-daemon)
 bench=("${play[@]}" xvfb xauth libx11-dev libxdamage-dev libxfixes-dev time)
 
 case "${1:-}" in

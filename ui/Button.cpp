@@ -1,9 +1,11 @@
 #include "ui/Button.h"
 
 #include "ui/Control.h"
+#include "ui/keyboard.h"
 #include "ui/look.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace ui {
 
@@ -39,6 +41,14 @@ void Button::setCaption(const QString& caption) {
   caption_ = caption;
   QString shown = caption;
   setText(shown.replace(u'&', QStringLiteral("&&")));
+}
+
+void Button::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (hasFocus() && KeyboardInUse()) {
+    QPainter painter(this);
+    PaintFocusMark(painter, rect().adjusted(2, 2, -2, -2));
+  }
 }
 
 }  // namespace ui

@@ -9,7 +9,8 @@
 namespace ui {
 
 // A push button. Its caption is plain text: an ampersand shows as itself. With the keyboard
-// focus, Enter presses it as Space does.
+// focus, Enter presses it as Space does, and while the player is on the keys it shows the focus
+// mark of the game's labels.
 class Button : public QPushButton {
  public:
   explicit Button(QWidget* parent);
@@ -23,6 +24,7 @@ class Button : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QString caption_;

@@ -36,6 +36,12 @@ class Watcher : public QObject {
       case QEvent::MouseButtonDblClick:
         Use(false);
         break;
+      // The toolkit clears the mark of its own controls when the focus moves other than by Tab.
+      case QEvent::FocusIn:
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+          widget->window()->setAttribute(Qt::WA_KeyboardFocusChange, keyboard_in_use);
+        }
+        break;
       default:
         break;
     }

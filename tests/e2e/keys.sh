@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The whole game by keys alone, in a real X server: solves level 1, game 1 with the arrows and
+# Space, answers the solved question with Enter and finds level 1, game 2 in the caption, then
+# opens and closes every panel and the hint mode with Tab, Space, Enter and Escape. No click.
+source "$(dirname "$0")/lib.sh"
+
+# Key presses to the game's window, which holds the X input focus.
+keys() {
+  xdotool key --delay 80 "$@"
+  sleep 0.3
+}
+
+# The focus starts on cell 0 once the name is accepted; go_to moves it with the arrows.
+at=0
+go_to() {
+  local row=$(($1 / 4 - at / 4)) column=$(($1 % 4 - at % 4)) moves=()
+  while [ $row -gt 0 ]; do moves+=(Down); row=$((row - 1)); done
+  while [ $row -lt 0 ]; do moves+=(Up); row=$((row + 1)); done
+  while [ $column -gt 0 ]; do moves+=(Right); column=$((column - 1)); done
+  while [ $column -lt 0 ]; do moves+=(Left); column=$((column + 1)); done
+  [ ${#moves[@]} -eq 0 ] || keys "${moves[@]}"
+  at=$1
+}
+
+# Whether a panel covers the board: cell 0 shows no tile where a panel lies over it.
+board() {
+  local got
+  shot "$1"
+  got=$(colour_of "$1" "$(tile_x 0)" "$(tile_y 0)")
+  case "$got" in
+    red | blue) [ "$2" = open ] || fail "$1: the board shows ($got), no panel covers it" ;;
+    *) [ "$2" = covered ] || fail "$1: the board is covered ($got)" ;;
+  esac
+}
+
+start_and_enter_name "Иван"
+board 01-named open
+
+# From АААА АГИП ППРР СТУЯ to ПАПА УГАР ПАРИ СТАЯ: the last swap places the sixteenth letter.
+for swap in "0 9" "2 7" "4 14" "6 7" "7 11"; do
+  read -r a b <<<"$swap"
+  go_to "$a"
+  keys space
+  go_to "$b"
+  keys space
+done
+shot 02-solved
+[ "$(colour_of 02-solved "$(tile_x 0)" "$(tile_y 0)")" = red ] || fail "the board is not solved"
+
+question=$(timeout 10 xdotool search --sync --onlyvisible --name "^ РЕШЕНО ВЕРНО !\$" | head -n 1) ||
+  fail "the solved question did not come"
+import -window "$question" "$out/03-question.png"
+xdotool windowfocus --sync "$question"
+xdotool key Return
+wait_caption "ZELVO  уровень - 1    игра - 2"
+board 04-next-game open
+
+# Back in the game's window, the focus still on the board: Tab goes down the commands, Space opens
+# each, Escape (or Space on the records and the rules) closes it and gives the focus back.
+xdotool windowfocus --sync "$window"
+sleep 0.3
+keys Tab space
+board 05-selection covered
+keys Escape
+board 06-selection-closed open
+keys Tab space
+board 07-save covered
+keys Escape
+board 08-save-closed open
+keys Tab space
+board 09-load covered
+keys Escape
+board 10-load-closed open
+keys Tab space
+board 11-rules covered
+keys space
+board 12-rules-closed open
+keys Tab space
+board 13-records covered
+keys Escape
+board 14-records-closed open
+# The hint mode, entered on the hint label and left by Escape: the label's look goes back.
+hint_label() { import -window "$window" -crop 313x21+4+236 +repage "$out/$1.png"; }
+keys Tab
+hint_label 15-hint-label
+keys space
+hint_label 16-hint-mode
+keys Escape
+hint_label 17-hint-mode-left
+[ "$(compare -metric AE "$out/15-hint-label.png" "$out/16-hint-mode.png" null: 2>&1 || true)" != 0 ] ||
+  fail "Space on the hint label did not start the hint mode"
+[ "$(compare -metric AE "$out/15-hint-label.png" "$out/17-hint-mode-left.png" null: 2>&1 || true)" = 0 ] ||
+  fail "Escape did not leave the hint mode"
+# Still level 1, game 2, and nothing was saved.
+[ "$(caption)" = "ZELVO  уровень - 1    игра - 2" ] || fail "the caption is $(caption)"
+[ ! -s "$work/dorvik.sav" ] || fail "a key saved the game"
+echo "PASS: level 1, game 1 solved by keys alone; every panel opened and closed by keys"

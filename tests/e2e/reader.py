@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""A screen reader's side of the game: a client of the desktop's accessibility bus that follows
+the focus and the names it is told of, as a screen reader does, while xdotool presses the keys.
+It reads the focused cell's name after arrow keys and after a swap, and the definition of a hint
+asked by keys. Exits with 1 and a word on what it missed."""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+focus = []  # the objects that took the focus, in order
+renamed = []  # the new names the game told of, in order
+
+
+def on_event(event):
+    if event.type.startswith("object:state-changed:focused"):
+        if event.detail1:
+            focus.append(event.source)
+    elif event.type.startswith("object:property-change:accessible-name"):
+        renamed.append(event.source.name)
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.01)
+
+
+def fail(what):
+    print("FAIL: " + what, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(condition, what, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.1)
+        if condition():
+            return
+    fail(what)
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
+    pump(0.5)
+
+
+def the_game():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and (app.name or "").lower() == "zelvo":
+            return app
+    return None
+
+
+def reads_focus(name, after):
+    """The reader says the name of the control that now holds the focus."""
+    wait_for(lambda: focus and focus[-1].name == name,
+             "after %s the focused control reads %r, not %r"
+             % (after, focus[-1].name if focus else None, name))
+    print("reader, after %s: %s" % (after, name))
+
+
+def hears(name, after):
+    """The reader is told of a new name."""
+    wait_for(lambda: name in renamed, "after %s nobody told of %r (heard %r)"
+             % (after, name, renamed[-5:]))
+    print("reader, after %s, hears: %s" % (after, name))
+
+
+def main():
+    pyatspi.Registry.registerEventListener(
+        on_event, "object:state-changed:focused", "object:property-change:accessible-name")
+    wait_for(lambda: the_game() is not None, "the game is not on the accessibility bus")
+
+    keys("Return")
+    reads_focus("Строка 1, столбец 1: А, не на месте", "the name")
+    keys("Right")
+    reads_focus("Строка 1, столбец 2: А, на своем месте", "Right")
+    keys("Left", "space")
+    hears("Строка 1, столбец 1: А, не на месте, выбрана", "a pick")
+    keys("Down", "Down", "Right")
+    reads_focus("Строка 3, столбец 2: П, не на месте", "Down Down Right")
+    keys("space")
+    hears("Строка 3, столбец 2: А, на своем месте", "the swap")
+    if focus[-1].name != "Строка 3, столбец 2: А, на своем месте":
+        fail("after the swap the focused cell reads %r" % focus[-1].name)
+    print("reader, the focused cell after the swap: " + focus[-1].name)
+
+    # The hint mode on the hint label, back to the board, over to cell 0's right half: its row.
+    keys("shift+Tab")
+    reads_focus("Подсказка", "Shift+Tab")
+    keys("space")
+    hears("В каких строках или столбцах?", "Space on the hint label")
+    keys("Tab", "Up", "Up", "Left")
+    reads_focus("Строка 1, столбец 1: П, на своем месте", "Tab Up Up Left")
+    description = focus[-1].description
+    if description != "Эта строка ?":
+        fail("cell 0 says it asks %r, not for its row" % description)
+    print("reader, what cell 0 asks: " + description)
+    keys("space")
+    hears("родственник", "a hint asked by Space")
+    print("PASS: the reader follows the focus, the swap and the hint")
+
+
+main()
