@@ -195,6 +195,8 @@ class KeysTest : public QObject {
         u"Fr_Load"_qs + start.mid(1));
     row("the rules", "named", "Tab Tab Tab Tab Space", u"FrPlayer"_qs + start.mid(1));
     row("the rules closed", "named", "Tab Tab Tab Tab Space Escape", start);
+    row("the rules closed on their white box", "named", "Tab Tab Tab Tab Space Tab Tab Tab Space",
+        start);
     row("the records", "named", "Shift+Tab Shift+Tab Space", u"Fr_Tabl"_qs + start.mid(1));
     row("the records closed", "named", "Shift+Tab Shift+Tab Space Space", start);
   }

@@ -35,7 +35,7 @@ void AfterAction(QWidget* control);
 // and a release of the left button over the same control. Every mouse event a control gets stops
 // there, as it would on a control of its own: only the window's bare background reports moves to
 // the window. A control that holds the keyboard focus takes Space and Enter as a click, where a
-// click at its centre would reach it; every other key goes on to the window.
+// click on it would reach it; every other key goes on to the window.
 template <class Widget>
 class Control : public Widget {
  public:
@@ -109,7 +109,7 @@ class Control : public Widget {
         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
       event->accept();
       // A key held down clicks once.
-      if (!event->isAutoRepeat() && ReachedAtCentre(this)) {
+      if (!event->isAutoRepeat() && ReachedSomewhere(this)) {
         act();
       }
       return;

@@ -4,13 +4,33 @@
 
 namespace ui {
 
+namespace {
+
+bool ReachedAt(const QWidget* control, QPoint at) {
+  const QWidget* top = control->window();
+  return top->childAt(control->mapTo(top, at)) == control;
+}
+
+}  // namespace
+
 bool ReachedAtCentre(const QWidget* control) {
+  return control->isVisible() && control->isEnabled() &&
+         ReachedAt(control, control->rect().center());
+}
+
+bool ReachedSomewhere(const QWidget* control) {
   if (!control->isVisible() || !control->isEnabled()) {
     return false;
   }
-  const QWidget* top = control->window();
-  const QPoint centre = control->mapTo(top, control->rect().center());
-  return top->childAt(centre) == control;
+  const QRect inside = control->rect().adjusted(2, 2, -2, -2);
+  for (const int x : {inside.left(), inside.center().x(), inside.right()}) {
+    for (const int y : {inside.top(), inside.center().y(), inside.bottom()}) {
+      if (ReachedAt(control, QPoint(x, y))) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void TakeFocusFrom(QWidget* panel) {
