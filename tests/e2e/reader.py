@@ -2,8 +2,11 @@
 """A screen reader's side of the game: a client of the desktop's accessibility bus that follows
 the focus and the names it is told of, as a screen reader does, while xdotool presses the keys.
 It reads the focused cell's name after arrow keys and after a swap, and the definition of a hint
-asked by keys. Exits with 1 and a word on what it missed."""
+asked by keys. It creates the file named by its first argument once it listens, and waits for the
+file named by its second, which tells that the player's name is typed. Exits with 1 and a word on
+what it missed."""
 
+import os
 import subprocess
 import sys
 import time
@@ -73,9 +76,13 @@ def hears(name, after):
     print("reader, after %s, hears: %s" % (after, name))
 
 
-def main():
+def main(ready, named):
+    # Listening before the game starts, so that it knows from its first moment what to tell.
     pyatspi.Registry.registerEventListener(
         on_event, "object:state-changed:focused", "object:property-change:accessible-name")
+    pump(0.5)
+    open(ready, "w").close()
+    wait_for(lambda: os.path.exists(named), "the name was not typed", 60)
     wait_for(lambda: the_game() is not None, "the game is not on the accessibility bus")
 
     keys("Return")
@@ -108,4 +115,4 @@ def main():
     print("PASS: the reader follows the focus, the swap and the hint")
 
 
-main()
+main(sys.argv[1], sys.argv[2])

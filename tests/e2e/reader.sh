@@ -10,8 +10,21 @@ source "$(dirname "$0")/lib.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_x
+# Debian's own Python, which python3-pyatspi installs into, whatever python3 comes first. The
+# reader listens before the game starts, and goes on once the name is typed.
+/usr/bin/python3 "$(dirname "$0")/reader.py" "$work/listening" "$work/named" >"$out/reader.log" &
+reader=$!
+pids+=($reader)
+tries=0
+until [ -e "$work/listening" ]; do
+  tries=$((tries + 1))
+  [ $tries -le 300 ] || fail "the reader does not listen"
+  kill -0 "$reader" 2>/dev/null || fail "the reader stopped: $(cat "$out/reader.log")"
+  sleep 0.1
+done
 start_game "ZELVO  уровень - 1    игра - 1"
 type_name "Иван"
-# Debian's own Python, which python3-pyatspi installs into, whatever python3 comes first.
-/usr/bin/python3 "$(dirname "$0")/reader.py" | tee "$out/reader.log"
+touch "$work/named"
+wait "$reader" || fail "the reader missed something; it heard: $(cat "$out/reader.log")"
+cat "$out/reader.log"
 shot after-hint
