@@ -190,9 +190,11 @@ class KeysTest : public QObject {
             u" Подсказка"_qs);
     row("the save panel", "named", "Tab Tab Space", u"Fr_Save"_qs + start.mid(1));
     row("Нет by Enter", "named", "Tab Tab Space Tab Return", start);
+    row("Escape as Нет of the save panel", "named", "Tab Tab Space Escape", start);
     row("the load panel", "named", "Tab Tab Tab Space", u"Fr_Load"_qs + start.mid(1));
     row("Да with nothing picked", "named", "Tab Tab Tab Space Tab Space",
         u"Fr_Load"_qs + start.mid(1));
+    row("Escape as Нет of the load panel", "named", "Tab Tab Tab Space Escape", start);
     row("the rules", "named", "Tab Tab Tab Tab Space", u"FrPlayer"_qs + start.mid(1));
     row("the rules closed", "named", "Tab Tab Tab Tab Space Escape", start);
     row("the rules closed on their white box", "named", "Tab Tab Tab Tab Space Tab Tab Tab Space",
