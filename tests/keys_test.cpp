@@ -32,7 +32,7 @@ void Reach(Game& game, const QString& state) {
     game.click("L_Bybor");
     game.click("LabGame(1)");
     game.click("ComVybYes");
-    game.click("I_Slo(2)");  // the focus back on the board, by the mouse
+    game.click("I_Slo(2)");  // a pick by the mouse, which puts the focus back on the board
   }
 }
 
