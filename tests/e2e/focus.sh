@@ -17,6 +17,27 @@ hint_shot() {
 # The number of pixels in which two shots differ.
 differing() { compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true; }
 
+# Retries a check for a few seconds, since the game may still be busy with the last event.
+eventually() {
+  local tries=0
+  until "$@"; do
+    tries=$((tries + 1))
+    [ $tries -le 30 ] || return 1
+    sleep 0.2
+  done
+}
+saved_is() { [ "$(saved_bytes 2>/dev/null)" = "$1" ]; }
+hint_same() { hint_shot "$2" && [ "$(differing "$1" "$2")" = 0 ]; }
+hint_changed() { hint_shot "$2" && [ "$(differing "$1" "$2")" != 0 ]; }
+# No panel covers the board: cell 0 shows its tile.
+board_open() {
+  import -window "$window" "$work/board.png"
+  case "$(colour_of_file "$work/board.png" "$(tile_x 0)" "$(tile_y 0)")" in
+    red | blue) return 0 ;;
+    *) return 1 ;;
+  esac
+}
+
 start_and_enter_name "Иван"
 
 # The name box is hidden: a second name typed reaches nothing, so the save panel writes the first.
@@ -25,7 +46,7 @@ sleep 0.3
 click_at "${L_Save[@]}"
 click_at "${C_SaveYes[@]}"
 want="c8e2e0ed202020200100010001000100000000000000f03f"
-[ "$(saved_bytes)" = "$want" ] || fail "the saved record is $(saved_bytes), not $want"
+eventually saved_is "$want" || fail "the saved record is $(saved_bytes), not $want"
 
 # Space after "Да" presses no hidden button, which would find the file closed and say so: it
 # presses the command label that opened the panel and holds the focus again; Escape closes the
@@ -37,7 +58,7 @@ if xdotool search --onlyvisible --name "^ ВНИМАНИЕ !\$" >/dev/null 2>&1;
 fi
 shot save-panel-by-space
 xdotool key --window "$window" Escape
-sleep 0.3
+eventually board_open || fail "Escape did not close the save panel"
 [ "$(saved_bytes)" = "$want" ] || fail "the file changed to $(saved_bytes)"
 
 # While the save panel is shown, a click on the strip below it starts no hint.
@@ -46,11 +67,10 @@ click_at "${L_Save[@]}"
 click_at 160 255
 shot save-panel-strip-clicked
 click_at "${C_SaveNo[@]}"
-hint_shot hint-after
-[ "$(differing hint-before hint-after)" = 0 ] || fail "the click below the save panel reached the hint label"
+eventually hint_same hint-before hint-after ||
+  fail "the click below the save panel reached the hint label"
 
 # Once the panel is closed the same place reaches the hint label again.
 click_at 160 255
-hint_shot hint-mode
-[ "$(differing hint-before hint-mode)" != 0 ] || fail "the hint label took no click in the open"
+eventually hint_changed hint-before hint-mode || fail "the hint label took no click in the open"
 echo "PASS: no key reaches a hidden panel; nothing under the save panel takes a click"
