@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and playing (deps.sh play), testing (deps.sh test)
-# or the benchmarks (deps.sh bench) need, where they are missing. Uses sudo when not run as root.
+# Installs the Debian packages that building and playing (deps.sh play), testing (deps.sh test),
+# the benchmarks (deps.sh bench) or the load run of the X tests (deps.sh soak) need, where they
+# are missing. Uses sudo when not run as root.
 set -euo pipefail
 
 play=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
-test=("${play[@]}" xvfb xauth x11-xkb-utils xdotool imagemagick openbox wmctrl clang libclang-rt-dev
+test=("${play[@]}" xvfb xauth x11-xkb-utils xdotool xclip imagemagick openbox wmctrl clang libclang-rt-dev
   appstream desktop-file-utils file at-spi2-core python3-pyatspi dbus-daemon)
 bench=("${play[@]}" xvfb xauth libx11-dev libxdamage-dev libxfixes-dev time)
+soak=("${test[@]}" stress-ng)
 
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;
   test) wanted=("${test[@]}") ;;
   bench) wanted=("${bench[@]}") ;;
-  *) echo "usage: $0 play|test|bench" >&2; exit 2 ;;
+  soak) wanted=("${soak[@]}") ;;
+  *) echo "usage: $0 play|test|bench|soak" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,6 +1,11 @@
 # Shared steps of the tests that drive the built game in a real X server. Each test gets its own
 # server on a free display, a fresh current folder for the game (where its save file lands), and
 # an output folder for its screenshots; everything it started is stopped when it ends.
+#
+# A busy machine makes the game slow, never wrong. So no step sleeps for a fixed time and hopes:
+# each one waits for what it must show (a caption, a pixel, a window, the save file's bytes) and
+# fails only when that has not come after a generous time. Typed letters are read back from the
+# window and typed again when one went missing.
 set -euo pipefail
 
 game=$1
@@ -8,6 +13,9 @@ out=$2
 mkdir -p "$out"
 work=$(mktemp -d)
 pids=()
+
+# How long a step waits for what it must show before the test fails, in seconds.
+patience=${ZELVO_E2E_PATIENCE:-90}
 
 # A script that sources this file may leave more to clean up in on_exit.
 cleanup() {
@@ -26,39 +34,66 @@ fail() {
   exit 1
 }
 
+# Runs a check until it succeeds and fails the test when it has not within the patience. A check
+# may leave what it saw last in `seen`, for the failure's message.
+wait_until() {
+  local what=$1
+  shift
+  seen=
+  within "$patience" "$@" || fail "waited ${patience} s for $what${seen:+; last seen: $seen}"
+}
+
+# Runs a check until it succeeds, for at most the given seconds; returns whether it did.
+within() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+quietly() { "$@" >/dev/null 2>&1; }
+
 # Starts Xvfb on the first free display and points DISPLAY at it.
 start_x() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
-  local tries=0
-  while [ ! -s "$work/display" ]; do
-    tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-  done
+  wait_until "Xvfb to start" xvfb_ready $!
   export DISPLAY=":$(head -n 1 "$work/display")"
   # A keyboard with Russian letters, so that typing Cyrillic never has to change the keyboard
   # map under the game's feet.
   setxkbmap -layout us,ru
 }
 
-# Starts a small window manager, so that close requests come as they do on a desktop.
+xvfb_ready() {
+  kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  [ -s "$work/display" ]
+}
+
+# Starts a small window manager, so that close requests come as they do on a desktop. It takes
+# over the windows already open one by one; a request through it must wait until the game's
+# window is among them.
 start_wm() {
   openbox --sm-disable >"$work/wm.log" 2>&1 &
   pids+=($!)
   wm=1
-  local tries=0
-  until wmctrl -m >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "the window manager did not start"
-    sleep 0.1
-  done
+  wait_until "the window manager to start" quietly wmctrl -m
+  if [ -n "${window:-}" ]; then
+    wait_until "the window manager to take the game's window over" managed "$window"
+  fi
 }
+
+managed() { wmctrl -l | grep -qi "^$(printf '0x%08x' "$1") "; }
 
 # Waits for a window with the given title and prints its id.
 wait_window() {
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+  timeout "$patience" xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
+
+# Whether a window is still on the screen.
+showing() { xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"; }
+gone() { ! showing "$1"; }
 
 # Starts the game in the work folder and waits for its window with the given caption.
 start_game() {
@@ -66,21 +101,18 @@ start_game() {
   (cd "$work" && exec "$game") >"$out/game.log" 2>&1 &
   game_pid=$!
   pids+=($game_pid)
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) ||
-    fail "no window named '$caption'"
+  window=$(wait_window "$caption") || fail "no window named '$caption'"
 }
 
 # The window's caption as the window system holds it.
 caption() { xdotool getwindowname "$window"; }
 
 # Waits until the caption is the given one.
-wait_caption() {
-  local tries=0
-  while [ "$(caption)" != "$1" ]; do
-    tries=$((tries + 1))
-    [ $tries -le 100 ] || fail "the caption is '$(caption)', not '$1'"
-    sleep 0.1
-  done
+wait_caption() { wait_until "the caption '$1'" caption_is "$1"; }
+
+caption_is() {
+  seen=$(caption)
+  [ "$seen" = "$1" ]
 }
 
 # Takes a screenshot of the window into the output folder.
@@ -107,12 +139,27 @@ colour_of_file() {
   fi
 }
 
-# Clicks at a place of the window, in pixels from its top-left corner.
+# Takes screenshots under the given name until a place of the window shows a colour: red or blue
+# as colour_of names them, or an exact "r g b"; "!r g b" is any colour but that one.
+wait_colour() { wait_until "$1 to show $4 at $2,$3" shows_colour "$@"; }
+
+shows_colour() {
+  shot "$1" || return 1
+  case $4 in
+    *" "*) seen=$(pixel_of_file "$out/$1.png" "$2" "$3") ;;
+    *) seen=$(colour_of "$1" "$2" "$3") ;;
+  esac
+  case $4 in
+    !*) [ "$seen" != "${4#!}" ] ;;
+    *) [ "$seen" = "$4" ] ;;
+  esac
+}
+
+# Clicks at a place of the window, in pixels from its top-left corner. The X server hands the
+# pointer's moves and clicks to the game in the order they were made, so a click never overtakes
+# the step before it, however slowly the game runs.
 click_at() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.15
-  xdotool click 1
-  sleep 0.1
+  xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
 # Window pixels of the controls the tests click: twips over 15, the panels standing at 60, 0.
@@ -136,33 +183,68 @@ cell_y() { echo $((16 + 52 * ($1 / 4) + 24)); }
 tile_x() { echo $((4 + 8 + 52 * ($1 % 4) + 8)); }
 tile_y() { echo $((16 + 52 * ($1 / 4) + 8)); }
 
-# Types text into the window, Cyrillic included.
-type_text() {
-  xdotool type --window "$window" --delay 40 "$1"
+# Gives the keyboard to the game's window, or to another window given by its id.
+focus() {
+  local id=${1:-$window}
+  if [ -n "${wm:-}" ]; then
+    wmctrl -i -a "$id"
+  fi
+  timeout "$patience" xdotool windowfocus --sync "$id" || fail "window $id takes no focus"
 }
 
-# Types the player's name into the start-up panel, without Enter. Keys sent before the game has
-# taken the focus are lost, so it first types letters until the warning of a name too long shows,
-# which proves that they arrive, and clears the box again.
+# Presses keys on the window that has the keyboard. Keys of the keyboard map, such as Return,
+# Escape or the arrows, reach the focused window in order and are not lost.
+press() { xdotool key "$@"; }
+
+# Types text into the game's window, Cyrillic included. Letters may go missing on a busy machine
+# (each one is typed through a change of the keyboard's state that the game may read late): where
+# it matters, type_name reads them back.
+type_text() {
+  focus
+  xdotool type --delay 40 "$1"
+}
+
+# The text of the focused text box, as selecting all of it hands it to the X selection; empty
+# when the box sends nothing. A marker of the test's own holds the selection first, so that an
+# answer is never left over from before.
+box_text() {
+  local marker="zelvo-probe-$RANDOM$RANDOM" holder
+  printf '%s' "$marker" | xclip -quiet -selection primary -i >/dev/null 2>&1 &
+  holder=$!
+  local deadline=$((SECONDS + 10)) text=
+  until [ "$(xclip -o -selection primary 2>/dev/null)" = "$marker" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.05
+  done
+  press ctrl+a
+  deadline=$((SECONDS + 10))
+  while :; do
+    text=$(xclip -o -selection primary 2>/dev/null) || text=$marker
+    [ "$text" = "$marker" ] || break
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.05
+  done
+  kill "$holder" 2>/dev/null || true
+  wait "$holder" 2>/dev/null || true
+  [ "$text" = "$marker" ] || printf '%s' "$text"
+}
+
+# Types the player's name into the start-up panel, without Enter, and reads it back from the box;
+# a name that did not arrive whole is cleared and typed again.
 type_name() {
-  if [ -n "${wm:-}" ]; then
-    wmctrl -i -a "$window"
-  else
-    xdotool windowfocus --sync "$window"
-  fi
-  local tries=0
-  until [ "$(warning_shown)" = yes ]; do
+  local tries=0 got
+  while :; do
+    focus
+    press ctrl+a BackSpace
+    xdotool type --delay 40 "$1"
+    got=$(box_text)
+    [ "$got" = "$1" ] && break
     tries=$((tries + 1))
-    [ $tries -le 60 ] || fail "the name box takes no keys"
-    xdotool type --window "$window" --delay 20 "ЖЖЖ"
+    echo "the name box holds '$got' instead of '$1'; typing it again" >&2
+    [ $tries -lt 20 ] || fail "the name box does not take '$1'"
   done
-  xdotool key --window "$window" ctrl+a BackSpace
-  until [ "$(warning_shown)" = no ]; do
-    tries=$((tries + 1))
-    [ $tries -le 60 ] || fail "the name box does not clear"
-    sleep 0.1
-  done
-  type_text "$1"
+  # The read-back selected the name; the cursor goes back to its end as after typing.
+  press End
 }
 
 # Whether the red warning under the name box shows.
@@ -171,14 +253,40 @@ warning_shown() {
   if [ "$(colour_of_file "$work/probe.png" 100 145)" = red ]; then echo yes; else echo no; fi
 }
 
-# Starts a server and the game, and enters the player's name at the start-up panel.
+# Starts a server and the game, and enters the player's name at the start-up panel; returns once
+# the panel has gone and the board of level 1, game 1 shows its red tile on cell 1.
 start_and_enter_name() {
   start_x
   start_game "ZELVO  уровень - 1    игра - 1"
   type_name "$1"
-  xdotool key --window "$window" Return
-  sleep 0.3
+  press Return
+  wait_colour board "$(tile_x 1)" "$(tile_y 1)" red
 }
 
 # The saved records in the work folder, as hex.
-saved_bytes() { od -An -tx1 -v "$work/dorvik.sav" | tr -d ' \n'; }
+saved_bytes() { od -An -tx1 -v "$work/dorvik.sav" 2>/dev/null | tr -d ' \n'; }
+
+# Waits until the save file holds exactly the given bytes, as hex.
+wait_saved() { wait_until "the save file to hold $1" saved_is "$1"; }
+
+saved_is() {
+  seen=$(saved_bytes)
+  [ "$seen" = "$1" ]
+}
+
+# Waits for the message box of the given title, keeps its screenshot under the given name once it
+# is drawn, answers it with a key and waits until it has gone.
+answer_box() {
+  local box
+  box=$(wait_window "$1") || fail "no message box '$1'"
+  wait_until "the box '$1' to be drawn" drawn "$box" "$out/$3.png"
+  focus "$box"
+  press "$2"
+  wait_until "the box '$1' to close" gone "$box"
+}
+
+# Whether a window's screenshot shows more than a plain background.
+drawn() {
+  import -window "$1" "$2" 2>/dev/null || return 1
+  [ "$(identify -format '%k' "$2")" -gt 16 ]
+}

@@ -9,75 +9,73 @@ level_3=(78 66)
 game_5=(218 66)
 rules_text=(164 186)
 records=(160 130)
+# The load panel's two rows; the chosen one is marked in colour on white.
+first_row=(100 66)
+second_row=(100 84)
+chosen="!255 255 255"
+# A place on cell 12 that an open panel covers with its background, or the rules with white.
+over_board=(20 200)
+panel="48 140 198"
+white="255 255 255"
+
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
 swap() {
   click_at "$(cell_x "$1")" "$(cell_y "$1")"
   click_at "$(cell_x "$2")" "$(cell_y "$2")"
 }
 
-expect_cell() {
-  local got
-  got=$(colour_of "$1" "$(tile_x "$2")" "$(tile_y "$2")")
-  [ "$got" = "$3" ] || fail "$1: cell $2 shows $got, not $3"
-}
+# Waits until cell i shows a tile of the given colour, red or blue.
+expect_cell() { wait_colour "$1" "$(tile_x "$2")" "$(tile_y "$2")" "$3"; }
 
-# Answers the message box of the given title with a key.
-answer_box() {
-  local box
-  box=$(wait_window "$1") || fail "no message box '$1'"
-  import -window "$box" "$out/$3.png"
-  xdotool windowfocus --sync "$box"
-  xdotool key "$2"
-}
+# A place on the rating bar that is lit at 0,75 and dark at 0,5: segment 13 of 20.
+bar_13=(290 66)
 
 start_x
 start_game "ZELVO  уровень - 1    игра - 1"
 type_name "Сергей"
 shot 01-name-panel
-xdotool key --window "$window" Return
-sleep 0.3
+press Return
+expect_cell 01-board 1 red
 
 # Picks and swaps on АААА АГИП ППРР СТУЯ: cells 0 and 9 both fall into place; then the А in
 # place at cell 1 goes out and comes back.
 swap 0 9
-shot 02-two-in-place
 expect_cell 02-two-in-place 0 red
 expect_cell 02-two-in-place 9 red
 expect_cell 02-two-in-place 2 blue
 swap 1 7
-shot 03-one-out
 expect_cell 03-one-out 1 blue
 swap 1 7
-shot 04-back-in
 expect_cell 04-back-in 1 red
 
 # A hint on the column of cell 0, asked over its left half: two moves more.
+# The rating falls from 3 of 4 to 3 of 6.
+wait_colour 04-back-in "${bar_13[@]}" red
 click_at "${LabPod[@]}"
 click_at $(($(tile_x 0) - 2)) "$(cell_y 0)"
-shot 05-hint
+wait_colour 05-hint "${bar_13[@]}" blue
 
 # Saved: Сергей, level 1, game 1, 3 good moves of 6, rating 0.5.
 click_at "${L_Save[@]}"
-shot 06-save-panel
+wait_colour 06-save-panel "${over_board[@]}" "$panel"
 click_at "${C_SaveYes[@]}"
-want="d1e5f0e3e5e920200100010003000600000000000000e03f"
-[ "$(saved_bytes)" = "$want" ] || fail "the saved record is $(saved_bytes), not $want"
+wait_saved d1e5f0e3e5e920200100010003000600000000000000e03f
 
 # The rest of the solution; the last swap asks for the next game.
 swap 2 7
 swap 4 14
 swap 6 7
 swap 7 11
-shot 07-solved
 answer_box " РЕШЕНО ВЕРНО !" Return 08-solved-question
 wait_caption "ZELVO  уровень - 1    игра - 2"
-shot 09-next-game
+expect_cell 09-next-game 3 red
 
 # Level 3, game 5 chosen in the selection panel.
 click_at "${L_Bybor[@]}"
 click_at "${level_3[@]}"
 click_at "${game_5[@]}"
-shot 10-selection-panel
+wait_colour 10-selection-panel "${over_board[@]}" "$panel"
 click_at "${ComVybYes[@]}"
 wait_caption "ZELVO  уровень - 3    игра - 5"
 
@@ -87,23 +85,27 @@ printf '%b' '\xc0\xed\xed\xe0\x20\x20\x20\x20\x09\x00\x04\x00\x1d\x00\x32\x00\x8
   >"$work/dorvik.sav"
 click_at "${L_Load[@]}"
 click_at "${first_entry[@]}"
-xdotool key Down
-shot 11-load-panel
+wait_colour 11-load-panel "${first_row[@]}" "$chosen"
+# Down moves the choice to Петр, the last entry, where a second Down keeps it: a press the game
+# has not acted on after a while is made again.
+tries=0
+until press Down && within 10 shows_colour 11-load-panel "${second_row[@]}" "$chosen"; do
+  tries=$((tries + 1))
+  [ $tries -lt 10 ] || fail "Down does not move the choice to the second entry"
+done
 click_at "${C_LoadYes[@]}"
 wait_caption "ZELVO  уровень - 7    игра - 3"
-shot 12-loaded
 # Rating 0,5: the left half of the bar is lit, the right half is not.
-[ "$(colour_of 12-loaded 240 67)" = red ] || fail "the bar's left end is $(colour_of 12-loaded 240 67)"
-[ "$(colour_of 12-loaded 312 67)" = blue ] || fail "the bar's right end is $(colour_of 12-loaded 312 67)"
+wait_colour 12-loaded 240 67 red
+wait_colour 12-loaded 312 67 blue
 
 click_at "${L_Tabl[@]}"
-shot 13-records
+wait_colour 13-records "${over_board[@]}" "$panel"
 click_at "${records[@]}"
-shot 14-records-closed
 expect_cell 14-records-closed 15 "$(colour_of 12-loaded "$(tile_x 15)" "$(tile_y 15)")"
 
 click_at "${L_Rulez[@]}"
-shot 15-rules
+wait_colour 15-rules "${over_board[@]}" "$white"
 click_at "${rules_text[@]}"
 
 # A close request from a window manager, which takes the game's window over as a desktop's would:
@@ -111,14 +113,9 @@ click_at "${rules_text[@]}"
 start_wm
 wmctrl -i -c "$window"
 answer_box " ВНИМАНИЕ !" Escape 16-exit-question
-sleep 0.5
-xdotool getwindowname "$window" >/dev/null 2>&1 || fail "No did not keep the window"
-shot 17-still-playing
+kill -0 "$game_pid" 2>/dev/null && showing "$window" || fail "No did not keep the window"
+expect_cell 17-still-playing 15 "$(colour_of 12-loaded "$(tile_x 15)" "$(tile_y 15)")"
 wmctrl -i -c "$window"
 answer_box " ВНИМАНИЕ !" Return 18-exit-question-again
-for _ in $(seq 1 50); do
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "Yes did not end the game"
+wait_until "Yes to end the game" ended
 echo "PASS: a whole session, from the name to the close request"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Solves level 1, game 1 with real mouse clicks, answers the question with Yes, and finds the
-# next game in the window's caption.
+# Solves level 1, game 1 with real mouse clicks. No to the question keeps the solved board, all
+# red, in play; an exchange of its two equal П asks again, and Yes leads to the next game, which
+# the caption names.
 source "$(dirname "$0")/lib.sh"
 
 start_and_enter_name "Иван"
@@ -11,13 +12,16 @@ for swap in "0 9" "2 7" "4 14" "6 7" "7 11"; do
   click_at "$(cell_x "$a")" "$(cell_y "$a")"
   click_at "$(cell_x "$b")" "$(cell_y "$b")"
 done
-shot solved
 
-question=$(timeout 10 xdotool search --sync --onlyvisible --name "^ РЕШЕНО ВЕРНО !\$" | head -n 1) ||
-  fail "the solved question did not come"
-import -window "$question" "$out/question.png"
-xdotool windowfocus --sync "$question"
-xdotool key Return
+answer_box " РЕШЕНО ВЕРНО !" Escape question
+for i in $(seq 0 15); do
+  wait_colour solved "$(tile_x "$i")" "$(tile_y "$i")" red
+done
+[ "$(caption)" = "ZELVO  уровень - 1    игра - 1" ] || fail "No left the game: $(caption)"
+
+click_at "$(cell_x 0)" "$(cell_y 0)"
+click_at "$(cell_x 2)" "$(cell_y 2)"
+answer_box " РЕШЕНО ВЕРНО !" Return question-again
 wait_caption "ZELVO  уровень - 1    игра - 2"
-shot next-game
-echo "PASS: level 1, game 1 solved by clicks; Yes leads to level 1, game 2"
+wait_colour next-game "$(tile_x 0)" "$(tile_y 0)" blue
+echo "PASS: level 1, game 1 solved by clicks; No keeps the solved board, Yes leads to game 2"

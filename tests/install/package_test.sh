@@ -48,6 +48,5 @@ dpkg -x "$deb" "$stage/root"
 source "$(dirname "$0")/../e2e/lib.sh" "$stage/root/usr/bin/zelvo" "$out"
 on_exit='rm -rf "$stage"'
 start_and_enter_name "Пакет"
-shot installed
-[ "$(colour_of installed "$(tile_x 1)" "$(tile_y 1)")" = red ] || fail "the installed game shows no board"
+wait_colour installed "$(tile_x 1)" "$(tile_y 1)" red
 echo "PASS: installed, validated, packaged (Depends: $depends), and the packaged game starts"
