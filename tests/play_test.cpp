@@ -237,6 +237,8 @@ class PlayTest : public QObject {
     QTest::addColumn<int>("game");
     QTest::addColumn<QString>("next");
     QTest::newRow("within a level") << 3 << 7 << u"ZELVO  уровень - 3    игра - 8"_qs;
+    QTest::newRow("to the last game of a level")
+        << 5 << 23 << u"ZELVO  уровень - 5    игра - 24"_qs;
     QTest::newRow("to the next level") << 1 << 24 << u"ZELVO  уровень - 2    игра - 1"_qs;
   }
   void advancingKeepsTheCounters() {
@@ -542,6 +544,26 @@ class PlayTest : public QObject {
     // The pick goes on where it was.
     game.clickCell(11);
     QVERIFY(!Picked);
+    game.answer({ui::kNo});
+    QVERIFY(!game.requestClose());
+    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
+  }
+
+  void aSaveSilencesTheWarningUntilTheNextMove() {
+    Playing game;
+    game.clickCell(0);
+    game.clickCell(9);
+    game.answer({ui::kNo});
+    QVERIFY(!game.requestClose());
+    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
+    game.click("L_Save");
+    game.click("C_SaveYes");
+    QVERIFY(!game.find<ui::Frame>("Fr_Save")->isVisible());
+    game.answer({ui::kNo});
+    QVERIFY(!game.requestClose());
+    QCOMPARE(game.boxes().back().text, u"Выйти из игры ?"_qs);
+    // The next pick on the board is play that the save does not hold.
+    game.clickCell(6);
     game.answer({ui::kNo});
     QVERIFY(!game.requestClose());
     QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
