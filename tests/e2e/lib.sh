@@ -18,10 +18,15 @@ pids=()
 patience=${ZELVO_E2E_PATIENCE:-90}
 
 # A script that sources this file may leave more to clean up in on_exit.
+# Only processes that still run are stopped: the number of one that has ended may already belong
+# to another program on a busy machine.
 cleanup() {
-  local pid
+  local pid running
+  running=" $(jobs -pr | tr '\n' ' ') "
   for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
+    case $running in
+      *" $pid "*) kill "$pid" 2>/dev/null || true ;;
+    esac
   done
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -29,8 +34,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Fails the test; the logs of the X server and the window manager go to the output folder.
 fail() {
   echo "FAIL: $*" >&2
+  if [ -n "${x_pid:-}" ]; then
+    kill -0 "$x_pid" 2>/dev/null || echo "(the X server has ended)" >&2
+    cp "$work"/*.log "$out/" 2>/dev/null || true
+  fi
   exit 1
 }
 
@@ -55,11 +65,15 @@ within() {
 
 quietly() { "$@" >/dev/null 2>&1; }
 
-# Starts Xvfb on the first free display and points DISPLAY at it.
+# Starts Xvfb on the first free display and points DISPLAY at it. The server must not reset when
+# its last client leaves, as X servers do by default: while it resets, new clients are turned
+# away, and the keyboard map set below is lost.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=($!)
-  wait_until "Xvfb to start" xvfb_ready $!
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
+  x_pid=$!
+  pids+=($x_pid)
+  wait_until "Xvfb to start" xvfb_ready
   export DISPLAY=":$(head -n 1 "$work/display")"
   # A keyboard with Russian letters, so that typing Cyrillic never has to change the keyboard
   # map under the game's feet.
@@ -67,7 +81,7 @@ start_x() {
 }
 
 xvfb_ready() {
-  kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  kill -0 "$x_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   [ -s "$work/display" ]
 }
 
@@ -206,11 +220,11 @@ type_text() {
 
 # The text of the focused text box, as selecting all of it hands it to the X selection; empty
 # when the box sends nothing. A marker of the test's own holds the selection first, so that an
-# answer is never left over from before.
+# answer is never left over from before; its holder ends as soon as the box takes the selection
+# over, or else with the X server.
 box_text() {
-  local marker="zelvo-probe-$RANDOM$RANDOM" holder
+  local marker="zelvo-probe-$RANDOM$RANDOM"
   printf '%s' "$marker" | xclip -quiet -selection primary -i >/dev/null 2>&1 &
-  holder=$!
   local deadline=$((SECONDS + 10)) text=
   until [ "$(xclip -o -selection primary 2>/dev/null)" = "$marker" ]; do
     [ "$SECONDS" -lt "$deadline" ] || break
@@ -224,8 +238,6 @@ box_text() {
     [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.05
   done
-  kill "$holder" 2>/dev/null || true
-  wait "$holder" 2>/dev/null || true
   [ "$text" = "$marker" ] || printf '%s' "$text"
 }
 
