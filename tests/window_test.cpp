@@ -262,6 +262,40 @@ class WindowTest : public QObject {
     QCOMPARE(game.label("LabPlayer")->caption(), u"АБВГДЕЖЗ"_qs);
   }
 
+  // The empty box prompts for the name in grey; the prompt is not its text and goes at the first
+  // key.
+  void emptyNameBoxPrompts() {
+    Game game;
+    auto* box = game.find<ui::TextBox>("T_Igr");
+    //     QCOMPARE(box->placeholderText(), u"Имя игрока"_qs);
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(game.label("LabPlayer")->caption(), QString());
+    QVERIFY(!game.label("Lab8zn")->visible());
+    const auto inked = [box] {
+      const QImage image = box->grab().toImage();
+      int grey = 0;
+      int coloured = 0;
+      // Inside the frame and clear of the cursor at the left end.
+      for (int y = 4; y < image.height() - 4; ++y) {
+        for (int x = 8; x < image.width() - 4; ++x) {
+          const QColor c = image.pixelColor(x, y);
+          if (c.lightness() < 200) {
+            ++(c.saturation() < 40 ? grey : coloured);
+          }
+        }
+      }
+      return std::pair(grey, coloured);
+    };
+    const auto [prompt_grey, prompt_coloured] = inked();
+    QVERIFY2(prompt_grey > 30, "no grey prompt in the empty box");
+    QCOMPARE(prompt_coloured, 0);
+    Type(box, u"Ж"_qs);
+    QCOMPARE(box->text(), u"Ж"_qs);
+    const auto [typed_grey, typed_coloured] = inked();
+    QVERIFY2(typed_grey < prompt_grey / 4, "the prompt stays under the typed name");
+    QVERIFY(typed_coloured > 0);
+  }
+
   // A name typed as markup shows as its very characters: the tags take room on the screen.
   void captionsArePlainText() {
     Game game;
