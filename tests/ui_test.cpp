@@ -66,6 +66,37 @@ class UiTest : public QObject {
     QCOMPARE(shown_title, u" РЕШЕНО ВЕРНО !"_qs);
   }
 
+  // A short text with a long title: the box grows to the title's room, and the room holds the
+  // title itself in any font at least as wide as the application's own.
+  void messageBoxIsWideEnoughForItsTitle_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("buttons");
+    QTest::newRow("solved") << u"Следующая Игра ?"_qs << u" РЕШЕНО ВЕРНО !"_qs
+                            << int(ui::Buttons::YesNo);
+    QTest::newRow("exit") << u"Выйти из игры ?"_qs << u" ВНИМАНИЕ !"_qs << int(ui::Buttons::YesNo);
+    QTest::newRow("last game") << u"Это была последняя Игра !"_qs << u" П О З Д Р А В Л Я Ю !"_qs
+                               << int(ui::Buttons::Ok);
+    QTest::newRow("one letter") << u"Да ?"_qs << u"Ж"_qs << int(ui::Buttons::Ok);
+  }
+  void messageBoxIsWideEnoughForItsTitle() {
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(int, buttons);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    QVERIFY(ui::TitleBarWidth(title) > QFontMetrics(bold).horizontalAdvance(title) + 60);
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        width = box->width();
+      }
+    });
+    AnswerNextBoxWith(Qt::Key_Return);
+    ui::MsgBox(nullptr, text, ui::Buttons(buttons), ui::Icon::Stop, title);
+    QVERIFY2(width >= ui::TitleBarWidth(title), qPrintable(QString::number(width)));
+  }
+
   void messageBoxHookAnswersInstead() {
     ui::MsgBoxRequest seen;
     ui::SetMsgBoxHook([&](const ui::MsgBoxRequest& r) {

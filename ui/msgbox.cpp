@@ -2,8 +2,12 @@
 
 #include "ui/look.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <utility>
 
@@ -27,7 +31,42 @@ QMessageBox::Icon BoxIcon(Icon icon) {
   return QMessageBox::NoIcon;
 }
 
+// The font of the desktop's title bars, where the window system tells it to Qt; else the
+// application's font in bold and a quarter larger, which is at least as wide as the title fonts
+// of common desktops.
+QFont TitleFont() {
+  const QFont told = QApplication::font("QMdiSubWindowTitleBar");
+  if (told != QApplication::font()) {
+    return told;
+  }
+  QFont font = QApplication::font();
+  font.setBold(true);
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+  } else {
+    font.setPixelSize(font.pixelSize() * 5 / 4);
+  }
+  return font;
+}
+
+// A box's layout takes the title's width as its least width, so that the box grows to it.
+void MakeRoomForTitle(QMessageBox& box, const QString& title) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid) {
+    grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Fixed), grid->rowCount(), 0,
+                  1, grid->columnCount());
+  }
+}
+
 }  // namespace
+
+int TitleBarWidth(const QString& title) {
+  const QFontMetrics metrics(TitleFont());
+  // The title bar's buttons and icon are squares about one line of the title high with their
+  // padding: the icon and three buttons, and a margin of two more.
+  const int square = metrics.height() + 4;
+  return metrics.horizontalAdvance(title) + 6 * square;
+}
 
 MsgBoxHook SetMsgBoxHook(MsgBoxHook hook) {
   return std::exchange(Hook(), std::move(hook));
@@ -46,6 +85,7 @@ int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, con
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    MakeRoomForTitle(box, title);
     box.exec();
     return kOk;
   }
@@ -53,6 +93,7 @@ int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, con
   QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
+  MakeRoomForTitle(box, title);
   box.exec();
   return box.clickedButton() == yes ? kYes : kNo;
 }

@@ -27,6 +27,10 @@ struct MsgBoxRequest {
 // button is the default, so Enter answers it; Escape answers No, or OK where OK is alone.
 int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title);
 
+// The least width of a message box whose whole title shows in the desktop's title bar, beside the
+// bar's buttons and icon, in pixels.
+int TitleBarWidth(const QString& title);
+
 // While a hook is set, MsgBox shows nothing and returns what the hook answers. Tests answer the
 // game's questions through it. Returns the hook that was set before.
 using MsgBoxHook = std::function<int(const MsgBoxRequest&)>;
