@@ -40,10 +40,23 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
   setAttribute(Qt::WA_NoMousePropagation);
   setMouseTracking(true);
   connect(this, &QLineEdit::textChanged, this, [this] {
+    FollowText();
     if (onChange) {
       onChange();
     }
   });
+}
+
+// A centred box hides its prompt while it has the focus, so an empty box with a prompt stands at
+// the left, where the prompt shows behind the cursor; the first key centres the text again.
+void TextBox::FollowText() {
+  const bool prompting = text().isEmpty() && !placeholderText().isEmpty();
+  setAlignment(prompting ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+}
+
+void TextBox::setPrompt(const QString& prompt) {
+  setPlaceholderText(prompt);
+  FollowText();
 }
 
 void TextBox::place(int left, int top, int width, int height) {

@@ -20,6 +20,8 @@ class TextBox : public QLineEdit {
   void place(int left, int top, int width, int height);
   void setForeColor(const QColor& color);
   void setToolTipText(const QString& text);
+  // A greyed prompt that the empty box shows; it is not the box's text.
+  void setPrompt(const QString& prompt);
   // Characters the filter refuses are dropped as they are typed or pasted.
   void setCharacterFilter(std::function<bool(QChar)> keep);
   QString toolTipText() const { return tip_; }
@@ -29,6 +31,8 @@ class TextBox : public QLineEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void FollowText();
+
   QString tip_;
 };
 

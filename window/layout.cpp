@@ -261,7 +261,7 @@ void F_Zelvo::BuildPlayerPanel() {
   T_Igr->setAccessibleName(QStringLiteral("Имя Игрока"));
   T_Igr->setText(QStringLiteral("ИГРОК"));
   // A greyed prompt in the empty box tells a new player what to type; it is not the box's text.
-  T_Igr->setPlaceholderText(QStringLiteral("Имя игрока"));
+  T_Igr->setPrompt(QStringLiteral("Имя игрока"));
   // Only what the save file's code page holds, so that a saved name reads back as it was typed.
   T_Igr->setCharacterFilter(CodePageHolds);
   ComOK = MakeButton(FrPlayer, "ComOK", {3180, 1560, 435, 435}, QStringLiteral("OK"));
