@@ -5,8 +5,8 @@
 // The built-in content as compiled literals, written by tools/make_base.
 namespace content {
 
-extern const char16_t kPuzzleLiterals[kLevels][kGamesPerLevel][17];
-extern const char16_t kWordLiterals[kDictionarySize][5];
+extern const char16_t kPuzzleLiterals[kLevels][kGamesPerLevel][kPuzzleLength + 1];
+extern const char16_t kWordLiterals[kDictionarySize][kWordLength + 1];
 extern const char16_t* const kMeaningLiterals[kDictionarySize];
 
 }  // namespace content

@@ -12,8 +12,15 @@ inline constexpr int kLevels = 9;
 inline constexpr int kGamesPerLevel = 24;
 inline constexpr int kDictionarySize = 519;
 
-using PuzzleText = FixedText<16>;
-using WordText = FixedText<4>;
+// A puzzle is its sixteen letters row by row, a word four letters, and a player's name at most
+// eight characters.
+inline constexpr int kPuzzleLength = 16;
+inline constexpr int kWordLength = 4;
+inline constexpr int kNameLength = 8;
+
+using PuzzleText = FixedText<kPuzzleLength>;
+using WordText = FixedText<kWordLength>;
+using NameText = FixedText<kNameLength>;
 
 using PuzzleTable = std::array<std::array<PuzzleText, kGamesPerLevel + 1>, kLevels + 1>;
 using WordTable = std::array<WordText, kDictionarySize + 2>;

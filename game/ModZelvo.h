@@ -20,13 +20,17 @@ namespace ModZelvo {
 inline constexpr qint16 kHintOn = -1;
 inline constexpr qint16 kHintOff = 0;
 
+// Chosen's mark of a game started from the selection panel during this run; every other game
+// holds 0.
+inline constexpr qint16 kChosenMark = -1;
+
 struct GameState {
   // The content, filled once by UstBaza.
   PuzzleTable Puzzles{};
   WordTable Words{};
   MeaningTable Meanings{};
 
-  // -1 marks a game started from the selection panel during this run.
+  // kChosenMark for each game started from the selection panel during this run.
   std::array<std::array<qint16, kGamesPerLevel + 1>, kLevels + 1> Chosen{};
 
   qint16 CurLevel = 0;
@@ -52,7 +56,7 @@ struct GameState {
   qint16 SelLevel = 0;
   qint16 SelGame = 0;
 
-  FixedText<8> PlayerName{};
+  NameText PlayerName{};
 
   qint32 Answer = 0;
   QString MsgText;

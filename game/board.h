@@ -15,6 +15,10 @@ inline constexpr int kSide = 4;
 inline constexpr int kCells = kSide * kSide;
 inline constexpr int kSpareCell = kCells;
 
+// The letters a board may hold: the 32 capitals from А to Я, Ё not among them.
+inline constexpr int kLetters = 32;
+inline constexpr char16_t kFirstLetter = u'А';
+
 // The letter of every cell, the spare cell's last; a zero character is no letter.
 using BoardLetters = std::array<char16_t, kCells + 1>;
 

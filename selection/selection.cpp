@@ -2,6 +2,7 @@
 
 #include "game/ModZelvo.h"
 #include "game/rating.h"
+#include "game/texts.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 
@@ -21,15 +22,13 @@ void GameLook(ui::Label* label, bool picked) {
 
 }  // namespace
 
+// Opens the panel over the board with the game in play picked.
 void F_Zelvo::L_Bybor_Click() {
-  // 1.
   FrVybor->moveTo(60, 0);
   FrVybor->show();
-  // 2, 3.
   SelLevel = CurLevel;
   SelGame = CurGame;
   MarkSolvedGames();
-  // 4, 5.
   for (ui::Label* level : LabUrov) {
     LevelLook(level, false);
   }
@@ -38,7 +37,6 @@ void F_Zelvo::L_Bybor_Click() {
   }
   GameLook(LabGame[SelGame - 1], true);
   LevelLook(LabUrov[SelLevel - 1], true);
-  // 6.
   ShowPick();
 }
 
@@ -53,6 +51,7 @@ void F_Zelvo::LabUrov_Click(int index) {
   ShowPick();
 }
 
+// A game of the picked level is picked.
 void F_Zelvo::LabGame_Click(int index) {
   MarkSolvedGames();
   for (ui::Label* game : LabGame) {
@@ -65,43 +64,39 @@ void F_Zelvo::LabGame_Click(int index) {
 
 // The games of the picked level that were started from this panel cannot be picked again.
 void F_Zelvo::MarkSolvedGames() {
-  for (int k = 1; k <= 24; ++k) {
-    LabGame[k - 1]->setEnabled(Chosen[SelLevel][k] != -1);
+  for (int k = 1; k <= kGamesPerLevel; ++k) {
+    LabGame[k - 1]->setEnabled(Chosen[SelLevel][k] != kChosenMark);
   }
 }
 
 void F_Zelvo::ShowPick() {
-  LabUrGam->setCaption(QStringLiteral("Выбрано :  Уровень - ") + QString::number(SelLevel) +
-                       QStringLiteral(",  Игра - ") + QString::number(SelGame));
+  LabUrGam->setCaption(texts::kPickedLevel + QString::number(SelLevel) + texts::kPickedGame +
+                       QString::number(SelGame));
 }
 
 // Starts the picked game. The counters and the rating run on, but the series is broken: nothing
 // can be saved until a saved game is loaded.
 void F_Zelvo::ComVybYes_Click() {
-  // 1. A game started from here once is not started again.
-  if (Chosen[SelLevel][SelGame] == -1) {
+  // A game started from here once is not started again.
+  if (Chosen[SelLevel][SelGame] == kChosenMark) {
     return;
   }
-  // 2, 3.
   CurLevel = SelLevel;
   CurGame = SelGame;
-  Chosen[CurLevel][CurGame] = -1;
-  // 4 to 6.
+  Chosen[CurLevel][CurGame] = kChosenMark;
   FrVybor->hide();
   SetupBoard();
   ShowTitle();
-  // 7.
   LabPlayer->setCaption(PlayerName.text());
   L_Och->setCaption(QString::number(GoodMoves));
   L_NRay->setCaption(RatingText(Rating));
-  // 8.
   L_Save->setEnabled(false);
-  // 9. The bar shows the rating written over it, as it stands.
+  // The bar shows the rating written over it, as it stands.
   PaintBar(Rating);
-  // 10.
   Label_Comm();
 }
 
+// Closes the panel; the game in play goes on as it was.
 void F_Zelvo::ComVybNo_Click() {
   FrVybor->hide();
   Label_Comm();

@@ -36,7 +36,7 @@ class F_Zelvo : public ui::Form {
   void BuildPlayerPanel();
   void ConnectEvents();
 
-  // window/load.cpp
+  // window/startup.cpp
   void Form_Load();
 
   // window/board.cpp

@@ -1,5 +1,6 @@
 #include "game/board.h"
 #include "game/ModZelvo.h"
+#include "game/texts.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
@@ -59,14 +60,13 @@ void F_Zelvo::PaintCells() {
 // in its place, and whether it is the picked one.
 void F_Zelvo::DescribeCells() {
   for (int i = 0; i < kCells; ++i) {
-    QString text = QStringLiteral("Строка %1, столбец %2: %3, %4")
-                       .arg(i / kSide + 1)
-                       .arg(i % kSide + 1)
-                       .arg(LetterText(Board[i]))
-                       .arg(StandsInPlace(Board, CurPuzzle, i) ? QStringLiteral("на своем месте")
-                                                               : QStringLiteral("не на месте"));
+    QString text =
+        texts::kCellName.arg(i / kSide + 1)
+            .arg(i % kSide + 1)
+            .arg(LetterText(Board[i]))
+            .arg(StandsInPlace(Board, CurPuzzle, i) ? texts::kInPlace : texts::kNotInPlace);
     if (Picked && SelCell == i) {
-      text += QStringLiteral(", выбрана");
+      text += texts::kPickedCell;
     }
     I_Slo[i]->setAccessibleName(text);
   }
@@ -75,7 +75,7 @@ void F_Zelvo::DescribeCells() {
 // The tile lookup: every tile whose Tag is the cell's letter gives the cell its picture; a letter
 // without a tile leaves the picture as it was.
 void F_Zelvo::GiveRedTile(int cell) {
-  for (int k = 1; k <= 32; ++k) {
+  for (int k = 1; k <= kLetters; ++k) {
     if (I_Red[k]->tag() == LetterText(Board[cell])) {
       I_Slo[cell]->setPicture(I_Red[k]->picture());
     }
@@ -83,7 +83,7 @@ void F_Zelvo::GiveRedTile(int cell) {
 }
 
 void F_Zelvo::GiveBlueTile(int cell) {
-  for (int k = 1; k <= 32; ++k) {
+  for (int k = 1; k <= kLetters; ++k) {
     if (I_Blu[k]->tag() == LetterText(Board[cell])) {
       I_Slo[cell]->setPicture(I_Blu[k]->picture());
     }

@@ -1,20 +1,18 @@
 #include "game/ModZelvo.h"
+#include "game/texts.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
 
 // Every request to close the window asks first, and warns when unsaved play would be lost.
 void F_Zelvo::Form_QueryUnload(bool& cancel) {
-  // 1 to 3.
-  MsgText = QStringLiteral("Выйти из игры ");
+  // The warning is only for play since the last save, and only while the series can be saved.
+  MsgText = texts::kExitQuestion;
   if (!Unchanged && L_Save->isEnabled()) {
-    MsgText += QStringLiteral(" БЕЗ   СОХРАНЕНИЯ ");
+    MsgText += texts::kExitUnsaved;
   }
-  MsgText += QStringLiteral("?");
-  // 4.
-  Answer =
-      ui::MsgBox(this, MsgText, ui::Buttons::YesNo, ui::Icon::Stop, QStringLiteral(" ВНИМАНИЕ !"));
-  // 5.
+  MsgText += texts::kExitQuestionMark;
+  Answer = ui::MsgBox(this, MsgText, ui::Buttons::YesNo, ui::Icon::Stop, texts::kWarningTitle);
   if (Answer == ui::kNo) {
     cancel = true;
   }

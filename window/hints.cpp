@@ -1,24 +1,11 @@
 #include "game/hints.h"
 #include "game/ModZelvo.h"
 #include "game/board.h"
+#include "game/texts.h"
+#include "ui/codes.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
-
-namespace {
-
-const QString kCancelTip = QStringLiteral(" Отменить подсказку ");
-const QString kColumnTip = QStringLiteral(" Этот столбец ?");
-const QString kRowTip = QStringLiteral(" Эта строка ?");
-const QString kAskTip = QStringLiteral(" Подсказать значение слова ");
-
-constexpr int kArrow = 1;
-constexpr int kFourWay = 5;
-constexpr int kNorthSouth = 7;
-constexpr int kWestEast = 9;
-constexpr int kNoDrop = 12;
-
-}  // namespace
 
 // Enters the hint mode, or leaves it at no cost. No hint is asked while a letter is picked.
 void F_Zelvo::LabPod_Click() {
@@ -26,40 +13,40 @@ void F_Zelvo::LabPod_Click() {
     return;
   }
   if (HintMode == kHintOff) {
-    LabPod->setCaption(QStringLiteral("В каких строках или столбцах?"));
-    LabPod->setToolTipText(kCancelTip);
+    LabPod->setCaption(texts::kWhichWords);
+    LabPod->setToolTipText(texts::kCancelTip);
     HintMode = kHintOn;
     LabPod->setAppearance(ui::k3D);
     // Each cell's pointer and tooltip tell what a click on it asks for.
     for (int i = 0; i < kCells; ++i) {
       switch (HeadOf(i)) {
         case Head::None:
-          I_Slo[i]->setMousePointer(kNoDrop);
-          I_Slo[i]->setToolTipText(kCancelTip);
+          I_Slo[i]->setMousePointer(ui::kNoDropPointer);
+          I_Slo[i]->setToolTipText(texts::kCancelTip);
           break;
         case Head::ColumnOrRow:
-          I_Slo[i]->setMousePointer(kFourWay);
-          I_Slo[i]->setToolTipText(QStringLiteral(" Эти строка или столбец ?"));
+          I_Slo[i]->setMousePointer(ui::kFourWayPointer);
+          I_Slo[i]->setToolTipText(texts::kColumnOrRowTip);
           break;
         case Head::Column:
-          I_Slo[i]->setMousePointer(kNorthSouth);
-          I_Slo[i]->setToolTipText(kColumnTip);
+          I_Slo[i]->setMousePointer(ui::kNorthSouthPointer);
+          I_Slo[i]->setToolTipText(texts::kColumnTip);
           break;
         case Head::Row:
-          I_Slo[i]->setMousePointer(kWestEast);
-          I_Slo[i]->setToolTipText(kRowTip);
+          I_Slo[i]->setMousePointer(ui::kWestEastPointer);
+          I_Slo[i]->setToolTipText(texts::kRowTip);
           break;
       }
     }
     return;
   }
-  LabPod->setCaption(QStringLiteral("Подсказка"));
-  LabPod->setToolTipText(kAskTip);
+  LabPod->setCaption(texts::kHintCaption);
+  LabPod->setToolTipText(texts::kAskTip);
   LabPod->setAppearance(ui::kFlat);
   HintMode = kHintOff;
   for (int i = 0; i < kCells; ++i) {
-    I_Slo[i]->setMousePointer(kArrow);
-    I_Slo[i]->setToolTipText(QStringLiteral(" Выбрать букву "));
+    I_Slo[i]->setMousePointer(ui::kArrowPointer);
+    I_Slo[i]->setToolTipText(texts::kPickTipAfterHint);
   }
 }
 
@@ -69,17 +56,18 @@ void F_Zelvo::I_Slo_MouseMove(int, const ui::MouseMove& move) {
   if (HintMode == kHintOff) {
     return;
   }
+  // The row is asked for while cell 0 shows the west-east pointer; GiveHint reads it there.
   switch (CellZeroReading(move.x)) {
     case Head::Column:
-      I_Slo[0]->setMousePointer(kNorthSouth);
-      I_Slo[0]->setToolTipText(kColumnTip);
+      I_Slo[0]->setMousePointer(ui::kNorthSouthPointer);
+      I_Slo[0]->setToolTipText(texts::kColumnTip);
       break;
     case Head::Row:
-      I_Slo[0]->setMousePointer(kWestEast);
-      I_Slo[0]->setToolTipText(kRowTip);
+      I_Slo[0]->setMousePointer(ui::kWestEastPointer);
+      I_Slo[0]->setToolTipText(texts::kRowTip);
       break;
     default:
-      I_Slo[0]->setMousePointer(kFourWay);
+      I_Slo[0]->setMousePointer(ui::kFourWayPointer);
       break;
   }
 }
@@ -88,11 +76,11 @@ void F_Zelvo::I_Slo_MouseMove(int, const ui::MouseMove& move) {
 // moves; any other cell cancels at no cost. Either way the hint mode ends.
 void F_Zelvo::GiveHint(int index) {
   const int n = index;
-  LabPod->setToolTipText(kAskTip);
+  LabPod->setToolTipText(texts::kAskTip);
   for (int i = 0; i < kCells; ++i) {
-    I_Slo[i]->setToolTipText(QStringLiteral(" Выбрать букву"));
+    I_Slo[i]->setToolTipText(texts::kPickTip);
   }
-  const auto word = HintWordOf(CurPuzzle, n, I_Slo[0]->mousePointer() == kWestEast);
+  const auto word = HintWordOf(CurPuzzle, n, I_Slo[0]->mousePointer() == ui::kWestEastPointer);
   if (word) {
     HintWord = *word;
     // A word the dictionary does not hold leaves the question in the label; it costs the same.
@@ -104,15 +92,15 @@ void F_Zelvo::GiveHint(int index) {
     ShowMoves();
     ShowRating();
   } else {
-    LabPod->setToolTipText(kAskTip);
-    LabPod->setCaption(QStringLiteral("Подсказка"));
+    LabPod->setToolTipText(texts::kAskTip);
+    LabPod->setCaption(texts::kHintCaption);
     for (int i = 0; i < kCells; ++i) {
-      I_Slo[i]->setToolTipText(QStringLiteral(" Выбрать букву"));
+      I_Slo[i]->setToolTipText(texts::kPickTip);
     }
   }
   HintMode = kHintOff;
   LabPod->setAppearance(ui::kFlat);
   for (int i = 0; i < kCells; ++i) {
-    I_Slo[i]->setMousePointer(kArrow);
+    I_Slo[i]->setMousePointer(ui::kArrowPointer);
   }
 }

@@ -1,16 +1,10 @@
 #include "game/ModZelvo.h"
 #include "game/board.h"
 #include "game/scoring.h"
+#include "game/texts.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
-
-namespace {
-
-const QString kPickTip = QStringLiteral(" Выбрать букву");
-const QString kSwapTip = QStringLiteral(" Заменить букву");
-
-}  // namespace
 
 // A click on a board cell: in the hint mode it asks for a word; otherwise the first click picks a
 // letter and the second exchanges it with the letter of the cell clicked, through the spare cell.
@@ -21,13 +15,13 @@ void F_Zelvo::I_Slo_Click(int index) {
   }
   const int n = index;
   // A definition left by the last hint goes.
-  LabPod->setCaption(QStringLiteral("Подсказка"));
+  LabPod->setCaption(texts::kHintCaption);
   Unchanged = false;
   // The first click: a pick, whose letter and picture wait in the spare cell.
   if (!Picked) {
     Picked = true;
     for (int i = 0; i < kCells; ++i) {
-      I_Slo[i]->setToolTipText(kSwapTip);
+      I_Slo[i]->setToolTipText(texts::kSwapTip);
     }
     I_Slo[n]->setAppearance(ui::k3D);
     SelCell = qint16(n);
@@ -40,7 +34,7 @@ void F_Zelvo::I_Slo_Click(int index) {
   // The second click: a swap, each picture going with its letter.
   Picked = false;
   for (int i = 0; i < kCells; ++i) {
-    I_Slo[i]->setToolTipText(kPickTip);
+    I_Slo[i]->setToolTipText(texts::kPickTip);
   }
   I_Slo[SelCell]->setAppearance(ui::kFlat);
   I_Slo[SelCell]->setPicture(I_Slo[n]->picture());
@@ -85,6 +79,6 @@ void F_Zelvo::EndPick() {
   Picked = false;
   I_Slo[SelCell]->setAppearance(ui::kFlat);
   for (int i = 0; i < kCells; ++i) {
-    I_Slo[i]->setToolTipText(kPickTip);
+    I_Slo[i]->setToolTipText(texts::kPickTip);
   }
 }

@@ -1,37 +1,37 @@
 #include "game/ModZelvo.h"
+#include "game/texts.h"
+#include "ui/codes.h"
 #include "ui/text.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
 
+// Every change of the typed name shows its first eight characters beside the board at once, and
+// the warning while more are typed.
 void F_Zelvo::T_Igr_Change() {
   const QString name = TrimBlanks(T_Igr->text());
-  // 1.
-  Lab8zn->setVisible(name.size() > 8);
-  // 2.
-  LabPlayer->setCaption(name.left(8));
+  Lab8zn->setVisible(name.size() > kNameLength);
+  LabPlayer->setCaption(name.left(kNameLength));
 }
 
+// Enter accepts the name as the OK button does.
 void F_Zelvo::T_Igr_KeyPress(int keyAscii) {
-  // 1.
-  if (keyAscii != 13) {
+  if (keyAscii != ui::kEnterKey) {
     return;
   }
-  // 2.
-  LabPlayer->setCaption(TrimBlanks(T_Igr->text()).left(8));
+  LabPlayer->setCaption(TrimBlanks(T_Igr->text()).left(kNameLength));
   ComOK_Click();
 }
 
+// Accepts the typed name, without its blanks at either end, and uncovers the board. An empty name
+// is refused without a word.
 void F_Zelvo::ComOK_Click() {
-  // 1.
   const QString name = TrimBlanks(T_Igr->text());
-  // 2. An empty name is refused without a word.
   if (name.isEmpty()) {
     T_Igr->setText(QString());
     T_Igr->setFocus();
     return;
   }
-  // 3.
   PlayerName = name;
   FrPlayer->hide();
   Lab8zn->hide();

@@ -1,9 +1,11 @@
 #include "game/ModZelvo.h"
+#include "game/texts.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;
 
+// The window's title names the game in play.
 void F_Zelvo::ShowTitle() {
-  setCaption(QStringLiteral("ZELVO  уровень - ") + QString::number(CurLevel) +
-             QStringLiteral("    игра - ") + QString::number(CurGame));
+  setCaption(texts::kTitleLevel + QString::number(CurLevel) + texts::kTitleGame +
+             QString::number(CurGame));
 }

@@ -14,26 +14,23 @@ void F_Zelvo::Form_Load() {
   T_Igr->setText(QString());
   T_Igr->setFocus();
 
-  // 1. The first game, the counters and the flags.
+  // Play starts at level 1, game 1, with one good move of one: a rating of 1. Nothing is played
+  // yet, so leaving warns of nothing unsaved.
   CurGame = 1;
   CurLevel = 1;
   GoodMoves = 1;
   Rating = 1;
   AllMoves = 1;
   Unchanged = true;
-  // 2. The content.
   UstBaza();
-  // 3. Level 1, game 1 on the board; its letters in place are what the first move is scored
-  // against.
+  // The first game on the board; its letters in place are what the first move is scored against.
   SetupBoard();
-  // 4.
   ShowTitle();
-  // 5. Still empty: no name is entered yet.
+  // The player's name is still empty: none is entered yet.
   LabPlayer->setCaption(PlayerName.text());
-  // 6.
   L_Och->setCaption(QString::number(GoodMoves));
   L_NRay->setCaption(RatingText(Rating));
-  // 7. The full bar of rating 1.
+  // The full bar of rating 1.
   for (ui::Label* segment : L_Ray) {
     segment->setBackColor(design::kRed);
   }
