@@ -38,7 +38,7 @@ class BareWindow : public QWidget {
       const int row = i / 4;
       const int column = i % 4;
       const QRect tile(kLeft + kStep * column, kTop + kStep * row, kTile, kTile);
-      // A checkerboard, so that both colours stand next to each other as on the game's board.
+      // A checkerboard, so that both colors stand next to each other as on the game's board.
       const bool red = (row + column) % 2 == 0;
       painter.setPen(Qt::NoPen);
       painter.setBrush(red ? QColor(210, 30, 35) : QColor(30, 80, 180));

@@ -19,13 +19,13 @@ constexpr int kTenthsPerRareWord = 30;
 constexpr int kTenthsPerMisplacedLetter = 1;
 
 // What the words of a puzzle add to its difficulty.
-constexpr int WordsWeight(int known_words, int rare_words) {
-  return known_words * kTenthsPerKnownWord + rare_words * kTenthsPerRareWord;
+constexpr int WordsWeight(int knownWords, int rareWords) {
+  return knownWords * kTenthsPerKnownWord + rareWords * kTenthsPerRareWord;
 }
 
-constexpr int Difficulty(int least_swaps, int known_words, int rare_words, int misplaced_letters) {
-  return least_swaps * kTenthsPerSwap + WordsWeight(known_words, rare_words) +
-         misplaced_letters * kTenthsPerMisplacedLetter;
+constexpr int Difficulty(int leastSwaps, int knownWords, int rareWords, int misplacedLetters) {
+  return leastSwaps * kTenthsPerSwap + WordsWeight(knownWords, rareWords) +
+         misplacedLetters * kTenthsPerMisplacedLetter;
 }
 
 }  // namespace content

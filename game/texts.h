@@ -21,7 +21,7 @@ inline const QString kMovesCaption = QStringLiteral("0");
 inline const QString kMovesTip = QStringLiteral(" Количество Ходов ");
 inline const QString kRatingCaption = QStringLiteral("1,0");
 inline const QString kRatingTip = QStringLiteral(" Рейтинг ");
-// The hidden label whose text colour the command labels take back.
+// The hidden label whose text color the command labels take back.
 inline const QString kForeColorCaption = QStringLiteral("X");
 
 // The command labels, each with its tooltip.

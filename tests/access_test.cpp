@@ -33,13 +33,13 @@ class AccessTest : public QObject {
                             "L_Rulez",  "L_Tabl",    "LabPod",   "ComVybYes", "ComVybNo",
                             "ListLoad", "C_LoadYes", "C_LoadNo", "C_SaveYes", "C_SaveNo",
                             "L_Och",    "L_NRay"};
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       controls << QStringLiteral("I_Slo(%1)").arg(i);
     }
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kLevels; ++i) {
       controls << QStringLiteral("LabUrov(%1)").arg(i);
     }
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < kGamesPerLevel; ++i) {
       controls << QStringLiteral("LabGame(%1)").arg(i);
     }
     for (const QString& name : controls) {

@@ -93,11 +93,11 @@ QString SortedLayout(QString p) {
 
 int StartInPlace(const QString& p) {
   const QString start = SortedLayout(p);
-  int in_place = 0;
-  for (int i = 0; i < 16; ++i) {
-    in_place += start[i] == p[i];
+  int inPlace = 0;
+  for (int i = 0; i < kPuzzleLength; ++i) {
+    inPlace += start[i] == p[i];
   }
-  return in_place;
+  return inPlace;
 }
 
 // The hint's lookup: all 519 entries, exact comparison, the last match wins.
@@ -118,7 +118,7 @@ int LeastSwaps(const QString& solution) {
   QString start = SortedLayout(solution);
   std::map<QChar, std::vector<int>> from;  // where each letter stands at the start
   std::map<QChar, std::vector<int>> to;    // where it belongs
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < kPuzzleLength; ++i) {
     from[start[i]].push_back(i);
     to[solution[i]].push_back(i);
   }
@@ -126,13 +126,13 @@ int LeastSwaps(const QString& solution) {
   for (auto& [letter, places] : to) {
     letters.push_back(letter);
   }
-  std::vector<int> perm(16);
-  int most_cycles = 0;
+  std::vector<int> perm(kPuzzleLength);
+  int mostCycles = 0;
   auto assign = [&](auto&& self, std::size_t k) -> void {
     if (k == letters.size()) {
-      std::vector<bool> seen(16, false);
+      std::vector<bool> seen(kPuzzleLength, false);
       int cycles = 0;
-      for (int i = 0; i < 16; ++i) {
+      for (int i = 0; i < kPuzzleLength; ++i) {
         if (!seen[i]) {
           ++cycles;
           for (int j = i; !seen[j]; j = perm[j]) {
@@ -140,7 +140,7 @@ int LeastSwaps(const QString& solution) {
           }
         }
       }
-      most_cycles = std::max(most_cycles, cycles);
+      mostCycles = std::max(mostCycles, cycles);
       return;
     }
     std::vector<int> targets = to[letters[k]];
@@ -153,7 +153,7 @@ int LeastSwaps(const QString& solution) {
     } while (std::next_permutation(targets.begin(), targets.end()));
   };
   assign(assign, 0);
-  return 16 - most_cycles;
+  return kPuzzleLength - mostCycles;
 }
 
 double Median(std::vector<int> v) {
@@ -231,7 +231,7 @@ std::map<int, int> WordsByGrade(const QString& p) {
 int DifficultyOf(const QString& p) {
   std::map<int, int> words = WordsByGrade(p);
   return content::Difficulty(LeastSwaps(p), words[content::kKnownWord], words[content::kRareWord],
-                             16 - StartInPlace(p));
+                             kPuzzleLength - StartInPlace(p));
 }
 
 }  // namespace
@@ -288,7 +288,7 @@ class ContentTest : public QObject {
   void everyWordHasItsOwnDefinition() {
     const Base& b = Filled();
     QStringList empty;
-    QMap<QString, QString> first_word_of;
+    QMap<QString, QString> firstWordOf;
     for (int i = 1; i <= kDictionarySize; ++i) {
       const QString word = b.words[i].text();
       const QString meaning = b.meanings[i];
@@ -296,9 +296,9 @@ class ContentTest : public QObject {
         empty << word;
         continue;
       }
-      QVERIFY2(!first_word_of.contains(meaning),
-               qPrintable(first_word_of.value(meaning) + u" and "_qs + word + u": "_qs + meaning));
-      first_word_of.insert(meaning, word);
+      QVERIFY2(!firstWordOf.contains(meaning),
+               qPrintable(firstWordOf.value(meaning) + u" and "_qs + word + u": "_qs + meaning));
+      firstWordOf.insert(meaning, word);
     }
     QVERIFY2(empty.isEmpty(), qPrintable(u"no definition: "_qs + empty.join(u' ')));
   }
@@ -373,12 +373,12 @@ class ContentTest : public QObject {
       }
     }
     QCOMPARE(int(uses.size()), 192);
-    std::map<int, int> strings_by_slots;
+    std::map<int, int> stringsBySlots;
     for (const auto& [p, n] : uses) {
-      ++strings_by_slots[n];
+      ++stringsBySlots[n];
     }
     const std::map<int, int> expected = {{1, 172}, {2, 17}, {3, 2}, {4, 1}};
-    QCOMPARE(strings_by_slots, expected);
+    QCOMPARE(stringsBySlots, expected);
     QCOMPARE(uses[u"БИТАУДОЙНЕРВТЯГА"_qs], 4);
   }
 
@@ -450,8 +450,8 @@ class ContentTest : public QObject {
   // From level to level the median difficulty rises and the median of the least swaps never
   // falls, over the puzzles the generator places.
   void levelsGetHarder() {
-    double last_difficulty = -1;
-    double last_swaps = 0;
+    double lastDifficulty = -1;
+    double lastSwaps = 0;
     for (int level = 1; level <= kLevels; ++level) {
       std::vector<int> difficulty;
       std::vector<int> swaps;
@@ -460,10 +460,10 @@ class ContentTest : public QObject {
         swaps.push_back(LeastSwaps(p));
       }
       const QByteArray where = QByteArray("level ") + QByteArray::number(level);
-      QVERIFY2(Median(difficulty) > last_difficulty, where);
-      QVERIFY2(Median(swaps) >= last_swaps, where);
-      last_difficulty = Median(difficulty);
-      last_swaps = Median(swaps);
+      QVERIFY2(Median(difficulty) > lastDifficulty, where);
+      QVERIFY2(Median(swaps) >= lastSwaps, where);
+      lastDifficulty = Median(difficulty);
+      lastSwaps = Median(swaps);
     }
     QCOMPARE(LeastSwaps(u"ПАПАУГАРПАРИСТАЯ"_qs), 5);
     // Five swaps; ПАПА and СТАЯ are everyday words, the other six known ones; the sorted start
@@ -485,19 +485,19 @@ class ContentTest : public QObject {
       }
     }
     QCOMPARE(words[1][content::kRareWord], 0);
-    auto everyday_share = [&](int level) {
+    auto everydayShare = [&](int level) {
       return double(words[level][content::kEverydayWord]) / (FreePuzzles(level).size() * 8);
     };
     for (int level = 2; level <= kLevels; ++level) {
-      QVERIFY2(everyday_share(1) > everyday_share(level), qPrintable(QString::number(level)));
+      QVERIFY2(everydayShare(1) > everydayShare(level), qPrintable(QString::number(level)));
     }
-    int rare_early = 0;
-    int rare_late = 0;
+    int rareEarly = 0;
+    int rareLate = 0;
     for (int level = 1; level <= kLevels; ++level) {
-      (level > kLevels - 3 ? rare_late : rare_early) += words[level][content::kRareWord];
+      (level > kLevels - 3 ? rareLate : rareEarly) += words[level][content::kRareWord];
     }
-    QVERIFY2(rare_late > rare_early,
-             qPrintable(QStringLiteral("%1 %2").arg(rare_early).arg(rare_late)));
+    QVERIFY2(rareLate > rareEarly,
+             qPrintable(QStringLiteral("%1 %2").arg(rareEarly).arg(rareLate)));
   }
 };
 

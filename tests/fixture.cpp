@@ -48,7 +48,7 @@ ui::Label* Game::segment(int i) {
 
 QString Game::board() {
   QString letters;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < kCells; ++i) {
     letters += cell(i)->tag();
   }
   return letters;
@@ -56,19 +56,19 @@ QString Game::board() {
 
 bool Game::showsRedTile(int i) {
   const QChar letter = cell(i)->tag().at(0);
-  const int k = letter.unicode() - 0x040F;
+  const int k = letter.unicode() - kFirstLetter + 1;
   return cell(i)->picture() == find<ui::Image>(QStringLiteral("I_Red(%1)").arg(k))->picture();
 }
 
 bool Game::showsBlueTile(int i) {
   const QChar letter = cell(i)->tag().at(0);
-  const int k = letter.unicode() - 0x040F;
+  const int k = letter.unicode() - kFirstLetter + 1;
   return cell(i)->picture() == find<ui::Image>(QStringLiteral("I_Blu(%1)").arg(k))->picture();
 }
 
 QList<int> Game::redCells() {
   QList<int> red;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < kCells; ++i) {
     if (showsRedTile(i)) {
       red << i;
     }
@@ -115,14 +115,14 @@ QList<QPair<int, int>> Game::solve(bool leaveLast) {
   const QString puzzle = ModZelvo::CurPuzzle.text();
   QList<QPair<int, int>> swaps;
   QString letters = board();
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < kCells; ++i) {
     if (letters[i] == puzzle[i]) {
       continue;
     }
     // A cell that holds the letter cell i needs and is not in place itself; where one also needs
     // the letter of cell i, the swap puts both in place.
     int partner = -1;
-    for (int j = i + 1; j < 16; ++j) {
+    for (int j = i + 1; j < kCells; ++j) {
       if (letters[j] == puzzle[i] && letters[j] != puzzle[j]) {
         if (partner < 0 || letters[i] == puzzle[j]) {
           partner = j;

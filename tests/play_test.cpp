@@ -94,11 +94,11 @@ class PlayTest : public QObject {
     }
     const QString puzzle = CurPuzzle.text();
     const QString letters = game.board();
-    int in_place = 0;
-    for (int i = 0; i < 16; ++i) {
-      in_place += letters[i] == puzzle[i];
+    int lettersInPlace = 0;
+    for (int i = 0; i < kCells; ++i) {
+      lettersInPlace += letters[i] == puzzle[i];
     }
-    QCOMPARE(game.redCells().size(), in_place);
+    QCOMPARE(game.redCells().size(), lettersInPlace);
 
     const int good = GoodMoves;
     const int all = AllMoves;
@@ -119,7 +119,7 @@ class PlayTest : public QObject {
       }
       game.clickCell(from);
       game.clickCell(to);
-      QVERIFY(InPlace > in_place);
+      QVERIFY(InPlace > lettersInPlace);
       QCOMPARE(GoodMoves, good + 1);
       QCOMPARE(AllMoves, all + 1);
     }
@@ -135,7 +135,7 @@ class PlayTest : public QObject {
     QCOMPARE(AllMoves, 1);
     QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
     QCOMPARE(game.label("L_NRay")->caption(), u"1"_qs);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kBarSegments; ++i) {
       QCOMPARE(game.segment(i)->backColor(), design::kRed);
     }
     QCOMPARE(PrevInPlace, qint16(kStartInPlace));
@@ -148,15 +148,15 @@ class PlayTest : public QObject {
     QVERIFY(Picked);
     QCOMPARE(SelCell, qint16(6));
     QCOMPARE(game.cell(6)->appearance(), ui::k3D);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       QCOMPARE(game.cell(i)->toolTipText(), u" Заменить букву"_qs);
     }
-    QCOMPARE(game.cell(16)->tag(), u"И"_qs);
-    QVERIFY(game.cell(16)->picture() == game.cell(6)->picture());
+    QCOMPARE(game.cell(kSpareCell)->tag(), u"И"_qs);
+    QVERIFY(game.cell(kSpareCell)->picture() == game.cell(6)->picture());
     game.clickCell(11);
     QVERIFY(!Picked);
     QCOMPARE(game.cell(6)->appearance(), ui::kFlat);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_qs);
     }
   }
@@ -182,22 +182,22 @@ class PlayTest : public QObject {
     QFETCH(int, inPlace);
     Playing game;
     const QString before = game.board();
-    const int good_before = GoodMoves;
-    const int all_before = AllMoves;
+    const int goodBefore = GoodMoves;
+    const int allBefore = AllMoves;
     game.clickCell(first);
     game.clickCell(second);
     QString expected = before;
     std::swap(expected[first], expected[second]);
     QCOMPARE(game.board(), expected);
     QCOMPARE(game.board(), QString(reinterpret_cast<const QChar*>(Board.data()), 16));
-    QCOMPARE(GoodMoves - good_before, good);
-    QCOMPARE(AllMoves - all_before, all);
+    QCOMPARE(GoodMoves - goodBefore, good);
+    QCOMPARE(AllMoves - allBefore, all);
     QCOMPARE(InPlace, qint16(inPlace));
     QCOMPARE(PrevInPlace, qint16(inPlace));
     QCOMPARE(game.label("L_Och")->caption(), QString::number(GoodMoves));
     QCOMPARE(game.label("L_NRay")->caption(), RatingText(RatingOf(GoodMoves, AllMoves)));
     const QString puzzle = CurPuzzle.text();
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       QVERIFY(game.board()[i] == puzzle[i] ? game.showsRedTile(i) : game.showsBlueTile(i));
     }
   }
@@ -258,17 +258,17 @@ class PlayTest : public QObject {
     QCOMPARE(AllMoves, 40);
     QCOMPARE(play.label("L_NRay")->caption(), u"0,75"_qs);
     int lit = 0;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kBarSegments; ++i) {
       lit += play.segment(i)->backColor() == design::kRed;
     }
     QCOMPARE(lit, 15);
     QCOMPARE(play.board(), Sorted(CurPuzzle.text()));
-    int in_place = 0;
-    for (int i = 0; i < 16; ++i) {
-      in_place += play.board()[i] == CurPuzzle.text()[i];
+    int lettersInPlace = 0;
+    for (int i = 0; i < kCells; ++i) {
+      lettersInPlace += play.board()[i] == CurPuzzle.text()[i];
     }
-    QCOMPARE(PrevInPlace, qint16(in_place));
-    QCOMPARE(play.redCells().size(), in_place);
+    QCOMPARE(PrevInPlace, qint16(lettersInPlace));
+    QCOMPARE(play.redCells().size(), lettersInPlace);
   }
 
   void lastGameWithTheSaveableFlagOnFinishes() {
@@ -310,7 +310,7 @@ class PlayTest : public QObject {
     game.layOut(2, 5);
     QVERIFY(!Picked);
     QCOMPARE(game.cell(6)->appearance(), ui::kFlat);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_qs);
     }
     // The next two clicks are a pick and a swap of the new board's own letters.
@@ -340,21 +340,21 @@ class PlayTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(int, cost);
     Playing game;
-    const int all_before = AllMoves;
-    const int good_before = GoodMoves;
+    const int allBefore = AllMoves;
+    const int goodBefore = GoodMoves;
     const QString board = game.board();
     game.click("LabPod");
     QCOMPARE(HintMode, qint16(-1));
     game.moveOver(game.cell(cell), QPoint(pointerX, 20));
     game.click(game.cell(cell), QPoint(pointerX, 20));
     QCOMPARE(game.label("LabPod")->caption(), caption);
-    QCOMPARE(AllMoves - all_before, cost);
-    QCOMPARE(GoodMoves, good_before);
+    QCOMPARE(AllMoves - allBefore, cost);
+    QCOMPARE(GoodMoves, goodBefore);
     QCOMPARE(game.board(), board);
     QCOMPARE(HintMode, qint16(0));
     QCOMPARE(game.label("LabPod")->appearance(), ui::kFlat);
     QCOMPARE(game.label("LabPod")->toolTipText(), u" Подсказать значение слова "_qs);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       QCOMPARE(game.cell(i)->mousePointer(), 1);
       QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_qs);
     }
@@ -375,13 +375,13 @@ class PlayTest : public QObject {
   void theHintForOtcheShowsItsDefinition() {
     Playing game;
     game.layOut(6, 15);
-    const int all_before = AllMoves;
+    const int allBefore = AllMoves;
     game.click("LabPod");
     game.click(game.cell(1));
     QCOMPARE(Words[248].text(), u"ОТЧЕ"_qs);
     QVERIFY(!Meanings[248].isEmpty());
     QCOMPARE(game.label("LabPod")->caption(), Meanings[248]);
-    QCOMPARE(AllMoves - all_before, 2);
+    QCOMPARE(AllMoves - allBefore, 2);
   }
 
   void enteringTheHintMode() {
@@ -391,7 +391,7 @@ class PlayTest : public QObject {
     QCOMPARE(game.label("LabPod")->toolTipText(), u" Отменить подсказку "_qs);
     QCOMPARE(game.label("LabPod")->appearance(), ui::k3D);
     const int pointers[16] = {5, 7, 7, 7, 9, 12, 12, 12, 9, 12, 12, 12, 9, 12, 12, 12};
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       QCOMPARE(game.cell(i)->mousePointer(), pointers[i]);
     }
     QCOMPARE(game.cell(0)->toolTipText(), u" Эти строка или столбец ?"_qs);
@@ -406,12 +406,12 @@ class PlayTest : public QObject {
     QCOMPARE(game.cell(0)->mousePointer(), 7);
     QCOMPARE(game.cell(0)->toolTipText(), u" Этот столбец ?"_qs);
     // A second click on the label leaves at no cost.
-    const int all_before = AllMoves;
+    const int allBefore = AllMoves;
     game.click("LabPod");
     QCOMPARE(HintMode, qint16(0));
-    QCOMPARE(AllMoves, all_before);
+    QCOMPARE(AllMoves, allBefore);
     QCOMPARE(game.label("LabPod")->caption(), u"Подсказка"_qs);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву "_qs);
       QCOMPARE(game.cell(i)->mousePointer(), 1);
     }

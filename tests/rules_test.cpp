@@ -59,13 +59,13 @@ class RulesTest : public QObject {
     const PuzzleText puzzle = Puzzle(kFirstPuzzle);
     const BoardLetters board = StartLayout(puzzle);
     QCOMPARE(Letters(board), u"АААААГИПППРРСТУЯ"_qs);
-    QList<int> in_place;
+    QList<int> cellsInPlace;
     for (int i = 0; i < kCells; ++i) {
       if (StandsInPlace(board, puzzle, i)) {
-        in_place << i;
+        cellsInPlace << i;
       }
     }
-    QCOMPARE(in_place, (QList<int>{1, 3, 5, 8, 10, 12, 13, 15}));
+    QCOMPARE(cellsInPlace, (QList<int>{1, 3, 5, 8, 10, 12, 13, 15}));
     QCOMPARE(CountInPlace(board, puzzle), qint16(8));
   }
 

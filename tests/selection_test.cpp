@@ -2,6 +2,7 @@
 
 #include "tests/fixture.h"
 
+#include "game/rating.h"
 #include "window/design.h"
 
 #include <QLocale>
@@ -35,7 +36,7 @@ struct Selecting : Game {
   bool gamePicked(int n) { return gameLabel(n)->backColor() == design::kWhite; }
   int litSegments() {
     int lit = 0;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kBarSegments; ++i) {
       lit += segment(i)->backColor() == design::kRed;
     }
     return lit;
@@ -57,11 +58,11 @@ class SelectionTest : public QObject {
     QVERIFY(s.panel()->isVisible());
     QCOMPARE(s.panel()->pos(), QPoint(ui::Px(60), 0));
     QCOMPARE(s.pick(), u"Выбрано :  Уровень - 1,  Игра - 1"_qs);
-    for (int n = 1; n <= 9; ++n) {
+    for (int n = 1; n <= kLevels; ++n) {
       QCOMPARE(s.levelPicked(n), n == 1);
       QCOMPARE(s.level(n)->foreColor(), n == 1 ? design::kDarkRed : design::kWhite);
     }
-    for (int n = 1; n <= 24; ++n) {
+    for (int n = 1; n <= kGamesPerLevel; ++n) {
       QCOMPARE(s.gamePicked(n), n == 1);
       QCOMPARE(s.gameLabel(n)->foreColor(), n == 1 ? design::kDarkBlue : design::kWhite);
       QVERIFY(s.gameLabel(n)->isEnabled());
@@ -131,12 +132,12 @@ class SelectionTest : public QObject {
 
   void aLevelWithEveryGameMarked() {
     Selecting s;
-    for (int g = 1; g <= 24; ++g) {
+    for (int g = 1; g <= kGamesPerLevel; ++g) {
       s.start(4, g);
     }
     s.open();
     s.click(s.level(4));
-    for (int g = 1; g <= 24; ++g) {
+    for (int g = 1; g <= kGamesPerLevel; ++g) {
       QVERIFY(!s.gameLabel(g)->isEnabled());
     }
     s.confirm();
@@ -214,7 +215,7 @@ class SelectionTest : public QObject {
     s.start(1, 5);
     QVERIFY(!Picked);
     QCOMPARE(s.cell(6)->appearance(), ui::kFlat);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       QCOMPARE(s.cell(i)->toolTipText(), u" Выбрать букву"_qs);
     }
     s.clickCell(2);

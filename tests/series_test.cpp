@@ -17,25 +17,27 @@ class SeriesTest : public QObject {
   void playTheWholeSeries() {
     Game game;
     game.enterName(u"Иван"_qs);
-    for (int level = 1; level <= 9; ++level) {
-      for (int g = 1; g <= 24; ++g) {
+    for (int level = 1; level <= kLevels; ++level) {
+      for (int g = 1; g <= kGamesPerLevel; ++g) {
         const QString where = QStringLiteral("level %1, game %2").arg(level).arg(g);
         QCOMPARE(game.window().caption(),
                  QStringLiteral("ZELVO  уровень - %1    игра - %2").arg(level).arg(g));
         QVERIFY2(game.board() == Sorted(Puzzles[level][g].text()), qPrintable(where));
 
         const auto swaps = game.solve(true);
-        QVERIFY2(game.boxes().size() == std::size_t((level - 1) * 24 + g - 1), qPrintable(where));
+        QVERIFY2(game.boxes().size() == std::size_t((level - 1) * kGamesPerLevel + g - 1),
+                 qPrintable(where));
         QVERIFY2(InPlace < 16 || swaps.size() == 1, qPrintable(where));
 
         const int good = GoodMoves;
         const int all = AllMoves;
-        const bool last = level == 9 && g == 24;
+        const bool last = level == kLevels && g == kGamesPerLevel;
         game.answer({last ? ui::kOk : ui::kYes});
         game.clickCell(swaps.last().first);
         game.clickCell(swaps.last().second);
         QCOMPARE(InPlace, qint16(16));
-        QVERIFY2(game.boxes().size() == std::size_t((level - 1) * 24 + g), qPrintable(where));
+        QVERIFY2(game.boxes().size() == std::size_t((level - 1) * kGamesPerLevel + g),
+                 qPrintable(where));
         QCOMPARE(game.boxes().back().text,
                  last ? u"Это была последняя Игра !"_qs : u"Следующая Игра ?"_qs);
         // Every swap of the solution raised the count of letters in place.

@@ -50,20 +50,20 @@ class UiTest : public QObject {
     QFETCH(int, buttons);
     QFETCH(int, key);
     QFETCH(int, answer);
-    QString shown_text;
-    QString shown_title;
+    QString shownText;
+    QString shownTitle;
     QTimer::singleShot(0, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        shown_text = box->text();
-        shown_title = box->windowTitle();
+        shownText = box->text();
+        shownTitle = box->windowTitle();
       }
     });
     AnswerNextBoxWith(Qt::Key(key));
     const int got = ui::MsgBox(nullptr, u"<b>Следующая Игра ?</b>"_qs, ui::Buttons(buttons),
                                ui::Icon::Information, u" РЕШЕНО ВЕРНО !"_qs);
     QCOMPARE(got, answer);
-    QCOMPARE(shown_text, u"<b>Следующая Игра ?</b>"_qs);
-    QCOMPARE(shown_title, u" РЕШЕНО ВЕРНО !"_qs);
+    QCOMPARE(shownText, u"<b>Следующая Игра ?</b>"_qs);
+    QCOMPARE(shownTitle, u" РЕШЕНО ВЕРНО !"_qs);
   }
 
   // A short text with a long title: the box grows to the title's room, and the room holds the

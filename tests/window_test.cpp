@@ -25,7 +25,7 @@ class WindowTest : public QObject {
     QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
     QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
     QCOMPARE(game.label("L_NRay")->caption(), u"1"_qs);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kBarSegments; ++i) {
       QCOMPARE(game.segment(i)->backColor(), design::kRed);
     }
     QCOMPARE(game.label("LabPlayer")->caption(), QString());
@@ -57,9 +57,9 @@ class WindowTest : public QObject {
     for (int i : {0, 2, 4, 6, 7, 9, 11, 14}) {
       QVERIFY(game.showsBlueTile(i));
     }
-    QVERIFY(!game.cell(16)->visible());
+    QVERIFY(!game.cell(kSpareCell)->visible());
     // The cells show the board's letters of the game state, the spare cell's included.
-    for (int i = 0; i <= 16; ++i) {
+    for (int i = 0; i <= kSpareCell; ++i) {
       QCOMPARE(game.cell(i)->tag(), QString(QChar(Board[i])));
     }
   }
@@ -72,8 +72,8 @@ class WindowTest : public QObject {
     GoodMoves = 7;
     AllMoves = 9;
     PrevInPlace = 3;
-    for (int level = 1; level <= 9; ++level) {
-      for (int g = 1; g <= 24; ++g) {
+    for (int level = 1; level <= kLevels; ++level) {
+      for (int g = 1; g <= kGamesPerLevel; ++g) {
         CurLevel = qint16(level);
         CurGame = qint16(g);
         ZelvoTestAccess::SetupBoard(game.window());
@@ -82,10 +82,10 @@ class WindowTest : public QObject {
         QCOMPARE(CurPuzzle.text(), puzzle);
         QVERIFY2(game.board() == Sorted(puzzle), qPrintable(where));
         int count = 0;
-        for (int i = 0; i < 16; ++i) {
-          const bool in_place = game.board()[i] == puzzle[i];
-          count += in_place;
-          QVERIFY2(in_place ? game.showsRedTile(i) : game.showsBlueTile(i),
+        for (int i = 0; i < kCells; ++i) {
+          const bool letterInPlace = game.board()[i] == puzzle[i];
+          count += letterInPlace;
+          QVERIFY2(letterInPlace ? game.showsRedTile(i) : game.showsBlueTile(i),
                    qPrintable(where + QStringLiteral(", cell %1").arg(i)));
         }
         QVERIFY2(PrevInPlace == count, qPrintable(where));
@@ -133,7 +133,7 @@ class WindowTest : public QObject {
     ZelvoTestAccess::ShowRating(game.window());
     QCOMPARE(game.label("L_NRay")->caption(), text);
     QCOMPARE(RatingText(Rating), text);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kBarSegments; ++i) {
       QCOMPARE(game.segment(i)->backColor(), i < lit ? design::kRed : design::kDarkBlue);
     }
   }
@@ -226,13 +226,13 @@ class WindowTest : public QObject {
     QFETCH(bool, accepted);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
-    for (bool by_enter : {true, false}) {
+    for (bool byEnter : {true, false}) {
       Game game;
       QVERIFY(QTest::qWaitForWindowActive(&game.window()));
       auto* box = game.find<ui::TextBox>("T_Igr");
       Type(box, typed);
       QCOMPARE(game.label("Lab8zn")->visible(), warned);
-      if (by_enter) {
+      if (byEnter) {
         QTest::keyClick(box, Qt::Key_Return);
       } else {
         game.click(game.find<ui::Button>("ComOK"));
@@ -333,7 +333,7 @@ class WindowTest : public QObject {
     row("LabPlayer", "F_Zelvo", 3480, 120, 1335, 375);
     row("L_Och", "F_Zelvo", 3540, 480, 1215, 375);
     row("L_NRay", "F_Zelvo", 3540, 960, 1215, 375);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < kBarSegments; ++i) {
       row(QStringLiteral("L_Ray(%1)").arg(i), "F_Zelvo", 3540 + 60 * i, 960, 75, 375);
     }
     row("L_Bybor", "F_Zelvo", 3540, 1440, 1215, 315);
@@ -347,23 +347,23 @@ class WindowTest : public QObject {
     row("Fr_Tabl", "F_Zelvo", 60, 5880, 4755, 3915);
     row("Fr_Load", "F_Zelvo", 0, 5460, 4755, 3855);
     row("Fr_Save", "F_Zelvo", 60, 4740, 4755, 3795);
-    for (int k = 0; k <= 32; ++k) {
+    for (int k = 0; k <= kLetters; ++k) {
       row(QStringLiteral("I_Red(%1)").arg(k), "F_Zelvo", 7380, 1000, 780, 780);
       row(QStringLiteral("I_Blu(%1)").arg(k), "F_Zelvo", 7380, 120, 780, 780);
     }
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < kCells; ++i) {
       row(QStringLiteral("I_Slo(%1)").arg(i), "Frame1", 120 + 780 * (i % 4), 240 + 780 * (i / 4),
           720, 720);
     }
     row("I_Slo(16)", "Frame1", 2460, 2580, 720, 720);
     row("Label7", "FrVybor", 180, 240, 1815, 375);
     row("Frame2", "FrVybor", 120, 600, 1275, 1395);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kLevels; ++i) {
       row(QStringLiteral("LabUrov(%1)").arg(i), "Frame2", 120 + 360 * (i % 3), 240 + 360 * (i / 3),
           315, 315);
     }
     row("Frame3", "FrVybor", 1500, 600, 3075, 1395);
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < kGamesPerLevel; ++i) {
       row(QStringLiteral("LabGame(%1)").arg(i), "Frame3", 120 + 360 * (i % 8), 240 + 360 * (i / 8),
           315, 315);
     }
@@ -540,7 +540,7 @@ class WindowTest : public QObject {
     QCOMPARE(QFontInfo(font).family(), u"Liberation Sans"_qs);
   }
 
-  void commandLabelsStartFlatInTheTitleTextColour() {
+  void commandLabelsStartFlatInTheTitleTextColor() {
     Game game;
     for (const char* name : {"L_Bybor", "L_Save", "L_Load", "L_Rulez", "L_Tabl", "LabPod"}) {
       ui::Label* command = game.label(name);

@@ -40,7 +40,7 @@ constexpr double kRimWidth = 2;   // the bevel between the edge and the flat fac
 // The letter sits on a cap band from y 12 to 35, half the tile, centred.
 constexpr double kCapHeight = 23;
 constexpr double kBaseline = 35;
-// Screen tests read a tile's colour from an 8-unit square at each corner, 4 to 12 units in from
+// Screen tests read a tile's color from an 8-unit square at each corner, 4 to 12 units in from
 // the tile's edges; the letter and its shadow never reach into these squares.
 constexpr double kSampleFrom = 4;
 constexpr double kSampleTo = 12;
@@ -55,22 +55,22 @@ constexpr double kMinCondense = 0.78;
 constexpr int kFontPixels = 100;
 constexpr double kStemPerPixel = 0.144;
 
-struct Colours {
+struct Colors {
   QColor edge;
-  QColor rim_top;
-  QColor rim_bottom;
-  QColor face_top;
-  QColor face_bottom;
-  QColor letter_shade;  // the shadow under the letter
+  QColor rimTop;
+  QColor rimBottom;
+  QColor faceTop;
+  QColor faceBottom;
+  QColor letterShade;  // the shadow under the letter
 };
 
 // Red means the letter is in its place. Both are kept strongly saturated and far apart in hue so
 // that no player and no screen test can mix them up; the blue is deeper than the board's
 // highlight background (48, 140, 198) so a blue tile stands out from it.
-const Colours kRed{QColor(104, 8, 14),  QColor(246, 120, 116), QColor(148, 14, 20),
-                   QColor(222, 38, 42), QColor(200, 24, 30),   QColor(96, 0, 6)};
-const Colours kBlue{QColor(10, 28, 78),  QColor(112, 160, 236), QColor(16, 42, 116),
-                    QColor(38, 92, 194), QColor(24, 68, 166),   QColor(6, 20, 66)};
+const Colors kRed{QColor(104, 8, 14),  QColor(246, 120, 116), QColor(148, 14, 20),
+                  QColor(222, 38, 42), QColor(200, 24, 30),   QColor(96, 0, 6)};
+const Colors kBlue{QColor(10, 28, 78),  QColor(112, 160, 236), QColor(16, 42, 116),
+                   QColor(38, 92, 194), QColor(24, 68, 166),   QColor(6, 20, 66)};
 
 [[noreturn]] void Fail(const QString& why) {
   std::fprintf(stderr, "render_assets: %s\n", qPrintable(why));
@@ -169,18 +169,18 @@ double WeightLean(const QPainterPath& glyph) {
 // The glyph in tile units, with its capitals on the band and centred across the tile between
 // the middle of its ink and its centre of weight: the ink alone leaves Г looking pushed left,
 // the weight alone pushes it too far right.
-QPainterPath PlaceGlyph(const QPainterPath& glyph, double lean, const Band& band, double glyph_cap,
+QPainterPath PlaceGlyph(const QPainterPath& glyph, double lean, const Band& band, double glyphCap,
                         double condense, double shrink) {
   constexpr double kOpticalPull = 0.4;
-  const double cap_scale = band.cap / glyph_cap;
-  const double across = cap_scale * condense * shrink;
-  QTransform to_size;
-  to_size.scale(across, cap_scale * shrink);
-  QPainterPath sized = to_size.map(glyph);
+  const double capScale = band.cap / glyphCap;
+  const double across = capScale * condense * shrink;
+  QTransform toSize;
+  toSize.scale(across, capScale * shrink);
+  QPainterPath sized = toSize.map(glyph);
   if (condense < 1) {
     // Narrowing thins the upright stems only; widening every stem by what it lost keeps a
     // narrowed Щ as heavy as the Ш beside it on the board.
-    const double lost = kStemPerPixel * kFontPixels * cap_scale * shrink * (1 - condense);
+    const double lost = kStemPerPixel * kFontPixels * capScale * shrink * (1 - condense);
     sized = sized.united(sized.translated(lost, 0));
   }
   const double middle = sized.boundingRect().center().x() + kOpticalPull * lean * across;
@@ -197,12 +197,12 @@ double GlyphCap(const QFont& font) {
 // A board letter in tile units: as large as the band allows, but never over a sample square.
 QPainterPath FitLetter(const QFont& font, QChar letter) {
   const QPainterPath glyph = GlyphPath(font, letter);
-  const double glyph_cap = GlyphCap(font);
+  const double glyphCap = GlyphCap(font);
   const double lean = WeightLean(glyph);
   double condense = 1;
   double shrink = 1;
   QPainterPath path;
-  auto place = [&] { path = PlaceGlyph(glyph, lean, Band{}, glyph_cap, condense, shrink); };
+  auto place = [&] { path = PlaceGlyph(glyph, lean, Band{}, glyphCap, condense, shrink); };
   auto clear = [&] { return !TouchesSamples(Footprint(path)); };
   place();
   while (!clear() && condense > kMinCondense) {
@@ -235,27 +235,26 @@ QLinearGradient Vertical(double from, double to, const QColor& top, const QColor
 
 // One tile in tile units: a dark edge, a bevelled rim lit from above, a flat face with a gentle
 // gradient, and the letter in white with a drop shadow under it.
-void PaintTile(QPainter& painter, const Colours& colours, const Shape& shape,
+void PaintTile(QPainter& painter, const Colors& colors, const Shape& shape,
                const QPainterPath* letter) {
   painter.setPen(Qt::NoPen);
-  painter.setBrush(colours.edge);
+  painter.setBrush(colors.edge);
   painter.drawPath(RoundedSquare(0, shape.radius));
 
-  const double rim_inset = shape.edge;
+  const double rimInset = shape.edge;
   if (shape.rim > 0) {
-    painter.setBrush(Vertical(rim_inset, kUnits - rim_inset, colours.rim_top, colours.rim_bottom));
-    painter.drawPath(RoundedSquare(rim_inset, shape.radius - rim_inset));
+    painter.setBrush(Vertical(rimInset, kUnits - rimInset, colors.rimTop, colors.rimBottom));
+    painter.drawPath(RoundedSquare(rimInset, shape.radius - rimInset));
   }
 
-  const double face_inset = shape.edge + shape.rim;
-  painter.setBrush(
-      Vertical(face_inset, kUnits - face_inset, colours.face_top, colours.face_bottom));
-  painter.drawPath(RoundedSquare(face_inset, shape.radius - face_inset));
+  const double faceInset = shape.edge + shape.rim;
+  painter.setBrush(Vertical(faceInset, kUnits - faceInset, colors.faceTop, colors.faceBottom));
+  painter.drawPath(RoundedSquare(faceInset, shape.radius - faceInset));
 
   if (letter == nullptr) {
     return;
   }
-  QColor shadow = colours.letter_shade;
+  QColor shadow = colors.letterShade;
   shadow.setAlpha(190);
   painter.setBrush(shadow);
   painter.drawPath(letter->translated(0, shape.drop));
@@ -315,13 +314,13 @@ QPainterPath GridFit(QPainterPath letter, double pixel) {
   constexpr int kSteps = 4000;
   const QPointF down(ink.center().x(), ink.top() - pixel);
   const QPointF across(ink.left() - pixel, ink.top() + ink.height() * 0.72);
-  const auto fit_y = SnapMap(
+  const auto fitY = SnapMap(
       Crossings(letter, down, QPointF(0, (ink.height() + 2 * pixel) / kSteps), kSteps), pixel);
-  const auto fit_x = SnapMap(
+  const auto fitX = SnapMap(
       Crossings(letter, across, QPointF((ink.width() + 2 * pixel) / kSteps, 0), kSteps), pixel);
   for (int i = 0; i < letter.elementCount(); ++i) {
     const QPainterPath::Element element = letter.elementAt(i);
-    letter.setElementPositionAt(i, fit_x(element.x), fit_y(element.y));
+    letter.setElementPositionAt(i, fitX(element.x), fitY(element.y));
   }
   return letter;
 }
@@ -340,12 +339,12 @@ void Save(const QImage& canvas, const QString& path) {
   }
 }
 
-QImage RenderTile(int pixels, const Colours& colours, const QPainterPath& letter) {
+QImage RenderTile(int pixels, const Colors& colors, const QPainterPath& letter) {
   QImage image = NewCanvas(pixels);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(pixels / kUnits, pixels / kUnits);
-  PaintTile(painter, colours, Shape{}, &letter);
+  PaintTile(painter, colors, Shape{}, &letter);
   return image;
 }
 
@@ -410,10 +409,10 @@ int main(int argc, char** argv) {
     const QChar capital(0x410 + k - 1);
     const QPainterPath letter = FitLetter(font, capital);
     const QString number = QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
-    for (const auto& [name, colours] : {std::pair{"red", &kRed}, std::pair{"blue", &kBlue}}) {
+    for (const auto& [name, colors] : {std::pair{"red", &kRed}, std::pair{"blue", &kBlue}}) {
       const QString stem = root + QStringLiteral("/tiles/%1-%2").arg(QLatin1String(name), number);
-      Save(RenderTile(48, *colours, letter), stem + QStringLiteral(".png"));
-      Save(RenderTile(96, *colours, letter), stem + QStringLiteral("@2x.png"));
+      Save(RenderTile(48, *colors, letter), stem + QStringLiteral(".png"));
+      Save(RenderTile(96, *colors, letter), stem + QStringLiteral("@2x.png"));
     }
   }
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {

@@ -1,6 +1,6 @@
 #include "window/F_Zelvo.h"
 
-// Returns the six command labels to their normal look: a flat border and the text colour of the
+// Returns the six command labels to their normal look: a flat border and the text color of the
 // hidden label LForeColor, read afresh on every call.
 void F_Zelvo::Label_Comm() {
   for (ui::Label* command : {LabPod, L_Save, L_Load, L_Tabl, L_Rulez, L_Bybor}) {

@@ -85,7 +85,7 @@ void CoverEveryWord(Choice& choice, const std::vector<Candidate>& pool,
   auto usable = [&](std::size_t i) { return choice.Usable(i); };
   for (;;) {
     int rarest = -1;
-    std::size_t rarest_count = 0;
+    std::size_t rarestCount = 0;
     for (std::size_t w = 0; w < dictionary.words.size(); ++w) {
       if (choice.Covered(int(w))) {
         continue;
@@ -94,22 +94,22 @@ void CoverEveryWord(Choice& choice, const std::vector<Candidate>& pool,
       if (count == 0) {
         Fail("no usable square holds " + dictionary.entries[w].word);
       }
-      if (rarest < 0 || count < rarest_count) {
+      if (rarest < 0 || count < rarestCount) {
         rarest = int(w);
-        rarest_count = count;
+        rarestCount = count;
       }
     }
     if (rarest < 0) {
       return;
     }
     std::size_t best = pool.size();
-    std::tuple<int, int, std::uint32_t> best_score{-1, 0, 0};
+    std::tuple<int, int, std::uint32_t> bestScore{-1, 0, 0};
     for (std::size_t i : holding[rarest]) {
       if (choice.Usable(i)) {
         std::tuple<int, int, std::uint32_t> score{choice.Fresh(i), -pool[i].rating.difficulty,
                                                   pool[i].key};
-        if (score > best_score) {
-          best_score = score;
+        if (score > bestScore) {
+          bestScore = score;
           best = i;
         }
       }
@@ -127,8 +127,8 @@ void FillWithFamiliarSquares(Choice& choice, const std::vector<Candidate>& pool)
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     const Candidate& x = pool[a];
     const Candidate& y = pool[b];
-    return std::tuple(x.rating.words_weight, x.rating.difficulty, x.key) <
-           std::tuple(y.rating.words_weight, y.rating.difficulty, y.key);
+    return std::tuple(x.rating.wordsWeight, x.rating.difficulty, x.key) <
+           std::tuple(y.rating.wordsWeight, y.rating.difficulty, y.key);
   });
   for (std::size_t i : order) {
     if (choice.Chosen().size() >= wanted) {

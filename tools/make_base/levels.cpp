@@ -39,23 +39,23 @@ double Median(std::vector<int> v) {
 
 struct Medians {
   double difficulty = 0;
-  double least_swaps = 0;
+  double leastSwaps = 0;
 };
 
 // The difficulties and the least swaps of one level's puzzles, each in ascending order.
 struct Measures {
   std::vector<int> difficulty;
-  std::vector<int> least_swaps;
+  std::vector<int> leastSwaps;
 };
 
 Measures MeasuresOf(const std::vector<std::size_t>& level, const std::vector<Candidate>& pool) {
   Measures m;
   for (std::size_t i : level) {
     m.difficulty.push_back(pool[i].rating.difficulty);
-    m.least_swaps.push_back(pool[i].rating.least_swaps);
+    m.leastSwaps.push_back(pool[i].rating.leastSwaps);
   }
   std::sort(m.difficulty.begin(), m.difficulty.end());
-  std::sort(m.least_swaps.begin(), m.least_swaps.end());
+  std::sort(m.leastSwaps.begin(), m.leastSwaps.end());
   return m;
 }
 
@@ -71,20 +71,20 @@ int TwiceMedian(const std::vector<int>& sorted) {
 // an exchange counts that brings the medians nearer before they move.
 int PairShortfall(const std::vector<int>& lower, const std::vector<int>& upper, int margin,
                   int weight) {
-  const int lower_median = TwiceMedian(lower);
-  const int upper_median = TwiceMedian(upper);
-  const int gap = lower_median + 2 * margin - upper_median;
+  const int lowerMedian = TwiceMedian(lower);
+  const int upperMedian = TwiceMedian(upper);
+  const int gap = lowerMedian + 2 * margin - upperMedian;
   if (gap <= 0) {
     return 0;
   }
-  int wrong_side = 0;
+  int wrongSide = 0;
   for (int v : upper) {
-    wrong_side += 2 * v < lower_median + 2 * margin;
+    wrongSide += 2 * v < lowerMedian + 2 * margin;
   }
   for (int v : lower) {
-    wrong_side += 2 * v > upper_median - 2 * margin;
+    wrongSide += 2 * v > upperMedian - 2 * margin;
   }
-  return weight * gap + wrong_side;
+  return weight * gap + wrongSide;
 }
 
 // How far the levels are from getting harder: each level's median difficulty must lie at least a
@@ -95,8 +95,7 @@ int Shortfall(const std::array<Measures, kLevels + 1>& measures) {
     const Measures& lower = measures[level - 1];
     const Measures& upper = measures[level];
     shortfall += PairShortfall(lower.difficulty, upper.difficulty, 1, 10);
-    shortfall +=
-        PairShortfall(lower.least_swaps, upper.least_swaps, 0, 10 * content::kTenthsPerSwap);
+    shortfall += PairShortfall(lower.leastSwaps, upper.leastSwaps, 0, 10 * content::kTenthsPerSwap);
   }
   return shortfall;
 }
@@ -108,7 +107,7 @@ Medians FreeMedians(const Base& base, int level) {
   for (int game = 1; game <= kGames; ++game) {
     if (!IsFixedSlot(level, game)) {
       difficulty.push_back(base.rating[level][game].difficulty);
-      swaps.push_back(base.rating[level][game].least_swaps);
+      swaps.push_back(base.rating[level][game].leastSwaps);
     }
   }
   return {Median(difficulty), Median(swaps)};
@@ -117,11 +116,11 @@ Medians FreeMedians(const Base& base, int level) {
 }  // namespace
 
 Levels DealIntoLevels(std::vector<std::size_t> puzzles, const std::vector<Candidate>& pool) {
-  auto by_difficulty = [&](std::size_t a, std::size_t b) {
+  auto byDifficulty = [&](std::size_t a, std::size_t b) {
     return std::pair(pool[a].rating.difficulty, pool[a].key) <
            std::pair(pool[b].rating.difficulty, pool[b].key);
   };
-  std::stable_sort(puzzles.begin(), puzzles.end(), by_difficulty);
+  std::stable_sort(puzzles.begin(), puzzles.end(), byDifficulty);
   std::vector<std::size_t> familiar;
   for (std::size_t i : puzzles) {
     if (!HasRareWord(pool[i].rating)) {
@@ -129,7 +128,7 @@ Levels DealIntoLevels(std::vector<std::size_t> puzzles, const std::vector<Candid
     }
   }
   std::stable_sort(familiar.begin(), familiar.end(), [&](std::size_t a, std::size_t b) {
-    return pool[a].rating.words_weight < pool[b].rating.words_weight;
+    return pool[a].rating.wordsWeight < pool[b].rating.wordsWeight;
   });
   Levels levels;
   for (std::size_t i : familiar) {
@@ -197,11 +196,11 @@ void MendLevelOrder(Levels& levels, const std::vector<Candidate>& pool) {
             continue;
           }
           std::swap(lower[a], upper[b]);
-          Measures kept_lower = std::exchange(measures[level], MeasuresOf(lower, pool));
-          Measures kept_upper = std::exchange(measures[level + 1], MeasuresOf(upper, pool));
+          Measures keptLower = std::exchange(measures[level], MeasuresOf(lower, pool));
+          Measures keptUpper = std::exchange(measures[level + 1], MeasuresOf(upper, pool));
           const int shortfall = Shortfall(measures);
-          measures[level] = std::move(kept_lower);
-          measures[level + 1] = std::move(kept_upper);
+          measures[level] = std::move(keptLower);
+          measures[level + 1] = std::move(keptUpper);
           std::swap(lower[a], upper[b]);
           const Exchange option{
               shortfall,
@@ -259,17 +258,17 @@ void PrintLevelTable(const Base& base) {
     for (int game = 1; game <= kGames; ++game) {
       if (!IsFixedSlot(level, game)) {
         const Rating& r = base.rating[level][game];
-        least = std::min(least, r.least_swaps);
-        most = std::max(most, r.least_swaps);
+        least = std::min(least, r.leastSwaps);
+        most = std::max(most, r.leastSwaps);
         for (int grade = content::kEverydayWord; grade <= content::kRareWord; ++grade) {
-          words[grade] += r.words_of_grade[grade];
+          words[grade] += r.wordsOfGrade[grade];
         }
       }
     }
     const Medians m = FreeMedians(base, level);
     char line[96];
     std::snprintf(line, sizeof line, "%5d  %10.2f  %6.1f  %3d  %3d   %8d  %5d  %4d\n", level,
-                  m.difficulty / content::kTenthsPerSwap, m.least_swaps, least, most,
+                  m.difficulty / content::kTenthsPerSwap, m.leastSwaps, least, most,
                   words[content::kEverydayWord], words[content::kKnownWord],
                   words[content::kRareWord]);
     std::cout << line;
@@ -291,7 +290,7 @@ void CheckLevelsGetHarder(const Base& base) {
     if (here.difficulty <= before.difficulty) {
       Fail("the median difficulty does not rise at level " + std::to_string(level));
     }
-    if (here.least_swaps < before.least_swaps) {
+    if (here.leastSwaps < before.leastSwaps) {
       Fail("the median of the least swaps falls at level " + std::to_string(level));
     }
   }

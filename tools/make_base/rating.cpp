@@ -6,20 +6,20 @@ namespace make_base {
 
 Rating Rate(const Square& sq, const Dictionary& dictionary, SwapCounter& counter) {
   Rating r;
-  r.least_swaps = counter.Solve(sq);
+  r.leastSwaps = counter.Solve(sq);
   r.misplaced = 16 - StartInPlace(sq);
   for (const Word& w : WordsOf(sq)) {
-    ++r.words_of_grade[dictionary.GradeOf(w)];
+    ++r.wordsOfGrade[dictionary.GradeOf(w)];
   }
-  const int known = r.words_of_grade[content::kKnownWord];
-  const int rare = r.words_of_grade[content::kRareWord];
-  r.words_weight = content::WordsWeight(known, rare);
-  r.difficulty = content::Difficulty(r.least_swaps, known, rare, r.misplaced);
+  const int known = r.wordsOfGrade[content::kKnownWord];
+  const int rare = r.wordsOfGrade[content::kRareWord];
+  r.wordsWeight = content::WordsWeight(known, rare);
+  r.difficulty = content::Difficulty(r.leastSwaps, known, rare, r.misplaced);
   return r;
 }
 
 bool HasRareWord(const Rating& r) {
-  return r.words_of_grade[content::kRareWord] > 0;
+  return r.wordsOfGrade[content::kRareWord] > 0;
 }
 
 }  // namespace make_base

@@ -10,11 +10,11 @@ namespace make_base {
 
 // How a puzzle plays: the swaps it takes, its words' grades and what they make of its difficulty.
 struct Rating {
-  int least_swaps = 0;
-  int misplaced = 0;                    // letters out of place in the start layout
-  std::array<int, 4> words_of_grade{};  // by grade 1..3, among its eight words
-  int words_weight = 0;                 // what its words add to the difficulty
-  int difficulty = 0;                   // in tenths of a swap
+  int leastSwaps = 0;
+  int misplaced = 0;                  // letters out of place in the start layout
+  std::array<int, 4> wordsOfGrade{};  // by grade 1..3, among its eight words
+  int wordsWeight = 0;                // what its words add to the difficulty
+  int difficulty = 0;                 // in tenths of a swap
 };
 
 // Rates a puzzle as it plays from its sorted start layout.

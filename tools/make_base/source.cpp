@@ -34,7 +34,7 @@ std::string BaseSource(const Base& base, const Dictionary& dictionary) {
     for (int game = 1; game <= kGames; ++game) {
       const Rating& r = base.rating[level][game];
       out << "        " << Literal(base.puzzle[level][game]) << ",  // game " << game
-          << ", least swaps " << r.least_swaps << ", difficulty "
+          << ", least swaps " << r.leastSwaps << ", difficulty "
           << r.difficulty / content::kTenthsPerSwap << "." << r.difficulty % content::kTenthsPerSwap
           << "\n";
     }

@@ -81,7 +81,7 @@ std::vector<Square> FindSquares(const std::vector<Word>& words) {
   }
   std::vector<Square> found;
   Square sq{};
-  auto columns_ok = [&](int depth) {
+  auto columnsOk = [&](int depth) {
     for (int c = 0; c < 4; ++c) {
       unsigned code = 0;
       for (int r = 0; r <= depth; ++r) {
@@ -106,7 +106,7 @@ std::vector<Square> FindSquares(const std::vector<Word>& words) {
       for (int i = 0; i < 4; ++i) {
         sq[depth * 4 + i] = w[i];
       }
-      if (columns_ok(depth)) {
+      if (columnsOk(depth)) {
         self(self, depth + 1);
       }
     }
