@@ -28,7 +28,7 @@ class PaintCounter : public QObject {
 // The number of letters already in their places.
 int InPlace(const QString& board, const QString& puzzle) {
   int n = 0;
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < kCells; ++i) {
     n += board[i] == puzzle[i] ? 1 : 0;
   }
   return n;
@@ -53,10 +53,10 @@ class BoardBench : public QObject {
     // no question of the next game stops the loop.
     int a = 0;
     int b = -1;
-    for (int j = 1; j < 16 && b < 0; ++j) {
+    for (int j = 1; j < kCells && b < 0; ++j) {
       QString swapped = start;
       std::swap(swapped[a], swapped[j]);
-      if (start[a] != start[j] && InPlace(swapped, puzzle) < 16) {
+      if (start[a] != start[j] && InPlace(swapped, puzzle) < kCells) {
         b = j;
       }
     }
