@@ -129,6 +129,7 @@ inline const QString kTooManyMoves =
 inline const QString kNameBoxTip = QStringLiteral(" Имя Игрока ");
 inline const QString kNameBoxName = QStringLiteral("Имя Игрока");
 inline const QString kNameBoxText = QStringLiteral("ИГРОК");
+inline const QString kNameBoxPrompt = QStringLiteral("Имя игрока");
 inline const QString kOkButton = QStringLiteral("OK");
 inline const QString kNameTooLong = QStringLiteral("Только  8 знаков !");
 

@@ -26,7 +26,8 @@ class F_Zelvo : public ui::Form {
   // The tests' way to the private steps of the game; the game itself never uses it.
   friend class ZelvoTestAccess;
 
-  // window/layout.cpp: the controls of the design, built once.
+  // The controls of the design, built once: window/build_window.cpp, selection/build_selection.cpp,
+  // window/build_save_panels.cpp, window/build_player.cpp; their events wired in window/events.cpp.
   void BuildWindow();
   void BuildBoard();
   void BuildSelectionPanel();

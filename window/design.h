@@ -8,7 +8,7 @@
 
 #include <optional>
 
-// The vocabulary of the window's design tables: the named colours, and how a label looks.
+// The vocabulary of the window's design tables: the named colors, and how a label looks.
 namespace design {
 
 inline const QColor kDarkBlue(0, 0, 192);
@@ -23,7 +23,7 @@ inline QColor TitleBar() {
 inline QColor TitleText() {
   return ui::SystemColor(ui::SystemColour::TitleText);
 }
-inline QColor WindowColour() {
+inline QColor WindowColor() {
   return ui::SystemColor(ui::SystemColour::Window);
 }
 inline QColor ToolTipBack() {
@@ -40,6 +40,15 @@ inline constexpr ui::FontStyle kBold{true, false};
 inline constexpr ui::FontStyle kItalic{false, true};
 inline constexpr ui::FontStyle kBoldItalic{true, true};
 
+// The columns of the save panel and the records table, from the left: name, level, game, moves,
+// rating; their places are the same in both.
+inline constexpr int kColumns = 5;
+inline constexpr int kColumnLefts[kColumns] = {180, 1620, 2100, 2940, 3780};
+inline constexpr int kColumnWidths[kColumns] = {1455, 495, 855, 855, 855};
+
+// The rows of the records table: the current game, then up to eight saved games.
+inline constexpr int kRecordRows = 9;
+
 struct Place {
   int left;
   int top;
@@ -52,7 +61,7 @@ enum class Border { None, Flat, Sunken };
 // How a label looks, said as the design table says it:
 //   Look(kRed, kWhite).Sunken().In(Arial(15.75, kBold)).Tip(" Количество Ходов ")
 struct LabelLook {
-  std::optional<QColor> fore;  // none: the toolkit's text colour
+  std::optional<QColor> fore;  // none: the toolkit's text color
   std::optional<QColor> back;  // none: transparent
   Border border = Border::None;
   QFont font = ui::DialogFont();
@@ -81,7 +90,7 @@ struct LabelLook {
   }
 };
 
-// Text colour on a background; a missing background is transparent.
+// Text color on a background; a missing background is transparent.
 inline LabelLook Look(std::optional<QColor> fore, std::optional<QColor> back) {
   LabelLook look;
   look.fore = fore;

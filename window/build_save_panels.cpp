@@ -1,0 +1,104 @@
+// The controls of the records table, the load panel and the save panel, as the design places
+// them in twips. The save panel's two rows of headers and cells share the columns of the records
+// table; the records table's headers and the save panel's lower row are numbered from the right,
+// their last element standing under the name.
+
+#include "game/texts.h"
+#include "window/F_Zelvo.h"
+#include "window/design.h"
+
+using namespace design;
+
+namespace {
+
+// The element that stands in the given column, of a row numbered from the right from first to
+// first + 4.
+int FromTheRight(int first, int column) {
+  return first + kColumns - 1 - column;
+}
+
+}  // namespace
+
+void F_Zelvo::BuildRecordsPanel() {
+  const QColor titleText = TitleText();
+  Label10 = MakeLabel(Fr_Tabl, "Label10", {180, 240, 1335, 375}, texts::kRecordsTitle,
+                      Look(titleText, kTransparent).In(Arial(12, kBold)).Left());
+  const QString captions[kColumns] = {texts::kNameHeader, texts::kLevelHeaderShort,
+                                      texts::kGameHeader, texts::kMovesHeader,
+                                      texts::kRatingHeader};
+  for (int c = 0; c < kColumns; ++c) {
+    const int n = FromTheRight(kColumns, c);
+    Label2[n] =
+        MakeLabel(Fr_Tabl, Indexed("Label2", n), {kColumnLefts[c], 600, kColumnWidths[c], 255},
+                  captions[c], Look(titleText, kTransparent).Flat());
+  }
+  // The current game's row in black, the best saved game's in dark red, the others dark blue.
+  for (int r = 0; r < kRecordRows; ++r) {
+    const int top = r == 0 ? 840 : 960 + 300 * r;
+    const QColor text = r == 0 ? kBlack : r == 1 ? kDarkRed : kDarkBlue;
+    const LabelLook cell = Look(text, kWhite).Flat().In(Arial(12, kBold));
+    auto cellIn = [&](const char* column, int c, const LabelLook& look) {
+      return MakeLabel(Fr_Tabl, Indexed(column, r), {kColumnLefts[c], top, kColumnWidths[c], 315},
+                       texts::kCellPlaceholder, look);
+    };
+    LabIma[r] = cellIn("LabIma", 0, LabelLook(cell).Left());
+    LabUro[r] = cellIn("LabUro", 1, cell);
+    LabGam[r] = cellIn("LabGam", 2, cell);
+    LabHod[r] = cellIn("LabHod", 3, cell);
+    LabRay[r] = cellIn("LabRay", 4, cell);
+  }
+}
+
+void F_Zelvo::BuildLoadPanel() {
+  Label8 = MakeLabel(Fr_Load, "Label8", {180, 240, 1155, 375}, texts::kLoadTitle,
+                     Look(TitleText(), kTransparent).In(Arial(12, kBold)).Left());
+  ListLoad = new ui::ListBox(Fr_Load);
+  ListLoad->setObjectName(QStringLiteral("ListLoad"));
+  ListLoad->setForeColor(kDarkBlue);
+  ListLoad->place(120, 840, 4515, 1485);
+  ListLoad->setAccessibleName(texts::kSavedGames);
+  LabChto = MakeLabel(Fr_Load, "LabChto", {840, 2580, 3075, 375}, texts::kLoadQuestion,
+                      Look(kDarkRed, kWhite).Sunken().In(Arial(12, kBold)));
+  C_LoadYes = MakeButton(Fr_Load, "C_LoadYes", {840, 3180, 1095, 375}, texts::kYesButton);
+  C_LoadNo = MakeButton(Fr_Load, "C_LoadNo", {2820, 3180, 1095, 375}, texts::kNoButton);
+}
+
+void F_Zelvo::BuildSavePanel() {
+  const QColor titleText = TitleText();
+  Label1 = MakeLabel(Fr_Save, "Label1", {180, 240, 1155, 375}, texts::kSaveTitle,
+                     Look(titleText, kTransparent).In(Arial(12, kBold)).Left());
+  const QString captions[kColumns] = {texts::kNameHeader, texts::kLevelHeader, texts::kGameHeader,
+                                      texts::kMovesHeader, texts::kRatingHeader};
+  for (int c = 0; c < kColumns; ++c) {
+    Label2[c] =
+        MakeLabel(Fr_Save, Indexed("Label2", c), {kColumnLefts[c], 840, kColumnWidths[c], 315},
+                  captions[c], Look(titleText, kTransparent).Flat());
+  }
+  for (int c = 0; c < kColumns; ++c) {
+    Label3[c] =
+        MakeLabel(Fr_Save, Indexed("Label3", c), {kColumnLefts[c], 1140, kColumnWidths[c], 315},
+                  texts::kCellPlaceholder, Look(kBlack, kWhite).Flat().In(Arial(12, kBold)));
+  }
+  // The lower row, by column from the left: name, level and game dark blue, the moves dark red,
+  // the rating white on dark blue.
+  const QColor window = WindowColor();
+  const LabelLook lower[kColumns] = {
+      Look(kDarkBlue, window).Flat().In(Arial(12, kBold)),
+      Look(kDarkBlue, window).Flat().In(Arial(12, kBold)),
+      Look(kDarkBlue, window).Flat().In(Arial(12, kBold)),
+      Look(kDarkRed, window).Flat().In(Arial(12, kBold)),
+      Look(kWhite, kDarkBlue).Flat().In(Arial(12, kBold)),
+  };
+  for (int c = kColumns - 1; c >= 0; --c) {
+    const int n = FromTheRight(kColumns, c);
+    Label3[n] =
+        MakeLabel(Fr_Save, Indexed("Label3", n), {kColumnLefts[c], 1440, kColumnWidths[c], 315},
+                  texts::kCellPlaceholder, lower[c]);
+  }
+  Label5 = MakeLabel(Fr_Save, "Label5", {60, 1980, 4635, 375}, texts::kNameTakenAtStart,
+                     Look(titleText, kTransparent).In(Arial(12, kBoldItalic)));
+  Label4 = MakeLabel(Fr_Save, "Label4", {840, 2460, 3075, 375}, texts::kSaveQuestion,
+                     Look(kDarkRed, kWhite).Sunken().In(Arial(12, kBold)));
+  C_SaveYes = MakeButton(Fr_Save, "C_SaveYes", {840, 3120, 1095, 375}, texts::kYesButton);
+  C_SaveNo = MakeButton(Fr_Save, "C_SaveNo", {2820, 3120, 1095, 375}, texts::kNoButton);
+}

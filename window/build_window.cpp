@@ -1,0 +1,121 @@
+// The controls that stand on the window itself, as the design places them in twips: the player's
+// name, the move count, the rating and its bar, the six commands, the tiles, the board and the
+// frames of the panels.
+
+#include "assets/pixels.h"
+#include "game/board.h"
+#include "game/hints.h"
+#include "game/rating.h"
+#include "game/texts.h"
+#include "ui/codes.h"
+#include "window/F_Zelvo.h"
+#include "window/design.h"
+
+#include <QIcon>
+
+using namespace design;
+
+namespace {
+
+// The tile of letter k (1 for А) in the given color; the tiles are 48 pixels square, with drawings
+// for twice the density beside them.
+QString Tile(const char* color, int k) {
+  return QStringLiteral(":/tiles/%1-%2.png")
+      .arg(QLatin1String(color))
+      .arg(k, 2, 10, QLatin1Char('0'));
+}
+
+// The board's cells stand 780 twips apart, each 720 wide and high, the first at 120, 240 in the
+// board's frame; the hidden spare cell stands below the right end of the last row.
+constexpr int kCellPitch = 780;
+constexpr Place kSpareCellPlace{2460, 2580, kCellWidth, kCellWidth};
+
+Place CellPlace(int cell) {
+  return {120 + kCellPitch * (cell % kSide), 240 + kCellPitch * (cell / kSide), kCellWidth,
+          kCellWidth};
+}
+
+}  // namespace
+
+void F_Zelvo::BuildWindow() {
+  setObjectName(QStringLiteral("F_Zelvo"));
+  setClientSize(4860, 3915);
+  setBackColor(TitleBar());
+  setCaption(texts::kWindowCaption);
+  setWindowIcon(QIcon(QPixmap::fromImage(
+      QImage(kIcon32, kIcon32Width, kIcon32Height, QImage::Format_ARGB32_Premultiplied))));
+
+  const QColor titleText = TitleText();
+  LabPlayer = MakeLabel(this, "LabPlayer", {3480, 120, 1335, 375}, texts::kPlayerCaption,
+                        Look(titleText, TitleBar()).In(Arial(12, kBold)).Tip(texts::kPlayerTip));
+  L_Och = MakeLabel(this, "L_Och", {3540, 480, 1215, 375}, texts::kMovesCaption,
+                    Look(kRed, kWhite).Sunken().In(Arial(15.75, kBold)).Tip(texts::kMovesTip));
+  for (int i = 0; i < kBarSegments; ++i) {
+    L_Ray[i] = MakeLabel(this, Indexed("L_Ray", i), {3540 + 60 * i, 960, 75, 375}, {},
+                         Look(kDefault, kDarkBlue));
+  }
+  // Laid after the segments, so the rating is written over the bar.
+  L_NRay =
+      MakeLabel(this, "L_NRay", {3540, 960, 1215, 375}, texts::kRatingCaption,
+                Look(kWhite, kTransparent).Sunken().In(Arial(15.75, kBold)).Tip(texts::kRatingTip));
+
+  const LabelLook commandLook = Look(titleText, kTransparent).Flat().In(MsSansSerif(9.75));
+  auto command = [&](const char* name, Place place, const QString& caption, const QString& tip) {
+    return MakeLabel(this, name, place, caption, LabelLook(commandLook).Tip(tip));
+  };
+  L_Bybor = command("L_Bybor", {3540, 1440, 1215, 315}, texts::kChooseCommand, texts::kChooseTip);
+  L_Save = command("L_Save", {3540, 1860, 1215, 315}, texts::kSaveCommand, texts::kSaveTip);
+  L_Load = command("L_Load", {3540, 2280, 1215, 315}, texts::kLoadCommand, texts::kLoadTip);
+  L_Rulez = command("L_Rulez", {3540, 2700, 1215, 315}, texts::kRulesCommand, texts::kRulesTip);
+  L_Tabl = command("L_Tabl", {3540, 3120, 1215, 315}, texts::kRecordsCommand, texts::kRecordsTip);
+  LabPod = command("LabPod", {60, 3540, 4695, 315}, texts::kHintCaption, texts::kHintTip);
+  LForeColor = MakeLabel(this, "LForeColor", {5280, 120, 375, 315}, texts::kForeColorCaption,
+                         Look(titleText, TitleBar()).Sunken());
+  LForeColor->hide();
+
+  // The hidden tiles, red and blue, one of each for every letter; the cells take their pictures
+  // from them by the letter in their tags.
+  for (int k = 0; k <= kLetters; ++k) {
+    I_Red[k] = MakeImage(this, Indexed("I_Red", k), {7380, 1000, 780, 780}, Border::Sunken);
+    I_Blu[k] = MakeImage(this, Indexed("I_Blu", k), {7380, 120, 780, 780}, Border::Sunken);
+    I_Red[k]->hide();
+    I_Blu[k]->hide();
+    if (k > 0) {
+      const QString letter(QChar(char16_t(kFirstLetter + k - 1)));
+      I_Red[k]->setTag(letter);
+      I_Blu[k]->setTag(letter);
+      I_Red[k]->setPicture(ui::Picture::FromFile(Tile("red", k)));
+      I_Blu[k]->setPicture(ui::Picture::FromFile(Tile("blue", k)));
+    }
+  }
+  I_Blu[0]->setTag(QStringLiteral(" "));
+
+  Frame1 = MakePanel(this, "Frame1", {60, 0, 3315, 3435});
+  // The panels lie above the board and every label; each is moved over the board when shown.
+  const QFont bold = Arial(12, kBold);
+  FrVybor = MakePanel(this, "FrVybor", {60, 6540, 4755, 3855}, {}, bold);
+  Fr_Tabl = MakePanel(this, "Fr_Tabl", {60, 5880, 4755, 3915}, {}, bold);
+  Fr_Load = MakePanel(this, "Fr_Load", {0, 5460, 4755, 3855}, {}, bold);
+  Fr_Save = MakePanel(this, "Fr_Save", {60, 4740, 4755, 3795}, {}, bold);
+  FrPlayer = MakePanel(this, "FrPlayer", {0, 4200, 4755, 3855}, {}, bold);
+  for (ui::Frame* panel : {FrVybor, Fr_Tabl, Fr_Load, Fr_Save, FrPlayer}) {
+    panel->hide();
+  }
+  // Under the panels and over everything else: while a panel is shown, no point of the board or
+  // of the command labels takes a click, even below the save panel, which is shorter than they
+  // reach.
+  PanelCover = new ui::Cover(this, {FrVybor, Fr_Tabl, Fr_Load, Fr_Save, FrPlayer});
+  PanelCover->setObjectName(QStringLiteral("PanelCover"));
+  PanelCover->place(60, 0, 4695, 3855);
+  PanelCover->stackUnder(FrVybor);
+}
+
+void F_Zelvo::BuildBoard() {
+  for (int i = 0; i <= kSpareCell; ++i) {
+    const Place place = i == kSpareCell ? kSpareCellPlace : CellPlace(i);
+    I_Slo[i] = MakeImage(Frame1, Indexed("I_Slo", i), place, Border::Flat);
+    I_Slo[i]->setMousePointer(ui::kArrowPointer);
+    I_Slo[i]->setToolTipText(texts::kPickTip);
+  }
+  I_Slo[kSpareCell]->hide();
+}
