@@ -24,8 +24,7 @@ void GameLook(ui::Label* label, bool picked) {
 
 // Opens the panel over the board with the game in play picked.
 void F_Zelvo::L_Bybor_Click() {
-  FrVybor->moveTo(60, 0);
-  FrVybor->show();
+  design::ShowOverBoard(FrVybor);
   SelLevel = CurLevel;
   SelGame = CurGame;
   MarkSolvedGames();

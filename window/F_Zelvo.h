@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/ModZelvo.h"
+#include "game/rating.h"
 #include "save/SaveRec.h"
 #include "save/savefile.h"
 #include "save/savestate.h"
 #include "ui/controls.h"
+#include "window/design.h"
 
 #include <array>
 #include <memory>
@@ -141,12 +143,12 @@ class F_Zelvo : public ui::Form {
   // The save file while a panel holds it open, from its opening to its "Да" or "Нет".
   std::unique_ptr<savefile::SaveFile> OpenFile;
 
-  // Table 1: on the window.
+  // The controls on the window itself, and the frames of the panels.
   ui::Frame* Frame1 = nullptr;
   ui::Label* LabPlayer = nullptr;
   ui::Label* L_Och = nullptr;
   ui::Label* L_NRay = nullptr;
-  std::array<ui::Label*, 20> L_Ray{};
+  std::array<ui::Label*, kBarSegments> L_Ray{};
   ui::Label* L_Bybor = nullptr;
   ui::Label* L_Save = nullptr;
   ui::Label* L_Load = nullptr;
@@ -162,47 +164,48 @@ class F_Zelvo : public ui::Form {
   // Not of the design: the see-through cover that keeps the board and the command labels out of
   // reach while a panel is shown.
   ui::Cover* PanelCover = nullptr;
-  std::array<ui::Image*, 33> I_Red{};
-  std::array<ui::Image*, 33> I_Blu{};
+  // The tiles of every letter, 1 for А to 32 for Я; element 0 has none.
+  std::array<ui::Image*, kLetters + 1> I_Red{};
+  std::array<ui::Image*, kLetters + 1> I_Blu{};
 
-  // Table 2: the board; cell 16 is the hidden spare cell.
-  std::array<ui::Image*, 17> I_Slo{};
+  // The board's cells and, last, the hidden spare cell.
+  std::array<ui::Image*, kSpareCell + 1> I_Slo{};
 
-  // Table 3: selection.
+  // The selection panel.
   ui::Label* Label7 = nullptr;
   ui::Frame* Frame2 = nullptr;
-  std::array<ui::Label*, 9> LabUrov{};
+  std::array<ui::Label*, kLevels> LabUrov{};
   ui::Frame* Frame3 = nullptr;
-  std::array<ui::Label*, 24> LabGame{};
+  std::array<ui::Label*, kGamesPerLevel> LabGame{};
   ui::Label* LabUrGam = nullptr;
   ui::Button* ComVybYes = nullptr;
   ui::Button* ComVybNo = nullptr;
 
-  // Table 4: records. Label2(0..4) stand in the save panel, Label2(5..9) here.
+  // The records table. Label2(0..4) stand in the save panel, Label2(5..9) here.
   ui::Label* Label10 = nullptr;
-  std::array<ui::Label*, 10> Label2{};
-  std::array<ui::Label*, 9> LabIma{};
-  std::array<ui::Label*, 9> LabUro{};
-  std::array<ui::Label*, 9> LabGam{};
-  std::array<ui::Label*, 9> LabHod{};
-  std::array<ui::Label*, 9> LabRay{};
+  std::array<ui::Label*, 2 * design::kColumns> Label2{};
+  std::array<ui::Label*, design::kRecordRows> LabIma{};
+  std::array<ui::Label*, design::kRecordRows> LabUro{};
+  std::array<ui::Label*, design::kRecordRows> LabGam{};
+  std::array<ui::Label*, design::kRecordRows> LabHod{};
+  std::array<ui::Label*, design::kRecordRows> LabRay{};
 
-  // Table 5: loading.
+  // The load panel.
   ui::Label* Label8 = nullptr;
   ui::ListBox* ListLoad = nullptr;
   ui::Label* LabChto = nullptr;
   ui::Button* C_LoadYes = nullptr;
   ui::Button* C_LoadNo = nullptr;
 
-  // Table 6: saving.
+  // The save panel.
   ui::Label* Label1 = nullptr;
-  std::array<ui::Label*, 10> Label3{};
+  std::array<ui::Label*, 2 * design::kColumns> Label3{};
   ui::Label* Label5 = nullptr;
   ui::Label* Label4 = nullptr;
   ui::Button* C_SaveYes = nullptr;
   ui::Button* C_SaveNo = nullptr;
 
-  // Table 7: player name, rules and about.
+  // The name panel, which is also the rules panel.
   ui::TextBox* T_Igr = nullptr;
   ui::Button* ComOK = nullptr;
   ui::Label* Lab8zn = nullptr;

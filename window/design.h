@@ -100,6 +100,15 @@ inline LabelLook Look(std::optional<QColor> fore, std::optional<QColor> back) {
 inline constexpr std::nullopt_t kTransparent = std::nullopt;
 inline constexpr std::nullopt_t kDefault = std::nullopt;
 
+// Every panel is shown in one place, over the board and the commands, where the board's frame
+// begins.
+inline constexpr int kPanelLeft = 60;
+inline constexpr int kPanelTop = 0;
+inline void ShowOverBoard(ui::Frame* panel) {
+  panel->moveTo(kPanelLeft, kPanelTop);
+  panel->show();
+}
+
 // A label of the design, named for tests and screen readers as the design names it.
 ui::Label* MakeLabel(QWidget* parent, const QString& name, Place place, const QString& caption,
                      const LabelLook& look);

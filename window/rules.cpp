@@ -1,11 +1,11 @@
 #include "window/F_Zelvo.h"
+#include "window/design.h"
 
 // The rules panel is the name panel again, with the name controls hidden.
 void F_Zelvo::L_Rulez_Click() {
-  FrPlayer->moveTo(60, 0);
   ComOK->hide();
   T_Igr->hide();
-  FrPlayer->show();
+  design::ShowOverBoard(FrPlayer);
   for (ui::Label* line : Label6) {
     line->show();
   }

@@ -9,8 +9,7 @@ using namespace ModZelvo;
 // Start-up: runs once, before the window is first shown.
 void F_Zelvo::Form_Load() {
   // The name entry covers the board until a name is accepted.
-  FrPlayer->moveTo(60, 0);
-  FrPlayer->show();
+  design::ShowOverBoard(FrPlayer);
   T_Igr->setText(QString());
   T_Igr->setFocus();
 
