@@ -2,7 +2,6 @@
 // numbers in rows of three, the twenty-four game numbers in rows of eight, what is picked, and
 // the two buttons.
 
-#include "content/tables.h"
 #include "game/texts.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
@@ -14,9 +13,17 @@ namespace {
 constexpr int kLevelsInARow = 3;
 constexpr int kGamesInARow = 8;
 
-// Number i of a grid of numbers 360 twips apart, the first at 120, 240 in its frame.
-Place NumberPlace(int i, int inARow) {
-  return {120 + 360 * (i % inARow), 240 + 360 * (i / inARow), 315, 315};
+// The numbers 1.. of a grid, 360 twips apart with the first at 120, 240 in their frame, each
+// named for a screen reader by its spoken form.
+template <std::size_t N>
+void BuildNumbers(std::array<ui::Label*, N>& numbers, ui::Frame* frame, const char* name,
+                  int inARow, const QColor& back, const QString& spoken) {
+  for (int i = 0; i < int(N); ++i) {
+    numbers[i] = MakeLabel(
+        frame, Indexed(name, i), {120 + 360 * (i % inARow), 240 + 360 * (i / inARow), 315, 315},
+        QString::number(i + 1), Look(kWhite, back).Sunken().In(Arial(12, kBold)));
+    numbers[i]->setAccessibleName(spoken.arg(i + 1));
+  }
 }
 
 }  // namespace
@@ -27,20 +34,10 @@ void F_Zelvo::BuildSelectionPanel() {
                      Look(titleText, kTransparent).In(Arial(12, kBold)).Left());
   Frame2 =
       MakePanel(FrVybor, "Frame2", {120, 600, 1275, 1395}, texts::kLevelsFrame, Arial(12, kBold));
-  for (int i = 0; i < kLevels; ++i) {
-    LabUrov[i] =
-        MakeLabel(Frame2, Indexed("LabUrov", i), NumberPlace(i, kLevelsInARow),
-                  QString::number(i + 1), Look(kWhite, kDarkRed).Sunken().In(Arial(12, kBold)));
-    LabUrov[i]->setAccessibleName(texts::kLevelName.arg(i + 1));
-  }
+  BuildNumbers(LabUrov, Frame2, "LabUrov", kLevelsInARow, kDarkRed, texts::kLevelName);
   Frame3 =
       MakePanel(FrVybor, "Frame3", {1500, 600, 3075, 1395}, texts::kGamesFrame, Arial(12, kBold));
-  for (int i = 0; i < kGamesPerLevel; ++i) {
-    LabGame[i] =
-        MakeLabel(Frame3, Indexed("LabGame", i), NumberPlace(i, kGamesInARow),
-                  QString::number(i + 1), Look(kWhite, kDarkBlue).Sunken().In(Arial(12, kBold)));
-    LabGame[i]->setAccessibleName(texts::kGameName.arg(i + 1));
-  }
+  BuildNumbers(LabGame, Frame3, "LabGame", kGamesInARow, kDarkBlue, texts::kGameName);
   LabUrGam = MakeLabel(FrVybor, "LabUrGam", {120, 2280, 4455, 375}, texts::kNothingPicked,
                        Look(kDefault, kWhite).Sunken().In(Arial(12, kBoldItalic)));
   ComVybYes = MakeButton(FrVybor, "ComVybYes", {1080, 3000, 1095, 375}, texts::kChooseButton);
