@@ -1,5 +1,6 @@
 #include "ui/TextBox.h"
 
+#include "ui/codes.h"
 #include "ui/look.h"
 
 #include <QKeyEvent>
@@ -15,16 +16,16 @@ class CharacterFilter : public QValidator {
 
   State validate(QString& input, int& pos) const override {
     QString kept;
-    int new_pos = pos;
+    int newPos = pos;
     for (qsizetype i = 0; i < input.size(); ++i) {
       if (keep_(input[i])) {
         kept += input[i];
       } else if (i < pos) {
-        --new_pos;
+        --newPos;
       }
     }
     input = kept;
-    pos = new_pos;
+    pos = newPos;
     return Acceptable;
   }
 
@@ -79,7 +80,7 @@ void TextBox::setCharacterFilter(std::function<bool(QChar)> keep) {
 void TextBox::keyPressEvent(QKeyEvent* event) {
   int code = 0;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    code = 13;
+    code = kEnterKey;
   } else if (!event->text().isEmpty()) {
     code = event->text().at(0).unicode();
   }

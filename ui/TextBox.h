@@ -9,7 +9,7 @@
 namespace ui {
 
 // A one-line text box. Change runs after every change of the text, typed or set by code; KeyPress
-// receives the character code of each key typed (13 for Enter) before the box takes the key.
+// receives the character code of each key typed (kEnterKey for Enter) before the box takes the key.
 class TextBox : public QLineEdit {
  public:
   explicit TextBox(QWidget* parent);

@@ -1,5 +1,7 @@
 #include "ui/look.h"
 
+#include "ui/codes.h"
+
 #include <qdrawutil.h>
 #include <QApplication>
 #include <QFontMetrics>
@@ -45,13 +47,13 @@ QFont DialogFont() {
 
 Qt::CursorShape PointerShape(int pointer) {
   switch (pointer) {
-    case 5:
+    case kFourWayPointer:
       return Qt::SizeAllCursor;
-    case 7:
+    case kNorthSouthPointer:
       return Qt::SizeVerCursor;
-    case 9:
+    case kWestEastPointer:
       return Qt::SizeHorCursor;
-    case 12:
+    case kNoDropPointer:
       return Qt::ForbiddenCursor;
     default:
       return Qt::ArrowCursor;

@@ -29,8 +29,8 @@ struct FontStyle {
 QFont Font(Face face, double points, FontStyle style = {});
 QFont DialogFont();
 
-// Mouse pointers by the values the game uses: 0 or 1 arrow, 5 four-way, 7 north-south,
-// 9 west-east, 12 no-drop.
+// The shape of a mouse pointer by its code (ui/codes.h); every code but the hint mode's shapes
+// is the arrow.
 Qt::CursorShape PointerShape(int pointer);
 
 // The text colour of a text box or a list, kept out of the disabled group so that a disabled

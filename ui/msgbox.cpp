@@ -1,5 +1,6 @@
 #include "ui/msgbox.h"
 
+#include "game/texts.h"
 #include "ui/look.h"
 
 #include <QApplication>
@@ -89,8 +90,8 @@ int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, con
     box.exec();
     return kOk;
   }
-  QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(texts::kYesButton, QMessageBox::YesRole);
+  QPushButton* no = box.addButton(texts::kNoButton, QMessageBox::NoRole);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
   MakeRoomForTitle(box, title);
