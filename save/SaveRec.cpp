@@ -12,6 +12,16 @@ namespace {
 
 constexpr const char* kCodePage = "windows-1251";
 
+// Where each field stands in the record: the name's bytes first, then the four counters of two
+// bytes each, then the rating's eight.
+constexpr int kGameAt = kNameLength;
+constexpr int kLevelAt = kGameAt + 2;
+constexpr int kGoodMovesAt = kLevelAt + 2;
+constexpr int kAllMovesAt = kGoodMovesAt + 2;
+constexpr int kRatingAt = kAllMovesAt + 2;
+constexpr int kRatingBytes = 8;
+static_assert(kRatingAt + kRatingBytes == kRecordLength);
+
 void PutLittle16(char* at, qint16 value) {
   const auto u = quint16(value);
   at[0] = char(u & 0xFF);
@@ -28,14 +38,14 @@ RecordBytes ToBytes(const SaveRec& rec) {
   RecordBytes bytes{};
   QStringEncoder encode(kCodePage);
   const QByteArray name = encode.encode(rec.Name.all());
-  std::memcpy(bytes.data(), name.constData(), 8);
-  PutLittle16(&bytes[8], rec.Game);
-  PutLittle16(&bytes[10], rec.Level);
-  PutLittle16(&bytes[12], rec.GoodMoves);
-  PutLittle16(&bytes[14], rec.AllMoves);
+  std::memcpy(bytes.data(), name.constData(), kNameLength);
+  PutLittle16(&bytes[kGameAt], rec.Game);
+  PutLittle16(&bytes[kLevelAt], rec.Level);
+  PutLittle16(&bytes[kGoodMovesAt], rec.GoodMoves);
+  PutLittle16(&bytes[kAllMovesAt], rec.AllMoves);
   const auto rating = std::bit_cast<quint64>(rec.Rating);
-  for (int i = 0; i < 8; ++i) {
-    bytes[16 + i] = char((rating >> (8 * i)) & 0xFF);
+  for (int i = 0; i < kRatingBytes; ++i) {
+    bytes[kRatingAt + i] = char((rating >> (8 * i)) & 0xFF);
   }
   return bytes;
 }
@@ -43,17 +53,17 @@ RecordBytes ToBytes(const SaveRec& rec) {
 SaveRec FromBytes(const RecordBytes& bytes) {
   SaveRec rec;
   QStringDecoder decode(kCodePage);
-  const QString name = decode.decode(QByteArrayView(bytes.data(), 8));
-  for (int i = 0; i < 8; ++i) {
+  const QString name = decode.decode(QByteArrayView(bytes.data(), kNameLength));
+  for (int i = 0; i < kNameLength; ++i) {
     rec.Name.at(i) = i < name.size() ? name[i].unicode() : u' ';
   }
-  rec.Game = GetLittle16(&bytes[8]);
-  rec.Level = GetLittle16(&bytes[10]);
-  rec.GoodMoves = GetLittle16(&bytes[12]);
-  rec.AllMoves = GetLittle16(&bytes[14]);
+  rec.Game = GetLittle16(&bytes[kGameAt]);
+  rec.Level = GetLittle16(&bytes[kLevelAt]);
+  rec.GoodMoves = GetLittle16(&bytes[kGoodMovesAt]);
+  rec.AllMoves = GetLittle16(&bytes[kAllMovesAt]);
   quint64 rating = 0;
-  for (int i = 0; i < 8; ++i) {
-    rating |= quint64(quint8(bytes[16 + i])) << (8 * i);
+  for (int i = 0; i < kRatingBytes; ++i) {
+    rating |= quint64(quint8(bytes[kRatingAt + i])) << (8 * i);
   }
   rec.Rating = std::bit_cast<double>(rating);
   return rec;

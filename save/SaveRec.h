@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/FixedText.h"
+#include "content/tables.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -9,7 +9,7 @@
 
 // One saved game, field by field in the order of the save file (the game comes before the level).
 struct SaveRec {
-  FixedText<8> Name;  // blank-padded to 8 characters
+  NameText Name;  // blank-padded to its eight characters
   qint16 Game = 0;
   qint16 Level = 0;
   qint16 GoodMoves = 0;

@@ -15,7 +15,7 @@ bool CountersFit(int goodMoves, int allMoves) {
   return goodMoves <= kMostMoves && allMoves <= kMostMoves;
 }
 
-qint16 LastWithName(const FixedText<8>& name, std::span<const SaveRec> recs, int count) {
+qint16 LastWithName(const NameText& name, std::span<const SaveRec> recs, int count) {
   qint16 found = 0;
   for (int n = 1; n <= count && n < int(recs.size()); ++n) {
     if (recs[n].Name == name) {

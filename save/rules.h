@@ -13,14 +13,14 @@
 
 namespace savefile {
 
-// The game's table of records: element 0 is the current game, elements 1.. the file's records in
-// file order, and the last element the scratch room of the records table's sort.
-using RecordTable = std::array<SaveRec, 1000>;
-
 // The save and load panels read up to 999 records; the records table needs the last element for
 // its sort, so it reads one record fewer.
 inline constexpr int kMostRecords = 999;
-inline constexpr int kMostRecordsInTable = 998;
+inline constexpr int kMostRecordsInTable = kMostRecords - 1;
+
+// The game's table of records: element 0 is the current game, elements 1.. the file's records in
+// file order, and the last element the scratch room of the records table's sort.
+using RecordTable = std::array<SaveRec, kMostRecords + 1>;
 
 // Whether a record is one that a game could have written: a level and game of the series, both
 // counters at least 1 and a finite rating. Only such records are offered for loading.
@@ -32,7 +32,7 @@ bool CountersFit(int goodMoves, int allMoves);
 
 // The number of the last of records 1..count whose name is the given one, all eight characters
 // compared exactly; 0 when none has it. The search runs on past a match, so the last one wins.
-qint16 LastWithName(const FixedText<8>& name, std::span<const SaveRec> recs, int count);
+qint16 LastWithName(const NameText& name, std::span<const SaveRec> recs, int count);
 
 // What the save panel showed the player: the record of the same name it offered to overwrite
 // (number 0 for none) and that record as it was read.

@@ -5,6 +5,7 @@
 // rest of the state.
 
 #include "save/SaveRec.h"
+#include "save/rules.h"
 
 #include <QtGlobal>
 
@@ -16,7 +17,7 @@ struct FileState {
   qint16 FileNo = 0;
   qint16 RecCount = 0;
   qint16 SameNameRec = 0;
-  std::array<SaveRec, 1000> Recs{};
+  savefile::RecordTable Recs{};
   // Whether the load panel holds a pick, so that "Да" knows without reading its prompt.
   bool LoadPickHeld = false;
 };

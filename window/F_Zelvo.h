@@ -11,6 +11,9 @@
 #include <array>
 #include <memory>
 
+// A row of the save panel, by column from the left: name, level, game, moves, rating.
+using SaveRow = std::array<ui::Label*, design::kColumns>;
+
 // The game's one window. Its event handlers and private procedures do all the work on the state of
 // ModZelvo, the game's part and the save file panels' part, calling the rules of game/ and
 // painting what they decide; their definitions live in the folder of the room they belong to. Every
@@ -29,7 +32,7 @@ class F_Zelvo : public ui::Form {
   friend class ZelvoTestAccess;
 
   // The controls of the design, built once: window/build_window.cpp, selection/build_selection.cpp,
-  // window/build_save_panels.cpp, window/build_player.cpp; their events wired in window/events.cpp.
+  // save/panels/build_panels.cpp, window/build_player.cpp; their events wired in window/events.cpp.
   void BuildWindow();
   void BuildBoard();
   void BuildSelectionPanel();
@@ -93,7 +96,9 @@ class F_Zelvo : public ui::Form {
   // save/panels/savepanel.cpp
   void L_Save_Click();
   void ShowSaveChoice();
-  void ShowSaveRow(const std::array<ui::Label*, 5>& row, const SaveRec& rec);
+  SaveRow UpperSaveRow() const;
+  SaveRow LowerSaveRow() const;
+  void ShowSaveRow(const SaveRow& row, const SaveRec& rec);
   void FindSameName();
   void C_SaveYes_Click();
   void C_SaveNo_Click();

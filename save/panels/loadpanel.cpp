@@ -2,22 +2,18 @@
 // puzzle.
 
 #include "game/ModZelvo.h"
+#include "game/texts.h"
 #include "save/rules.h"
 #include "save/savestate.h"
 #include "ui/text.h"
 #include "window/F_Zelvo.h"
+#include "window/design.h"
 
 using namespace ModZelvo;
 
-namespace {
-
-const QString kPrompt = QStringLiteral("Ч т о   з а г р у з и т ь ?");
-
-}  // namespace
-
+// Opens the panel over the board with the loadable games of the file listed.
 void F_Zelvo::L_Load_Click() {
-  Fr_Load->moveTo(60, 0);
-  Fr_Load->show();
+  design::ShowOverBoard(Fr_Load);
   // A record that no game could have written is left out of the list; each entry keeps the
   // number of its record.
   ListLoad->clearList();
@@ -31,11 +27,12 @@ void F_Zelvo::L_Load_Click() {
       ListLoad->addItem(Recs[n].Name.text(), n);
     }
   }
-  LabChto->setCaption(kPrompt);
+  LabChto->setCaption(texts::kLoadQuestion);
   LoadPickHeld = false;
   // The file stays open until the player answers.
 }
 
+// A game picked in the list is named in the prompt.
 void F_Zelvo::ListLoad_Click() {
   LabChto->setCaption(TrimBlanks(ListLoad->text()));
   // The record before the picked one, so that "Да" adds one.
@@ -67,6 +64,7 @@ void F_Zelvo::C_LoadYes_Click() {
   Label_Comm();
 }
 
+// Closes the panel and the file; the game in play goes on.
 void F_Zelvo::C_LoadNo_Click() {
   Fr_Load->hide();
   CloseSaveFile();

@@ -2,19 +2,22 @@
 // opened, counted and read, with a plain word to the player when the file fails them.
 
 #include "game/ModZelvo.h"
+#include "game/texts.h"
 #include "save/rules.h"
 #include "save/savefile.h"
 #include "save/savestate.h"
 #include "window/F_Zelvo.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace ModZelvo;
 
 namespace {
 
 qint16 Field(int value) {
-  return qint16(std::clamp(value, -32768, 32767));
+  return qint16(std::clamp<int>(value, std::numeric_limits<qint16>::min(),
+                                std::numeric_limits<qint16>::max()));
 }
 
 }  // namespace
@@ -33,12 +36,12 @@ bool F_Zelvo::OpenAndReadRecords(bool forSaving, int most) {
   OpenFile =
       savefile::SaveFile::Open(forSaving ? savefile::Access::ReadWrite : savefile::Access::Read);
   if (!OpenFile) {
-    FileTrouble(QStringLiteral("Файл записей dorvik.sav не удается открыть или создать."));
+    FileTrouble(texts::kFileWontOpen);
     return false;
   }
   FileNo = 1;
   if (!ReadRecords(most)) {
-    FileTrouble(QStringLiteral("Файл записей dorvik.sav не удается прочитать."));
+    FileTrouble(texts::kFileWontRead);
     return false;
   }
   return true;
@@ -64,7 +67,7 @@ void F_Zelvo::CloseSaveFile() {
 // Tells the player what went wrong with the file and closes it; the caller then closes its panel.
 void F_Zelvo::FileTrouble(const QString& text) {
   CloseSaveFile();
-  ui::MsgBox(this, text, ui::Buttons::Ok, ui::Icon::Exclamation, QStringLiteral(" ВНИМАНИЕ !"));
+  ui::MsgBox(this, text, ui::Buttons::Ok, ui::Icon::Exclamation, texts::kWarningTitle);
 }
 
 // After the last game of the series the program ends once the save panel is answered.

@@ -3,16 +3,19 @@
 
 #include "game/ModZelvo.h"
 #include "game/rating.h"
+#include "game/texts.h"
 #include "save/rules.h"
 #include "save/savestate.h"
 #include "ui/text.h"
 #include "window/F_Zelvo.h"
+#include "window/design.h"
 
 using namespace ModZelvo;
 
+// Opens the table over the board: the current game in the first row, then the saved games with
+// the most good moves first.
 void F_Zelvo::L_Tabl_Click() {
-  Fr_Tabl->moveTo(60, 0);
-  Fr_Tabl->show();
+  design::ShowOverBoard(Fr_Tabl);
   FillCurrentRecord();
   if (!OpenAndReadRecords(false, savefile::kMostRecordsInTable)) {
     Fr_Tabl->hide();
@@ -22,12 +25,12 @@ void F_Zelvo::L_Tabl_Click() {
   savefile::SortByGoodMoves(Recs, RecCount);
   // A row past the last record gets an empty element, whose empty name hides the row,
   // whatever an earlier, longer file left in Recs.
-  for (int r = 0; r <= 8; ++r) {
+  for (int r = 0; r < design::kRecordRows; ++r) {
     for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
       cell->setCaption(QString());
     }
   }
-  for (int r = 0; r <= 8; ++r) {
+  for (int r = 0; r < design::kRecordRows; ++r) {
     const SaveRec rec = r <= RecCount ? Recs[r] : SaveRec{};
     LabIma[r]->setCaption(TrimBlanks(rec.Name.text()));
     LabUro[r]->setCaption(QString::number(rec.Level));
@@ -35,7 +38,7 @@ void F_Zelvo::L_Tabl_Click() {
     LabHod[r]->setCaption(QString::number(rec.GoodMoves));
     LabRay[r]->setCaption(RatingText(rec.Rating));
   }
-  for (int r = 0; r <= 8; ++r) {
+  for (int r = 0; r < design::kRecordRows; ++r) {
     const bool shown = !LabIma[r]->caption().isEmpty();
     for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
       cell->setVisible(shown);

@@ -3,27 +3,29 @@
 
 #include "game/ModZelvo.h"
 #include "game/rating.h"
+#include "game/texts.h"
 #include "save/rules.h"
 #include "save/savefile.h"
 #include "save/savestate.h"
 #include "ui/text.h"
 #include "window/F_Zelvo.h"
+#include "window/design.h"
 
 #include <algorithm>
 
 using namespace ModZelvo;
 
+// Opens the panel over the board, with the current game and any saved game of the same name.
 void F_Zelvo::L_Save_Click() {
   // A counter beyond its field in the file cannot be saved; nothing is opened or written.
   if (!savefile::CountersFit(GoodMoves, AllMoves)) {
-    ui::MsgBox(this, QStringLiteral("Ходов больше 32767: такую игру записать нельзя."),
-               ui::Buttons::Ok, ui::Icon::Exclamation, QStringLiteral(" ВНИМАНИЕ !"));
+    ui::MsgBox(this, texts::kTooManyMoves, ui::Buttons::Ok, ui::Icon::Exclamation,
+               texts::kWarningTitle);
     Label_Comm();
     EndIfFinishing();
     return;
   }
-  Fr_Save->moveTo(60, 0);
-  Fr_Save->show();
+  design::ShowOverBoard(Fr_Save);
   FillCurrentRecord();
   if (!OpenAndReadRecords(true, savefile::kMostRecords)) {
     Fr_Save->hide();
@@ -43,22 +45,31 @@ void F_Zelvo::ShowSaveChoice() {
     cell->show();
   }
   if (SameNameRec > 0) {
-    Label5->setCaption(QStringLiteral("Запись с таким именем уже есть !"));
-    Label4->setCaption(QStringLiteral("П е р е п и с а т ь ?"));
-    ShowSaveRow({Label3[0], Label3[1], Label3[2], Label3[3], Label3[4]}, Recs[SameNameRec]);
-    ShowSaveRow({Label3[9], Label3[8], Label3[7], Label3[6], Label3[5]}, Recs[0]);
+    Label5->setCaption(texts::kNameTaken);
+    Label4->setCaption(texts::kOverwriteQuestion);
+    ShowSaveRow(UpperSaveRow(), Recs[SameNameRec]);
+    ShowSaveRow(LowerSaveRow(), Recs[0]);
   } else {
-    Label5->setCaption(QStringLiteral("Запись под именем - ") + TrimBlanks(PlayerName.text()));
-    Label4->setCaption(QStringLiteral("С о х р а н и т ь ?"));
-    ShowSaveRow({Label3[0], Label3[1], Label3[2], Label3[3], Label3[4]}, Recs[0]);
-    for (int n = 5; n <= 9; ++n) {
-      Label3[n]->hide();
+    Label5->setCaption(texts::kSavedUnder + TrimBlanks(PlayerName.text()));
+    Label4->setCaption(texts::kSaveQuestion);
+    ShowSaveRow(UpperSaveRow(), Recs[0]);
+    for (ui::Label* cell : LowerSaveRow()) {
+      cell->hide();
     }
   }
 }
 
-// A row of the panel: name, level, game, moves, rating.
-void F_Zelvo::ShowSaveRow(const std::array<ui::Label*, 5>& row, const SaveRec& rec) {
+// The panel's two rows, by column from the left: name, level, game, moves, rating. The lower row
+// is numbered from the right.
+SaveRow F_Zelvo::UpperSaveRow() const {
+  return {Label3[0], Label3[1], Label3[2], Label3[3], Label3[4]};
+}
+
+SaveRow F_Zelvo::LowerSaveRow() const {
+  return {Label3[9], Label3[8], Label3[7], Label3[6], Label3[5]};
+}
+
+void F_Zelvo::ShowSaveRow(const SaveRow& row, const SaveRec& rec) {
   row[0]->setCaption(rec.Name.text());
   row[1]->setCaption(QString::number(rec.Level));
   row[2]->setCaption(QString::number(rec.Game));
@@ -74,9 +85,9 @@ void F_Zelvo::C_SaveYes_Click() {
   const savefile::ShownChoice shown{SameNameRec, Recs[SameNameRec]};
   bool saved = false;
   if (!OpenFile->Lock()) {
-    FileTrouble(QStringLiteral("Файл записей dorvik.sav занят: игра не сохранена."));
+    FileTrouble(texts::kFileBusy);
   } else if (!ReadRecords(savefile::kMostRecords)) {
-    FileTrouble(QStringLiteral("Файл записей dorvik.sav не удается прочитать: игра не сохранена."));
+    FileTrouble(texts::kFileWontReadAgain);
   } else {
     FindSameName();
     switch (savefile::DecideSave(shown, SameNameRec, Recs[SameNameRec], RecCount)) {
@@ -86,7 +97,7 @@ void F_Zelvo::C_SaveYes_Click() {
         ShowSaveChoice();
         return;
       case savefile::SaveStep::Full:
-        FileTrouble(QStringLiteral("В файле записей уже 999 игр: новая запись не поместится."));
+        FileTrouble(texts::kFileFull);
         break;
       case savefile::SaveStep::Overwrite:
       case savefile::SaveStep::Append: {
@@ -95,8 +106,7 @@ void F_Zelvo::C_SaveYes_Click() {
         if (saved) {
           RecCount = std::max(RecCount, number);
         } else {
-          FileTrouble(
-              QStringLiteral("В файл записей dorvik.sav не удается записать: игра не сохранена."));
+          FileTrouble(texts::kFileWontWrite);
         }
         break;
       }
@@ -117,6 +127,7 @@ void F_Zelvo::FindSameName() {
   SameNameRec = savefile::LastWithName(Recs[0].Name, Recs, RecCount);
 }
 
+// Closes the panel and the file unwritten.
 void F_Zelvo::C_SaveNo_Click() {
   Fr_Save->hide();
   CloseSaveFile();
