@@ -10,9 +10,6 @@ using namespace design;
 
 namespace {
 
-constexpr int kLevelsInARow = 3;
-constexpr int kGamesInARow = 8;
-
 // The numbers 1.. of a grid, 360 twips apart with the first at 120, 240 in their frame, each
 // named for a screen reader by its spoken form.
 template <std::size_t N>

@@ -106,7 +106,7 @@ void F_Zelvo::BuildWindow() {
   // reach.
   PanelCover = new ui::Cover(this, {FrVybor, Fr_Tabl, Fr_Load, Fr_Save, FrPlayer});
   PanelCover->setObjectName(QStringLiteral("PanelCover"));
-  PanelCover->place(60, 0, 4695, 3855);
+  PanelCover->place(kPanelLeft, kPanelTop, 4695, 3855);
   PanelCover->stackUnder(FrVybor);
 }
 

@@ -46,6 +46,12 @@ inline constexpr int kColumns = 5;
 inline constexpr int kColumnLefts[kColumns] = {180, 1620, 2100, 2940, 3780};
 inline constexpr int kColumnWidths[kColumns] = {1455, 495, 855, 855, 855};
 
+// The selection panel's numbers stand in grids of three rows: the levels three to a row, the
+// games eight, side by side.
+inline constexpr int kLevelsInARow = 3;
+inline constexpr int kGamesInARow = 8;
+inline constexpr int kNumberRows = 3;
+
 // The rows of the records table: the current game, then up to eight saved games.
 inline constexpr int kRecordRows = 9;
 

@@ -5,7 +5,11 @@
 // through its own click handler, so that a key does exactly what the mouse does.
 
 #include "game/ModZelvo.h"
+#include "game/board.h"
+#include "game/hints.h"
+#include "ui/codes.h"
 #include "window/F_Zelvo.h"
+#include "window/design.h"
 
 #include <algorithm>
 
@@ -14,7 +18,16 @@ using namespace ModZelvo;
 namespace {
 
 // The pointer of cell 0 while it asks for its row, as the hint mode sets it over its right half.
-constexpr int kAsksForTheRow = 9;
+constexpr int kAsksForTheRow = ui::kWestEastPointer;
+
+// Where the pointer would stand over the middle of the left and the right half of cell 0.
+constexpr int kLeftHalfMiddle = kLeftHalfEnd / 2;
+constexpr int kRightHalfMiddle = kLeftHalfEnd + kLeftHalfMiddle;
+constexpr int kCellMiddle = kCellWidth / 2;
+
+using design::kGamesInARow;
+using design::kLevelsInARow;
+using design::kNumberRows;
 
 template <class Array>
 int IndexIn(const Array& controls, const QWidget* control) {
@@ -32,7 +45,7 @@ bool Holds(const QWidget* stop, const QWidget* focused) {
 // board's first cell holds the focus when the name panel comes over it at start-up, so that it
 // takes the focus back once a name is accepted.
 void F_Zelvo::SetupKeys() {
-  for (int i = 0; i < 16; ++i) {
+  for (int i = 0; i < kCells; ++i) {
     I_Slo[i]->setFocusPolicy(Qt::StrongFocus);
   }
   for (ui::Label* command : {L_Bybor, L_Save, L_Load, L_Rulez, L_Tabl, LabPod}) {
@@ -49,7 +62,7 @@ void F_Zelvo::SetupKeys() {
     line->setFocusPolicy(Qt::StrongFocus);
   }
   Label10->setFocusPolicy(Qt::StrongFocus);
-  for (int r = 0; r < 9; ++r) {
+  for (int r = 0; r < design::kRecordRows; ++r) {
     for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
       cell->setFocusPolicy(Qt::StrongFocus);
     }
@@ -88,7 +101,7 @@ QList<QWidget*> F_Zelvo::FocusStops() const {
     }
   } else if (panel == FrVybor) {
     QWidget* game = LabGame[SelGame - 1];
-    for (int i = 0; i < 24 && !game->isEnabled(); ++i) {
+    for (int i = 0; i < kGamesPerLevel && !game->isEnabled(); ++i) {
       game = LabGame[i];
     }
     stops = {LabUrov[SelLevel - 1], game, ComVybYes, ComVybNo};
@@ -154,7 +167,7 @@ void F_Zelvo::Form_KeyDown(int keyCode, int) {
     return;
   }
   const QWidget* focused = focusWidget();
-  if (const int cell = IndexIn(I_Slo, focused); cell >= 0 && cell < 16) {
+  if (const int cell = IndexIn(I_Slo, focused); cell >= 0 && cell < kCells) {
     MoveOverBoard(cell, dx, dy);
   } else if (IndexIn(LabUrov, focused) >= 0 || IndexIn(LabGame, focused) >= 0) {
     MoveOverNumbers(focused, dx, dy);
@@ -180,7 +193,7 @@ void F_Zelvo::CloseByKey() {
     if (!T_Igr->visible()) {
       Label6_Click(0);
     }
-  } else if (HintMode == -1) {
+  } else if (HintMode == kHintOn) {
     LabPod_Click();
   }
 }
@@ -188,7 +201,7 @@ void F_Zelvo::CloseByKey() {
 // One cell over, stopping at the edges. In the hint mode the keys step over the two halves of
 // cell 0 as the pointer does, so that either of its words can be asked.
 void F_Zelvo::MoveOverBoard(int cell, int dx, int dy) {
-  if (HintMode == -1 && cell == 0 && dy == 0) {
+  if (HintMode == kHintOn && cell == 0 && dy == 0) {
     const bool row = I_Slo[0]->mousePointer() == kAsksForTheRow;
     if (dx > 0 && !row) {
       AskCellZeroFor(true);
@@ -199,12 +212,12 @@ void F_Zelvo::MoveOverBoard(int cell, int dx, int dy) {
       return;
     }
   }
-  const int column = cell % 4 + dx;
-  const int row = cell / 4 + dy;
-  if (column < 0 || column > 3 || row < 0 || row > 3) {
+  const int column = cell % kSide + dx;
+  const int row = cell / kSide + dy;
+  if (column < 0 || column >= kSide || row < 0 || row >= kSide) {
     return;
   }
-  FocusCell(row * 4 + column, dx < 0);
+  FocusCell(row * kSide + column, dx < 0);
 }
 
 // The focus on a cell. In the hint mode the cell's tooltip shows at once what a key will ask
@@ -212,7 +225,7 @@ void F_Zelvo::MoveOverBoard(int cell, int dx, int dy) {
 void F_Zelvo::FocusCell(int cell, bool fromTheRight) {
   KeyCell = cell;
   I_Slo[cell]->setFocus(Qt::TabFocusReason);
-  if (HintMode == -1) {
+  if (HintMode == kHintOn) {
     if (cell == 0) {
       AskCellZeroFor(fromTheRight);
     } else {
@@ -224,7 +237,7 @@ void F_Zelvo::FocusCell(int cell, bool fromTheRight) {
 // The reading of cell 0 that the pointer over its right half (the row) or its left half (the
 // column) would give, through the same handler.
 void F_Zelvo::AskCellZeroFor(bool row) {
-  I_Slo_MouseMove(0, {0, 0, row ? 540 : 180, 360});
+  I_Slo_MouseMove(0, {0, 0, row ? kRightHalfMiddle : kLeftHalfMiddle, kCellMiddle});
   I_Slo[0]->showToolTip();
 }
 
@@ -235,20 +248,21 @@ void F_Zelvo::MoveOverNumbers(const QWidget* focused, int dx, int dy) {
   int row = 0;
   int column = 0;
   if (const int level = IndexIn(LabUrov, focused); level >= 0) {
-    row = level / 3;
-    column = level % 3;
+    row = level / kLevelsInARow;
+    column = level % kLevelsInARow;
   } else {
     const int game = IndexIn(LabGame, focused);
-    row = game / 8;
-    column = 3 + game % 8;
+    row = game / kGamesInARow;
+    column = kLevelsInARow + game % kGamesInARow;
   }
   for (;;) {
     row += dy;
     column += dx;
-    if (row < 0 || row > 2 || column < 0 || column > 10) {
+    if (row < 0 || row >= kNumberRows || column < 0 || column >= kLevelsInARow + kGamesInARow) {
       return;
     }
-    ui::Label* next = column < 3 ? LabUrov[row * 3 + column] : LabGame[row * 8 + column - 3];
+    ui::Label* next = column < kLevelsInARow ? LabUrov[row * kLevelsInARow + column]
+                                             : LabGame[row * kGamesInARow + column - kLevelsInARow];
     if (next->isEnabled()) {
       next->setFocus(Qt::TabFocusReason);
       return;
