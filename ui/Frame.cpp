@@ -11,8 +11,8 @@ Frame::Frame(QWidget* parent) : Control<QFrame>(parent) {
   setFrameShape(QFrame::NoFrame);
   // A panel paints all of its rectangle, so what it covers need not be painted.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  back_ = SystemColor(SystemColour::TitleBar);
-  fore_ = SystemColor(SystemColour::TitleText);
+  back_ = SystemColor(DesktopColor::TitleBar);
+  fore_ = SystemColor(DesktopColor::TitleText);
 }
 
 void Frame::setCaption(const QString& caption) {

@@ -7,7 +7,7 @@
 
 namespace ui {
 
-// A panel: a rectangle of its own background colour, edged with an etched line that carries the
+// A panel: a rectangle of its own background color, edged with an etched line that carries the
 // panel's caption in the dialog font, holding other controls. Its children are placed from its
 // top-left corner and inherit its font.
 class Frame : public Control<QFrame> {

@@ -4,8 +4,8 @@
 
 namespace ui {
 
-// A label: a caption drawn as plain text, never as markup, in its text colour, font and
-// alignment. A read of the caption or the text colour returns exactly what was last set. A
+// A label: a caption drawn as plain text, never as markup, in its text color, font and
+// alignment. A read of the caption or the text color returns exactly what was last set. A
 // disabled label shows its caption greyed and gets no mouse events.
 //
 // The caption is always drawn whole: one that its font would carry past the label's edges is

@@ -53,7 +53,7 @@ void ListBox::place(int left, int top, int width, int height) {
 }
 
 void ListBox::setForeColor(const QColor& color) {
-  SetTextColour(this, color);
+  SetTextColor(this, color);
 }
 
 void ListBox::clearList() {

@@ -8,7 +8,7 @@
 namespace ui {
 
 Surface::Surface(QWidget* parent) : Control<QWidget>(parent) {
-  back_ = SystemColor(SystemColour::Window);
+  back_ = SystemColor(DesktopColor::Window);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

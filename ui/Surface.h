@@ -10,7 +10,7 @@ class QPainter;
 namespace ui {
 
 // What labels and images share: an optional border whose look is the Appearance (flat or 3D,
-// switchable while the game runs), and a background colour that a transparent control does not
+// switchable while the game runs), and a background color that a transparent control does not
 // paint. Each paints itself with one painter: background, content, border. While the player is on
 // the keys, the control with the keyboard focus shows a focus mark inside its border, and one
 // raised when focused shows the 3D border as well, whatever its Appearance reads.

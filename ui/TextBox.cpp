@@ -65,7 +65,7 @@ void TextBox::place(int left, int top, int width, int height) {
 }
 
 void TextBox::setForeColor(const QColor& color) {
-  SetTextColour(this, color);
+  SetTextColor(this, color);
 }
 
 void TextBox::setToolTipText(const QString& text) {

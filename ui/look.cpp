@@ -14,16 +14,16 @@
 
 namespace ui {
 
-QColor SystemColor(SystemColour which) {
+QColor SystemColor(DesktopColor which) {
   const QPalette palette = QApplication::palette();
   switch (which) {
-    case SystemColour::TitleBar:
+    case DesktopColor::TitleBar:
       return palette.color(QPalette::Active, QPalette::Highlight);
-    case SystemColour::TitleText:
+    case DesktopColor::TitleText:
       return palette.color(QPalette::Active, QPalette::HighlightedText);
-    case SystemColour::Window:
+    case DesktopColor::Window:
       return palette.color(QPalette::Active, QPalette::Base);
-    case SystemColour::ToolTipBack:
+    case DesktopColor::ToolTipBack:
       return palette.color(QPalette::Active, QPalette::ToolTipBase);
   }
   return {};
@@ -60,7 +60,7 @@ Qt::CursorShape PointerShape(int pointer) {
   }
 }
 
-void SetTextColour(QWidget* widget, const QColor& color) {
+void SetTextColor(QWidget* widget, const QColor& color) {
   QPalette p = widget->palette();
   p.setColor(QPalette::Active, QPalette::Text, color);
   p.setColor(QPalette::Inactive, QPalette::Text, color);

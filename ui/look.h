@@ -9,13 +9,13 @@ class QWidget;
 
 namespace ui {
 
-// The desktop colours the game's design names, read from the application palette each time:
+// The desktop colors the game's design names, read from the application palette each time:
 //   TitleBar    - the background of an active title bar: QPalette::Highlight (active group)
 //   TitleText   - the text on it:                        QPalette::HighlightedText (active group)
 //   Window      - a window's background (edit fields):   QPalette::Base (active group)
 //   ToolTipBack - the background of tooltips:            QPalette::ToolTipBase
-enum class SystemColour { TitleBar, TitleText, Window, ToolTipBack };
-QColor SystemColor(SystemColour which);
+enum class DesktopColor { TitleBar, TitleText, Window, ToolTipBack };
+QColor SystemColor(DesktopColor which);
 
 // The faces of the design. Arial is Liberation Sans; MS Sans Serif, and the toolkit's default
 // dialog font of 8 points, are a plain sans face that shows Cyrillic.
@@ -33,9 +33,9 @@ QFont DialogFont();
 // is the arrow.
 Qt::CursorShape PointerShape(int pointer);
 
-// The text colour of a text box or a list, kept out of the disabled group so that a disabled
+// The text color of a text box or a list, kept out of the disabled group so that a disabled
 // control still shows the desktop's grey.
-void SetTextColour(QWidget* widget, const QColor& color);
+void SetTextColor(QWidget* widget, const QColor& color);
 
 // A tooltip shown as the very characters given, blanks included, never as markup.
 QString PlainToolTip(const QString& text);

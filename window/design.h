@@ -18,16 +18,16 @@ inline const QColor kWhite(255, 255, 255);
 inline const QColor kBlack(0, 0, 0);
 
 inline QColor TitleBar() {
-  return ui::SystemColor(ui::SystemColour::TitleBar);
+  return ui::SystemColor(ui::DesktopColor::TitleBar);
 }
 inline QColor TitleText() {
-  return ui::SystemColor(ui::SystemColour::TitleText);
+  return ui::SystemColor(ui::DesktopColor::TitleText);
 }
 inline QColor WindowColor() {
-  return ui::SystemColor(ui::SystemColour::Window);
+  return ui::SystemColor(ui::DesktopColor::Window);
 }
 inline QColor ToolTipBack() {
-  return ui::SystemColor(ui::SystemColour::ToolTipBack);
+  return ui::SystemColor(ui::DesktopColor::ToolTipBack);
 }
 
 inline QFont Arial(double points, ui::FontStyle style = {}) {
