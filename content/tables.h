@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/FixedText.h"
+#include "content/fixedtext.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // GameState; each name below stands for its member of the one State, so the game reads and writes
 // them by name. The save file's panels keep their part of the state beside it (save/savestate.h).
 
-#include "content/FixedText.h"
+#include "content/fixedtext.h"
 #include "content/tables.h"
 #include "game/board.h"
 

@@ -1,7 +1,7 @@
 #include "ui/accessible.h"
 
-#include "ui/Image.h"
-#include "ui/Label.h"
+#include "ui/image.h"
+#include "ui/label.h"
 #include "ui/reach.h"
 #include "ui/text.h"
 

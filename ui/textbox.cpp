@@ -1,4 +1,4 @@
-#include "ui/TextBox.h"
+#include "ui/textbox.h"
 
 #include "ui/codes.h"
 #include "ui/look.h"

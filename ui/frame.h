@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Control.h"
+#include "ui/control.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ui/ListBox.h"
+#include "ui/listbox.h"
 
 #include "ui/fit.h"
 #include "ui/look.h"

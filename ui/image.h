@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Picture.h"
-#include "ui/Surface.h"
+#include "ui/picture.h"
+#include "ui/surface.h"
 
 namespace ui {
 

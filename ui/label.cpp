@@ -1,4 +1,4 @@
-#include "ui/Label.h"
+#include "ui/label.h"
 
 #include "ui/fit.h"
 

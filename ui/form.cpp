@@ -1,4 +1,4 @@
-#include "ui/Form.h"
+#include "ui/form.h"
 
 #include "ui/accessible.h"
 #include "ui/keyboard.h"

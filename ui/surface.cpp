@@ -1,4 +1,4 @@
-#include "ui/Surface.h"
+#include "ui/surface.h"
 
 #include "ui/keyboard.h"
 

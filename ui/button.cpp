@@ -1,6 +1,6 @@
-#include "ui/Button.h"
+#include "ui/button.h"
 
-#include "ui/Control.h"
+#include "ui/control.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
 

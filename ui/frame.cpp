@@ -1,4 +1,4 @@
-#include "ui/Frame.h"
+#include "ui/frame.h"
 
 #include "ui/look.h"
 #include "ui/reach.h"

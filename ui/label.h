@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Surface.h"
+#include "ui/surface.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/Image.h"
+#include "ui/image.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/Cover.h"
+#include "ui/cover.h"
 
 #include "ui/units.h"
 
