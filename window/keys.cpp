@@ -111,7 +111,7 @@ QList<QWidget*> F_Zelvo::FocusStops() const {
     stops = {C_SaveYes, C_SaveNo};
   } else {
     stops = {Label10};
-    for (int r = 0; r < 9; ++r) {
+    for (int r = 0; r < design::kRecordRows; ++r) {
       stops << LabIma[r] << LabUro[r] << LabGam[r] << LabHod[r] << LabRay[r];
     }
   }
