@@ -6,6 +6,7 @@
 
 #include "save/SaveRec.h"
 #include "save/savefile.h"
+#include "tests/records.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -59,17 +60,6 @@ Names ExtremeNames(const QFont& font) {
     tallest += letters.lowest;
   }
   return {QString(8, letters.widest), tallest};
-}
-
-SaveRec Rec(const QString& name, int level, int game, int good, int all) {
-  SaveRec rec;
-  rec.Name = name;
-  rec.Level = qint16(level);
-  rec.Game = qint16(game);
-  rec.GoodMoves = qint16(good);
-  rec.AllMoves = qint16(all);
-  rec.Rating = (100 * good / all) / 100.0;
-  return rec;
 }
 
 void WriteRecords(const QList<SaveRec>& recs) {

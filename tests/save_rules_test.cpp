@@ -3,6 +3,7 @@
 
 #include "save/SaveRec.h"
 #include "save/rules.h"
+#include "tests/records.h"
 
 #include <QStringEncoder>
 #include <QTest>
@@ -12,17 +13,6 @@
 using namespace savefile;
 
 namespace {
-
-SaveRec Rec(const QString& name, int level, int game, int good, int all, double rating) {
-  SaveRec rec;
-  rec.Name = name;
-  rec.Level = qint16(level);
-  rec.Game = qint16(game);
-  rec.GoodMoves = qint16(good);
-  rec.AllMoves = qint16(all);
-  rec.Rating = rating;
-  return rec;
-}
 
 // A table of records 1.. from "name:good moves" entries; element 0 stays empty.
 RecordTable Table(const QStringList& entries) {

@@ -7,6 +7,7 @@
 #include "game/rating.h"
 #include "save/rules.h"
 #include "save/savefile.h"
+#include "tests/records.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,17 +25,6 @@
 using namespace ModZelvo;
 
 namespace {
-
-SaveRec Rec(const QString& name, int level, int game, int good, int all, double rating) {
-  SaveRec rec;
-  rec.Name = name;
-  rec.Level = qint16(level);
-  rec.Game = qint16(game);
-  rec.GoodMoves = qint16(good);
-  rec.AllMoves = qint16(all);
-  rec.Rating = rating;
-  return rec;
-}
 
 QByteArray Bytes(const SaveRec& rec) {
   const RecordBytes bytes = ToBytes(rec);
