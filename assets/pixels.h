@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The window icon as plain pixels (ARGB32, premultiplied), made from icon/zelvo-32.png at build

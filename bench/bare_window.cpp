@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the game's start-up: the least a Qt Widgets program must do to put a window of
 // the game's size with a lettered board on the screen. It does nothing else, so that what the game
 // spends beyond it is the game's own.

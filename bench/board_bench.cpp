@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game spends on the two things a player waits for after start-up: a swap on the board,
 // from the clicks through the scoring to the repainted window, and the filling of the puzzle base
 // and the dictionary. Runs the real window on the offscreen platform.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures how long a program takes to put its first complete frame on an X screen, and how much
 // memory it held by then.
 //

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Measures the game against the bare Qt window: how soon each shows its first complete frame and
 # how much memory each holds, in runs that alternate in one X server; then the board benchmark.
 #
@@ -15,12 +18,13 @@ quiet_ms=250
 # What the benchmark needs beyond building and playing.
 "$top/tools/deps.sh" bench
 
-# Both programs come from one optimised tree; the tests are on for the window fixture.
+# Both programs come from one optimised tree with the benchmarks on; the tests are on for the
+# window fixture.
 echo "Building an optimised tree in $(basename "$build")/ ..."
 mkdir -p "$build"
 log=$build/bench-build.log
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=ON >"$log" 2>&1 ||
-  { cat "$log" >&2; exit 1; }
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=ON -DZELVO_BENCH=ON \
+  >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 cmake --build "$build" -j "$(nproc)" --target zelvo bare_window firstframe board_bench \
   >>"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }
 game=$build/window/zelvo

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // How hard a puzzle is for a player, as the puzzle base generator orders the levels by it and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The board as letters: which letter stands in each cell, how a puzzle is laid out at its start,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The fixed series of games: level 1 games 1 to 24, then level 2, and so on to level 9, game 24.

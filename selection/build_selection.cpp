@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls of the selection panel, as the design places them in twips: the nine level
 // numbers in rows of three, the twenty-four game numbers in rows of eight, what is picked, and
 // the two buttons.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The panel in which the player picks any level and game and starts it.
 
 #include "game/ModZelvo.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns of the game through Qt's accessibility interfaces.
 
 #include "tests/fixture.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the content generator twice and compares both outputs with the committed file.
 foreach(run 1 2)
   execute_process(COMMAND ${GENERATOR} ${DICTIONARY} ${OUT}.${run}

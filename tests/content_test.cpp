@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the compiled puzzle base and dictionary against every rule the game's content keeps.
 
 #include "content/difficulty.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text of the window is drawn whole inside its control: the captions of the design, the
 // widest name a player can type, the numbers and messages the game puts into its labels, and the
 // entries of the load list; and the name box shows its text in the middle.

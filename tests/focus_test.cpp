@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the keyboard focus goes when panels open and close, and what stays out of reach of the
 // mouse and the keys while a panel covers the board.
 

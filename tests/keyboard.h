@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Keys as a player's keyboard sends them: through the window system into the game's window, so

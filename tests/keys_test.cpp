@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole game by keyboard, offscreen: keys sent through the window system as a player types
 // them, from a given state, and where the focus stands and what the game shows afterwards.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The folders are layers that only look down: the content and the assets, the rules of play, the
 # save file's rules, the toolkit layer, and last the window's rooms (the window, the selection
 # panel and the save, load and records panels). A file may include headers of its own layer and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing through the real cells and labels: picks and swaps with their scoring, the solved
 // question, hints, the command labels' hover look, the rules panel and the exit question.
 

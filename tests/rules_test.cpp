@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the game on plain data, without a window: the start layout of every puzzle, picks
 // and swaps, a move's score and what follows it, the rating and its bar, the next game of the
 // series, the head cells with their words, and the dictionary lookup.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The save file's rules without a window: the record's bytes, the record checks, the same-name
 // search, what "Да" does when the file has changed, and the order of the records table.
 

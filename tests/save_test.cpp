@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saved games with real files in the game's own current folder: the save panel, the load panel
 // and the records table, and the faults of the disk and of other copies of the game they are safe
 // against.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole series, played from start-up through board clicks: every puzzle solved from its start
 // layout, the question asked exactly when the sixteenth letter falls into place, Yes leading to
 // the next game with the counters kept, and the congratulation and the end after the last game.

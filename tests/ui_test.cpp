@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit layer on its own: what the game relies on its controls and message boxes to do.
 
 #include "ui/controls.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as the game opens it: the start-up state, the board set-up of every puzzle, the
 // rating display, the name entry, and every control at its place.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building and playing (deps.sh play), testing (deps.sh test),
 # the benchmarks (deps.sh bench) or the load run of the X tests (deps.sh soak) need, where they
 # are missing. Uses sudo when not run as root.
@@ -6,7 +9,8 @@ set -euo pipefail
 
 play=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
 test=("${play[@]}" xvfb xauth x11-xkb-utils x11-utils xdotool xclip imagemagick openbox wmctrl clang
-  libclang-rt-dev appstream desktop-file-utils file at-spi2-core python3-pyatspi dbus-daemon)
+  libclang-rt-dev appstream desktop-file-utils file at-spi2-core python3-pyatspi dbus-daemon lintian
+  reuse)
 bench=("${play[@]}" xvfb xauth libx11-dev libxdamage-dev libxfixes-dev time)
 soak=("${test[@]}" stress-ng)
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns a picture into C++ source holding its pixels, so that the program shows it without
 // decoding anything:
 //

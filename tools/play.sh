@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds an optimised game and starts it. The save file dorvik.sav lands in the current folder.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

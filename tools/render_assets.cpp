@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the game's pictures: the 64 letter tiles at 48 px and at 96 px, and the window icon.
 //
 //   QT_QPA_PLATFORM=offscreen render_assets <assets folder>

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the game with the sanitizers and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh test
+# Every file of the project says under which licence it stands.
+reuse lint --quiet || { reuse lint; exit 1; }
 jobs=$(nproc)
 
 # Whatever the tests and the tools they run put in the temporary folder goes to one of this run's
@@ -23,7 +28,9 @@ cmake --build build-fuzz -j "$jobs" --target save_fuzz
 ctest --test-dir build-fuzz --output-on-failure
 
 # The optimised game as a desktop installs it: installed, validated, packaged and started.
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_WERROR=ON
+# The program's place is given, so that a tree configured before it moved to games/ follows.
+cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_WERROR=ON \
+  -DCMAKE_INSTALL_BINDIR=games
 cmake --build build-release -j "$jobs"
 bash tests/install/package_test.sh build-release build-release/package-test
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window comes into being: every control of the design is built, its events are wired, and
 // the start-up runs before the window is first shown.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls of the name panel, which is also the rules panel, as the design places them in
 // twips: the name box, its button and its warning, and the five lines of the rules.
 

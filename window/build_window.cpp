@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls that stand on the window itself, as the design places them in twips: the player's
 // name, the move count, the rating and its bar, the six commands, the tiles, the board and the
 // frames of the panels.

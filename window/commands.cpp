@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/F_Zelvo.h"
 
 // Returns the six command labels to their normal look: a flat border and the text color of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each control does when it is clicked, moved over or typed into: every event goes to the
 // handler the design names for it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole game by keyboard. Tab and Shift+Tab go round the board and the six command labels,
 // or round the controls of the panel that is shown; the arrows move over the board and over the
 // numbers of the selection panel; Escape closes a panel as its own cancel does and leaves the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls of the records table, the load panel and the save panel, as the design places
 // them in twips. The save panel's two rows of headers and cells share the columns of the records
 // table; the records table's headers and the save panel's lower row are numbered from the right,

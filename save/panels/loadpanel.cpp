@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The load panel: a saved game is picked from the list and resumed from the start layout of its
 // puzzle.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the three panels of saved games share: the current game as a record, and the save file
 // opened, counted and read, with a plain word to the player when the file fails them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The records table: the current game, and up to eight saved games ordered by good moves. It only
 // reads the file.
 

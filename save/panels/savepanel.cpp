@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The save panel: the current game is written under the player's name, over an earlier game of
 // that name or after the last record.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Keys and clicks that must reach nothing, in a real X server with real key and mouse events: keys
 # after the panel that held the focus was hidden, and a click on the strip of the hint label that
 # the save panel, a little shorter than the others, does not paint over.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The whole game by keys alone, in a real X server: solves level 1, game 1 with the arrows and
 # Space, answers the solved question with Enter and finds level 1, game 2 in the caption, then
 # opens and closes every panel and the hint mode with Tab, Space, Enter and Escape. No click.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared steps of the tests that drive the built game in a real X server. Each test gets its own
 # server on a free display, a fresh current folder for the game (where its save file lands), and
 # an output folder for its screenshots; everything it started is stopped when it ends.

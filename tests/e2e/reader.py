@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A screen reader's side of the game: a client of the desktop's accessibility bus that follows
 the focus and the names it is told of, as a screen reader does, while xdotool presses the keys.
 It reads the focused cell's name after arrow keys and after a swap, and the definition of a hint

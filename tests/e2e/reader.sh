@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A real screen reader's client on the desktop's accessibility bus, in a session bus of its own,
 # in a real X server, with Qt's accessibility bridge on: it reads the focused cell's name after
 # arrow keys and a swap, and the definition of a hint asked by keys (tests/e2e/reader.py).

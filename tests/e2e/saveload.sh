@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Saves a game through real clicks and finds the record's bytes in the file, then loads a game
 # from a prepared file and finds its level and game in the caption.
 source "$(dirname "$0")/lib.sh"

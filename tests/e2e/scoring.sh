@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Scoring against the board the player sees, through real clicks: right after start-up a pick put
 # back on its own cell is no good move, and a swap that puts a letter in place is one. The
 # counters are read from the records the game saves; the name in them is not looked at.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A whole session as a player has it, in a real X server, through real mouse and keyboard events
 # only, ending with a close request from a window manager; it looks only at the screen and at the
 # save file. Screenshots of each panel go to the output folder.

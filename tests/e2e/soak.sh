@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the tests that drive the game in a real X server many times in a row, side by side, while
 # stress-ng keeps every core busy, and counts the failures: these tests must never fail because
 # the machine is slow. Given cores (as taskset takes them, e.g. 0,1), the load and the tests are

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Solves level 1, game 1 with real mouse clicks. No to the question keeps the solved board, all
 # red, in play; an exchange of its two equal П asks again, and Yes leads to the next game, which
 # the caption names.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the game, enters a name, and looks at the board of level 1, game 1 as the player sees it.
 source "$(dirname "$0")/lib.sh"
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Opens the solved question, the exit question and the congratulation under a window manager and
 # finds each title whole in the box's title bar: the same title, drawn by the window manager in a
 # window wide enough for anything, must appear there pixel for pixel, as a cut title does not.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the game as its save file, and runs every panel that reads it: the load
 // panel, loading each game it lists, the records table and the save panel. Whatever the file
 // holds, the game must not crash, read out of bounds, or take over a game it cannot play.

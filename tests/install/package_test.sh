@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs the game as a desktop program from a build folder, checks what a desktop needs with the
-# freedesktop validators, builds the Debian package, unpacks it into a temporary root and starts
-# the installed program there in a real X server.
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs the game from a build folder as a desktop program and checks what a desktop needs with
+# the freedesktop validators; builds the Debian package and checks it with lintian; installs the
+# package into this machine with dpkg, starts the game from its menu entry's command in a real X
+# server, and removes the package again, leaving nothing of it behind. Uses sudo when not root.
 #   package_test.sh <build folder> <output folder>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -15,10 +19,17 @@ fail() {
   exit 1
 }
 
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
 id=org.zelvo.Zelvo
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+
+# A plain install, as `cmake --install` puts the game under a prefix.
 cmake --install "$build" --prefix "$stage/prefix" >/dev/null
-for file in bin/zelvo share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-  share/icons/hicolor/scalable/apps/$id.svg; do
+for file in games/zelvo share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+  share/icons/hicolor/scalable/apps/$id.svg share/man/man6/zelvo.6.gz \
+  share/doc/zelvo/copyright share/doc/zelvo/changelog.gz; do
   [ -f "$stage/prefix/$file" ] || fail "cmake --install did not put $file in place"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -27,9 +38,12 @@ for size in 16 24 32 48 64 128 256; do
 done
 desktop-file-validate "$stage/prefix/share/applications/$id.desktop" ||
   fail "desktop-file-validate refuses the desktop entry"
-appstreamcli validate --no-net "$stage/prefix/share/metainfo/$id.metainfo.xml" ||
+# --strict: a warning or a remark fails as an error does; only the pedantic hints pass.
+appstreamcli validate --pedantic --strict --no-net "$stage/prefix/share/metainfo/$id.metainfo.xml" ||
   fail "appstreamcli refuses the metadata"
 
+# The package, and what Debian's checker finds in it: neither errors nor warnings, and no
+# overrides that hide any.
 (cd "$build" && cpack -G DEB -B "$stage/package" >/dev/null)
 deb=$(ls "$stage"/package/zelvo_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -40,13 +54,65 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation; do
   esac
 done
 cp "$deb" "$out/"
-dpkg -x "$deb" "$stage/root"
-[ -x "$stage/root/usr/bin/zelvo" ] || fail "the package holds no /usr/bin/zelvo"
-[ -f "$stage/root/usr/share/applications/$id.desktop" ] || fail "the package holds no menu entry"
+lint=0
+lintian --fail-on error,warning --display-info --show-overrides "$deb" >"$stage/lintian.txt" 2>&1 ||
+  lint=$?
+grep -v '^running with root privileges' "$stage/lintian.txt" | tee "$out/lintian.txt" || true
+[ $lint -eq 0 ] || fail "lintian finds errors or warnings in the package"
+! grep -q '^O: ' "$out/lintian.txt" || fail "the package overrides lintian tags"
 
-# The installed program, started from its temporary root.
-source "$(dirname "$0")/../e2e/lib.sh" "$stage/root/usr/bin/zelvo" "$out"
-on_exit='rm -rf "$stage"'
+# One version everywhere a player or a packager reads it.
+dpkg -x "$deb" "$stage/root"
+package_version=$(dpkg-deb -f "$deb" Version)
+changelog_version=$(zcat "$stage/root/usr/share/doc/zelvo/changelog.gz" |
+  dpkg-parsechangelog -l - -S Version)
+release_version=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
+  "$stage/root/usr/share/metainfo/$id.metainfo.xml" | head -n 1)
+for shown in "$package_version" "$changelog_version" "$release_version"; do
+  [ "$shown" = "$version" ] || fail "version $shown where the project is $version" \
+    "(package $package_version, changelog $changelog_version, metadata $release_version)"
+done
+
+# Installed into the machine as a player installs it. A zelvo package that is there already is
+# someone's own, and stays untouched.
+if dpkg-query -W -f='${Status}' zelvo 2>/dev/null | grep -q 'install ok installed'; then
+  fail "a zelvo package is installed on this machine already; remove it with dpkg --purge zelvo"
+fi
+"${as_root[@]}" dpkg -i "$deb" >/dev/null || fail "dpkg cannot install the package"
+installed=1
+mapfile -t owned < <(dpkg -L zelvo)
+purge() {
+  [ -n "${installed:-}" ] || return 0
+  "${as_root[@]}" dpkg --purge zelvo >/dev/null || return 1
+  installed=
+}
+
+# The menu entry's command, found as a Debian desktop session finds it, on its default PATH.
+entry=/usr/share/applications/$id.desktop
+[ -f "$entry" ] || fail "the package installed no menu entry"
+command=$(sed -n 's/^Exec=//p' "$entry")
+[ "${command%% *}" = "$command" ] || fail "the menu entry's command takes arguments: $command"
+program=$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games command -v "$command") ||
+  fail "the menu entry's command $command is on no desktop's PATH"
+[ "$program" = /usr/games/zelvo ] || fail "the menu entry starts $program, not the packaged game"
+
+on_exit='purge; rm -rf "$stage"'
+source "$(dirname "$0")/../e2e/lib.sh" "$program" "$out"
 start_and_enter_name "Пакет"
 wait_colour installed "$(tile_x 1)" "$(tile_y 1)" red
-echo "PASS: installed, validated, packaged (Depends: $depends), and the packaged game starts"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+
+# Removed again: the package is gone and so is every file it brought.
+purge || fail "dpkg cannot remove the package"
+status=$(dpkg-query -W -f='${db:Status-Status}' zelvo 2>/dev/null || true)
+[ -z "$status" ] || [ "$status" = not-installed ] ||
+  fail "dpkg still holds the package after its purge: $status"
+for path in "${owned[@]}"; do
+  if [ -f "$path" ] || [ -L "$path" ]; then
+    fail "$path is left after the package was removed"
+  fi
+done
+[ ! -e /usr/share/doc/zelvo ] || fail "/usr/share/doc/zelvo is left after the package was removed"
+echo "PASS: installed and validated; packaged (Depends: $depends) with a clean lintian;" \
+  "installed with dpkg, started from the menu entry and removed without a trace"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Builds the game's puzzle base from the dictionary and writes it as C++ literals.
 //
 //   make_base <dictionary.tsv> <output.cpp>

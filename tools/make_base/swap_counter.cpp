@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/make_base/swap_counter.h"
 
 #include <algorithm>
