@@ -73,8 +73,12 @@ for shown in "$package_version" "$changelog_version" "$release_version"; do
     "(package $package_version, changelog $changelog_version, metadata $release_version)"
 done
 
-# Installed into the machine as a player installs it. A zelvo package that is there already is
-# someone's own, and stays untouched.
+# Installed into the machine as a player installs it. Two runs at once on one machine take turns
+# here; a zelvo package that is there already is someone's own, and stays untouched.
+lock="$(dirname "$(mktemp -u)")/zelvo-package-test.lock"
+[ -e "$lock" ] || : >"$lock"
+exec 9<"$lock"
+flock 9
 if dpkg-query -W -f='${Status}' zelvo 2>/dev/null | grep -q 'install ok installed'; then
   fail "a zelvo package is installed on this machine already; remove it with dpkg --purge zelvo"
 fi
