@@ -55,8 +55,9 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation; do
 done
 cp "$deb" "$out/"
 lint=0
-lintian --fail-on error,warning --display-info --show-overrides "$deb" >"$stage/lintian.txt" 2>&1 ||
-  lint=$?
+# Lintian's own scratch files go into the stage, which goes when the test ends.
+TMPDIR=$stage lintian --fail-on error,warning --display-info --show-overrides "$deb" \
+  >"$stage/lintian.txt" 2>&1 || lint=$?
 grep -v '^running with root privileges' "$stage/lintian.txt" | tee "$out/lintian.txt" || true
 [ $lint -eq 0 ] || fail "lintian finds errors or warnings in the package"
 ! grep -q '^O: ' "$out/lintian.txt" || fail "the package overrides lintian tags"
@@ -75,7 +76,10 @@ done
 
 # Installed into the machine as a player installs it. Two runs at once on one machine take turns
 # here; a zelvo package that is there already is someone's own, and stays untouched.
-lock="$(dirname "$(mktemp -u)")/zelvo-package-test.lock"
+# The lock lives where every run on the machine sees it, not in a run's own temporary folder.
+lock_dir=/run/lock
+[ -w "$lock_dir" ] || lock_dir=/tmp
+lock=$lock_dir/zelvo-package-test.lock
 [ -e "$lock" ] || : >"$lock"
 exec 9<"$lock"
 flock 9
