@@ -290,6 +290,49 @@ class FitTest : public QObject {
     QCOMPARE(view->item(4)->data(Qt::FontRole).value<QFont>(), view->font());
   }
 
+  // The widest and the tallest names a player can type show whole in the name box as they are
+  // typed, not scrolled out of it at the left: the ink in the box is as wide as the name drawn
+  // in the box's font, and stays clear of its edges.
+  void nameBoxShowsTheWholeName() {
+    Game game;
+    auto* box = game.find<ui::TextBox>(u"T_Igr"_qs);
+    const Names names = ExtremeNames(box->font());
+    QStringList found;
+    for (const QString& name : {names.widest, names.tallest}) {
+      box->clear();
+      Type(box, name);
+      QCOMPARE(box->text(), name);
+      const QImage shown = box->grab().toImage();
+      QRect ink;
+      for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < shown.height(); ++y) {
+          const QColor c = shown.pixelColor(x, y);
+          if (c.blue() > 120 && c.red() < 100 && c.green() < 100) {
+            ink |= QRect(x, y, 1, 1);
+          }
+        }
+      }
+      const int drawn = QFontMetrics(box->font()).tightBoundingRect(name).width();
+      if (ink.width() < drawn - 2 || ink.left() < 2 || ink.right() > shown.width() - 3 ||
+          ink.top() < 1 || ink.bottom() > shown.height() - 2) {
+        found << QStringLiteral("%1: ink %2..%3 x %4..%5 of %6 px drawn, in a box %7 x %8")
+                     .arg(name)
+                     .arg(ink.left())
+                     .arg(ink.right())
+                     .arg(ink.top())
+                     .arg(ink.bottom())
+                     .arg(drawn)
+                     .arg(shown.width())
+                     .arg(shown.height());
+      }
+    }
+    QVERIFY(NoneCut(found));
+    // A short name keeps the box's own face and size.
+    box->clear();
+    Type(box, u"ИВАН"_qs);
+    QCOMPARE(box->font(), box->parentWidget()->font());
+  }
+
   // The name box shows what is typed in the middle, as the design sets no text of it at the left.
   void nameBoxCentresItsText() {
     Game game;

@@ -4,9 +4,13 @@
 #include "ui/textbox.h"
 
 #include "ui/codes.h"
+#include "ui/fit.h"
 #include "ui/look.h"
 
+#include <QEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace ui {
@@ -38,7 +42,7 @@ class CharacterFilter : public QValidator {
 
 }  // namespace
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), designFont_(font()) {
   // The text stands in the middle of the box, as every text of the window not set at the left.
   setAlignment(Qt::AlignCenter);
   setAttribute(Qt::WA_NoMousePropagation);
@@ -56,6 +60,45 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 void TextBox::FollowText() {
   const bool prompting = text().isEmpty() && !placeholderText().isEmpty();
   setAlignment(prompting ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+  FitText();
+}
+
+// Where the box draws its line: inside its frame and the line edit's own margins, less a pixel
+// at each end for the cursor.
+QRect TextBox::TextArea() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+  return contents.marginsRemoved(textMargins()).adjusted(3, 1, -3, -1);
+}
+
+// A name wider than the box would scroll its first letters out of sight as it is typed: the box
+// draws it condensed, or a size smaller, until all of it shows, and in its own face again once
+// it fits.
+void TextBox::FitText() {
+  const QFont fitted = FitFont(designFont_, text(), TextArea(), Qt::AlignCenter);
+  if (fitted == font()) {
+    return;
+  }
+  fitting_ = true;
+  setFont(fitted);
+  fitting_ = false;
+}
+
+void TextBox::changeEvent(QEvent* event) {
+  // A face given from outside, by the box's owner or its parent, becomes the one to fit from.
+  if (event->type() == QEvent::FontChange && !fitting_) {
+    designFont_ = font();
+    QLineEdit::changeEvent(event);
+    FitText();
+    return;
+  }
+  QLineEdit::changeEvent(event);
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  FitText();
 }
 
 void TextBox::setPrompt(const QString& prompt) {

@@ -32,11 +32,18 @@ class TextBox : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void FollowText();
+  void FitText();
+  QRect TextArea() const;
 
   QString tip_;
+  // The face the box was given; a name too wide for it is drawn condensed or smaller.
+  QFont designFont_;
+  bool fitting_ = false;
 };
 
 }  // namespace ui
