@@ -6,7 +6,8 @@
 // The game state: every value of the game that outlives one event of the window, one name per
 // variable. The variables are declared once, with their start values, as the members of
 // GameState; each name below stands for its member of the one State, so the game reads and writes
-// them by name. The save file's panels keep their part of the state beside it (save/savestate.h).
+// them by name. The save file's panels keep their part of the state with them
+// (window/panels/filestate.h).
 
 #include "content/fixedtext.h"
 #include "content/tables.h"

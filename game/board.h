@@ -28,7 +28,8 @@ using BoardLetters = std::array<char16_t, kCells + 1>;
 // The start layout of a puzzle: letter i in cell i, then the exchange sort, which runs over every
 // ordered pair of cells (a cell with itself included, no early exit) and exchanges the two through
 // the spare cell where the first holds the smaller letter. Cells 0..15 end in ascending order; the
-// spare cell holds the letter that the last exchange passed through it.
+// spare cell holds the letter that the last exchange passed through it. The sort is slow on
+// purpose and must not be shortened: the spare cell's last letter is what the design leaves.
 BoardLetters StartLayout(const PuzzleText& puzzle);
 
 // Whether the letter of a cell is the one the puzzle has there.

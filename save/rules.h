@@ -34,7 +34,8 @@ inline constexpr int kMostMoves = 32767;
 bool CountersFit(int goodMoves, int allMoves);
 
 // The number of the last of records 1..count whose name is the given one, all eight characters
-// compared exactly; 0 when none has it. The search runs on past a match, so the last one wins.
+// compared exactly; 0 when none has it. The search runs on past a match, so the last one wins: a
+// file written by another program may hold a name twice, and the later record is the one shown.
 qint16 LastWithName(const NameText& name, std::span<const SaveRec> recs, int count);
 
 // What the save panel showed the player: the record of the same name it offered to overwrite
@@ -58,7 +59,8 @@ SaveStep DecideSave(const ShownChoice& shown, qint16 found, const SaveRec& found
 
 // Orders records 1..count by good moves, largest first, exchanging whole records through the
 // table's last element: every pair in both orders, no early exit, so that records of equal counts
-// end in the order this exchange leaves them.
+// end in the order this exchange leaves them. Not a stable sort, and not to be made one: the
+// records table shows ties in this order.
 void SortByGoodMoves(RecordTable& recs, int count);
 
 }  // namespace savefile

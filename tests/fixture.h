@@ -9,6 +9,7 @@
 
 #include "game/ModZelvo.h"
 #include "window/F_Zelvo.h"
+#include "window/panels/filestate.h"
 
 #include <QTemporaryDir>
 #include <QTest>

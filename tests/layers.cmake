@@ -2,45 +2,49 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The folders are layers that only look down: the content and the assets, the rules of play, the
-# save file's rules, the toolkit layer, and last the window's rooms (the window, the selection
-# panel and the save, load and records panels). A file may include headers of its own layer and
-# of the layers below it; one that includes a header of a layer above its own fails, and so does
-# a file below the toolkit layer that includes a header of Qt's widgets or pictures.
-#   cmake -DSOURCE=<project folder> -P layers.cmake
+# save file and its rules, the toolkit layer, and last the rooms of the window (window/, with the
+# selection panel and the panels of saved games in folders of their own inside it). A file may
+# include headers of its own layer and of the layers below it, with three more rules:
+#   - the toolkit layer stands on Qt alone and includes nothing of the game;
+#   - inside the rooms, a room's folder may include the window's own headers above it, but the
+#     window never includes a room's folder, and no two rooms include each other;
+#   - nothing below the toolkit layer includes a header of Qt's widgets or pictures.
+# With -DGRAPH=<file> it also writes the includes between folders as a Graphviz drawing.
+#   cmake -DSOURCE=<project folder> [-DGRAPH=<file.dot>] -P layers.cmake
 set(rank_content 0)
 set(rank_assets 0)
 set(rank_game 1)
 set(rank_save 2)
 set(rank_ui 3)
 set(rank_window 4)
-set(rank_selection 4)
-set(rank_panels 4)
 
 # Qt's headers that only the toolkit layer and the rooms may reach.
 set(toolkit_headers
   "^Qt(Gui|Widgets)/"
   "^Q(Widget|Application|GuiApplication|Color|Font|FontMetrics|Image|Pixmap|Painter|Icon|Palette|Cursor|KeyEvent|MouseEvent|Accessible.*)$")
 
+function(folder_of path out)
+  get_filename_component(folder "${path}" DIRECTORY)
+  set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
 function(layer_of path out)
-  if(path MATCHES "^save/panels/")
-    set(${out} panels PARENT_SCOPE)
-  else()
-    string(REGEX REPLACE "/.*" "" top "${path}")
-    set(${out} ${top} PARENT_SCOPE)
-  endif()
+  string(REGEX REPLACE "/.*" "" top "${path}")
+  set(${out} ${top} PARENT_SCOPE)
 endfunction()
 
 set(faults "")
+set(edges "")
 file(GLOB_RECURSE sources RELATIVE "${SOURCE}"
   ${SOURCE}/content/*.h ${SOURCE}/content/*.cpp ${SOURCE}/assets/*.h ${SOURCE}/assets/*.cpp
   ${SOURCE}/game/*.h ${SOURCE}/game/*.cpp ${SOURCE}/save/*.h ${SOURCE}/save/*.cpp
-  ${SOURCE}/ui/*.h ${SOURCE}/ui/*.cpp ${SOURCE}/window/*.h ${SOURCE}/window/*.cpp
-  ${SOURCE}/selection/*.h ${SOURCE}/selection/*.cpp)
+  ${SOURCE}/ui/*.h ${SOURCE}/ui/*.cpp ${SOURCE}/window/*.h ${SOURCE}/window/*.cpp)
 if(NOT sources)
   message(FATAL_ERROR "no sources under ${SOURCE}")
 endif()
 foreach(source IN LISTS sources)
   layer_of("${source}" own)
+  folder_of("${source}" own_folder)
   file(STRINGS ${SOURCE}/${source} includes REGEX "^[ \t]*#[ \t]*include")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
@@ -58,13 +62,41 @@ foreach(source IN LISTS sources)
       continue()
     endif()
     layer_of("${header}" theirs)
+    folder_of("${header}" their_folder)
+    if(NOT their_folder STREQUAL own_folder)
+      list(APPEND edges "${own_folder}|${their_folder}")
+    endif()
     if(NOT DEFINED rank_${theirs})
       string(APPEND faults "  ${source} includes ${header}, which is in no layer\n")
     elseif(rank_${theirs} GREATER rank_${own})
       string(APPEND faults "  ${source} includes ${header}\n")
+    elseif(own STREQUAL "ui" AND NOT theirs STREQUAL "ui")
+      string(APPEND faults "  ${source} includes ${header}: the toolkit layer stands on Qt alone\n")
+    elseif(theirs STREQUAL own AND NOT their_folder STREQUAL own_folder)
+      # Inside one layer a folder looks only up its own path: window/panels/ may include window/,
+      # never the other way, and never a sibling.
+      string(FIND "${own_folder}/" "${their_folder}/" at)
+      if(NOT at EQUAL 0)
+        string(APPEND faults "  ${source} includes ${header}: ${own_folder}/ may not look into ${their_folder}/\n")
+      endif()
     endif()
   endforeach()
 endforeach()
+
+if(GRAPH)
+  list(REMOVE_DUPLICATES edges)
+  list(SORT edges)
+  set(dot "digraph includes {\n  rankdir=TB;\n  node [shape=box, fontname=\"sans\"];\n")
+  foreach(edge IN LISTS edges)
+    string(REPLACE "|" ";" pair "${edge}")
+    list(GET pair 0 from)
+    list(GET pair 1 to)
+    string(APPEND dot "  \"${from}/\" -> \"${to}/\";\n")
+  endforeach()
+  string(APPEND dot "}\n")
+  file(WRITE "${GRAPH}" "${dot}")
+endif()
+
 if(faults)
   message(FATAL_ERROR "An include runs up the layers:\n${faults}")
 endif()

@@ -5,6 +5,7 @@
 
 #include "ui/controls.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
@@ -25,6 +26,9 @@ void AnswerNextBoxWith(Qt::Key key) {
     QTest::keyClick(box, key);
   });
 }
+
+// The captions the game gives its message boxes' buttons.
+const ui::Answers kAnswers{u"OK"_qs, u"Да"_qs, u"Нет"_qs};
 
 }  // namespace
 
@@ -55,18 +59,27 @@ class UiTest : public QObject {
     QFETCH(int, answer);
     QString shownText;
     QString shownTitle;
+    QStringList shownButtons;
     QTimer::singleShot(0, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         shownText = box->text();
         shownTitle = box->windowTitle();
+        for (const QAbstractButton* button : box->buttons()) {
+          shownButtons << button->text();
+        }
       }
     });
     AnswerNextBoxWith(Qt::Key(key));
     const int got = ui::MsgBox(nullptr, u"<b>Следующая Игра ?</b>"_qs, ui::Buttons(buttons),
-                               ui::Icon::Information, u" РЕШЕНО ВЕРНО !"_qs);
+                               ui::Icon::Information, u" РЕШЕНО ВЕРНО !"_qs, kAnswers);
     QCOMPARE(got, answer);
     QCOMPARE(shownText, u"<b>Следующая Игра ?</b>"_qs);
     QCOMPARE(shownTitle, u" РЕШЕНО ВЕРНО !"_qs);
+    // The buttons say what the caller gave them.
+    shownButtons.sort();
+    const QStringList given =
+        buttons == int(ui::Buttons::Ok) ? QStringList{u"OK"_qs} : QStringList{u"Да"_qs, u"Нет"_qs};
+    QCOMPARE(shownButtons, given);
   }
 
   // A short text with a long title: the box grows to the title's room, and the room holds the
@@ -96,7 +109,7 @@ class UiTest : public QObject {
       }
     });
     AnswerNextBoxWith(Qt::Key_Return);
-    ui::MsgBox(nullptr, text, ui::Buttons(buttons), ui::Icon::Stop, title);
+    ui::MsgBox(nullptr, text, ui::Buttons(buttons), ui::Icon::Stop, title, kAnswers);
     QVERIFY2(width >= ui::TitleBarWidth(title), qPrintable(QString::number(width)));
   }
 
@@ -107,7 +120,7 @@ class UiTest : public QObject {
       return ui::kNo;
     });
     QCOMPARE(ui::MsgBox(nullptr, u"Выйти из игры ?"_qs, ui::Buttons::YesNo, ui::Icon::Stop,
-                        u" ВНИМАНИЕ !"_qs),
+                        u" ВНИМАНИЕ !"_qs, kAnswers),
              ui::kNo);
     ui::SetMsgBoxHook({});
     QCOMPARE(seen.text, u"Выйти из игры ?"_qs);

@@ -6,7 +6,6 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/reach.h"
-#include "ui/text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -35,13 +34,13 @@ class SurfaceAccessible : public QAccessibleWidget {
           return surface_->accessibleName();
         }
         const auto* label = dynamic_cast<const Label*>(surface_);
-        return label ? TrimBlanks(label->caption()) : QString();
+        return label ? label->caption().trimmed() : QString();
       }
       case QAccessible::Description:
         if (!surface_->accessibleDescription().isEmpty()) {
           return surface_->accessibleDescription();
         }
-        return TrimBlanks(surface_->toolTipText());
+        return surface_->toolTipText().trimmed();
       default:
         return QAccessibleWidget::text(t);
     }

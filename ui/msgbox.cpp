@@ -3,7 +3,6 @@
 
 #include "ui/msgbox.h"
 
-#include "game/texts.h"
 #include "ui/look.h"
 
 #include <QApplication>
@@ -76,7 +75,8 @@ MsgBoxHook SetMsgBoxHook(MsgBoxHook hook) {
   return std::exchange(Hook(), std::move(hook));
 }
 
-int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title) {
+int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
+           const Answers& answers) {
   if (Hook()) {
     return Hook()({text, title, buttons, icon});
   }
@@ -86,15 +86,15 @@ int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, con
   box.setWindowTitle(title);
   box.setIcon(BoxIcon(icon));
   if (buttons == Buttons::Ok) {
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(answers.ok, QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     MakeRoomForTitle(box, title);
     box.exec();
     return kOk;
   }
-  QPushButton* yes = box.addButton(texts::kYesButton, QMessageBox::YesRole);
-  QPushButton* no = box.addButton(texts::kNoButton, QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(answers.yes, QMessageBox::YesRole);
+  QPushButton* no = box.addButton(answers.no, QMessageBox::NoRole);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
   MakeRoomForTitle(box, title);

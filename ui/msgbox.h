@@ -26,9 +26,17 @@ struct MsgBoxRequest {
   Icon icon;
 };
 
+// What the buttons of a message box say: its OK, or its Yes and No.
+struct Answers {
+  QString ok;
+  QString yes;
+  QString no;
+};
+
 // Shows a modal message box and returns the answer: 1 for OK, 6 for Yes, 7 for No. The first
 // button is the default, so Enter answers it; Escape answers No, or OK where OK is alone.
-int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title);
+int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
+           const Answers& answers);
 
 // The least width of a message box whose whole title shows in the desktop's title bar, beside the
 // bar's buttons and icon, in pixels.

@@ -6,13 +6,74 @@
 #include "game/ModZelvo.h"
 #include "game/rating.h"
 #include "save/SaveRec.h"
-#include "save/savefile.h"
-#include "save/savestate.h"
 #include "ui/controls.h"
 #include "window/design.h"
 
 #include <array>
-#include <memory>
+
+// The names of the design, kept as they are because the design speaks of them so. Most are short
+// transliterated Russian words with a prefix for the kind of control: L_ or Lab a label, I_ an
+// image, Fr or Frame a panel, Com or C_ a button, T_ a text box.
+//
+//   name           Russian               what it is
+//   F_Zelvo        форма Zelvo           the game's one window
+//   ModZelvo       модуль Zelvo          the game state, every value that outlives an event
+//   UstPole        установить поле       shows the status a loaded game brings: name, moves, rating
+//   UstBaza        установить базу       fills the puzzles and the dictionary at start-up
+//   Label_Comm     метки команд          puts the six command labels back to their normal look
+//   Frame1                               the board's panel
+//   I_Slo          слово                 the board's cells, 0..15, and the hidden spare cell 16
+//   I_Red, I_Blu   красный, синий        the tiles of every letter, red and blue
+//   LabPlayer      игрок                 the player's name beside the board
+//   L_Och          очки                  the good moves, the number shown beside the board
+//   L_NRay         номер рейтинга        the rating as a number, written over its bar
+//   L_Ray          рейтинг               the rating bar's twenty segments
+//   L_Bybor        выбор                 the command that opens the selection panel
+//   L_Save, L_Load                       the commands that save and load a game
+//   L_Rulez        правила               the command that shows the rules
+//   L_Tabl         таблица               the command that shows the records table
+//   LabPod         подсказка             the hint command, and where a definition shows
+//   LForeColor     цвет текста           a hidden label whose text color the commands take back
+//   FrVybor        рамка выбора          the selection panel
+//   Label7                               its title, "ВЫБОР ИГРЫ"
+//   Frame2, Frame3                       its groups of level and game numbers
+//   LabUrov        уровень               the level numbers 1..9
+//   LabGame        игра                  the game numbers 1..24
+//   LabUrGam       уровень и игра        the line that says what is picked
+//   ComVybYes/No   выбрать да / нет      its buttons "Выбрать " and "Отменить "
+//   Fr_Tabl        рамка таблицы         the records table
+//   Label10                              its title, "РЕКОРДЫ"
+//   Label2         заголовки             the column headers, 0..4 of the save panel, 5..9 here
+//   LabIma         имя                   its name column
+//   LabUro, LabGam уровень, игра         its level and game columns
+//   LabHod         ходы                  its good moves column
+//   LabRay         рейтинг               its rating column
+//   Fr_Load        рамка чтения          the load panel
+//   Label8                               its title, "ЧТЕНИЕ"
+//   ListLoad                             the list of saved games
+//   LabChto        что                   its prompt "Ч т о   з а г р у з и т ь ?", then the pick
+//   C_LoadYes/No                         its buttons "Да" and "Нет"
+//   Fr_Save        рамка записи          the save panel
+//   Label1                               its title, "ЗАПИСЬ"
+//   Label3                               its two rows of cells, the lower numbered from the right
+//   Label5, Label4                       its notice and its question
+//   C_SaveYes/No                         its buttons "Да" and "Нет"
+//   FrPlayer       рамка игрока          the name panel, which is also the rules panel
+//   T_Igr          текст игрока          the name box
+//   ComOK                                its OK button
+//   Lab8zn         8 знаков              the warning "Только  8 знаков !"
+//   Label6                               the five lines of the rules panel
+//   dorvik.sav                           the save file, in the current folder
+//
+// Oddities the design asks for, which look like slips and must stay as they are:
+//   - the start layout's exchange sort and the records table's sort run over every ordered pair
+//     with no early exit: the order of equal letters and equal counts is the one they leave;
+//   - the save panel's search for the player's name runs on past a match, so the last record of
+//     that name wins;
+//   - every exchange of two letters passes through the hidden spare cell 16;
+//   - texts keep their blanks inside and at both ends (" Выбрать букву" and " Выбрать букву "
+//     differ on purpose, "С о х р а н и т ь ?" is spaced out);
+//   - a hint on a cell that heads no word sets the hint label's and the cells' tooltips twice.
 
 // A row of the save panel, by column from the left: name, level, game, moves, rating.
 using SaveRow = std::array<ui::Label*, design::kColumns>;
@@ -34,8 +95,9 @@ class F_Zelvo : public ui::Form {
   // The tests' way to the private steps of the game; the game itself never uses it.
   friend class ZelvoTestAccess;
 
-  // The controls of the design, built once: window/build_window.cpp, selection/build_selection.cpp,
-  // save/panels/build_panels.cpp, window/build_player.cpp; their events wired in window/events.cpp.
+  // The controls of the design, built once: window/build_window.cpp,
+  // window/selection/build_selection.cpp, window/panels/build_panels.cpp, window/build_player.cpp;
+  // their events wired in window/events.cpp.
   void BuildWindow();
   void BuildBoard();
   void BuildSelectionPanel();
@@ -79,7 +141,7 @@ class F_Zelvo : public ui::Form {
   // window/title.cpp
   void ShowTitle();
 
-  // selection/selection.cpp
+  // window/selection/selection.cpp
   void L_Bybor_Click();
   void LabUrov_Click(int index);
   void LabGame_Click(int index);
@@ -88,7 +150,7 @@ class F_Zelvo : public ui::Form {
   void ComVybNo_Click();
   void ShowPick();
 
-  // save/panels/panelfile.cpp: what the three panels of saved games share.
+  // window/panels/panelfile.cpp: what the three panels of saved games share.
   void FillCurrentRecord();
   bool OpenAndReadRecords(bool forSaving, int most);
   bool ReadRecords(int most);
@@ -96,7 +158,7 @@ class F_Zelvo : public ui::Form {
   void FileTrouble(const QString& text);
   void EndIfFinishing();
 
-  // save/panels/savepanel.cpp
+  // window/panels/savepanel.cpp
   void L_Save_Click();
   void ShowSaveChoice();
   SaveRow UpperSaveRow() const;
@@ -106,13 +168,13 @@ class F_Zelvo : public ui::Form {
   void C_SaveYes_Click();
   void C_SaveNo_Click();
 
-  // save/panels/loadpanel.cpp
+  // window/panels/loadpanel.cpp
   void L_Load_Click();
   void ListLoad_Click();
   void C_LoadYes_Click();
   void C_LoadNo_Click();
 
-  // save/panels/recordspanel.cpp
+  // window/panels/recordspanel.cpp
   void L_Tabl_Click();
   void CloseRecords();
 
@@ -147,9 +209,6 @@ class F_Zelvo : public ui::Form {
   void SettleFocus();
   // The board cell that Tab comes back to: the one the keys last stood on.
   int KeyCell = 0;
-
-  // The save file while a panel holds it open, from its opening to its "Да" or "Нет".
-  std::unique_ptr<savefile::SaveFile> OpenFile;
 
   // The controls on the window itself, and the frames of the panels.
   ui::Frame* Frame1 = nullptr;

@@ -3,8 +3,8 @@
 
 #include "game/board.h"
 #include "game/ModZelvo.h"
-#include "game/texts.h"
 #include "window/F_Zelvo.h"
+#include "window/texts.h"
 
 using namespace ModZelvo;
 

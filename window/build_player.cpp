@@ -4,10 +4,10 @@
 // The controls of the name panel, which is also the rules panel, as the design places them in
 // twips: the name box, its button and its warning, and the five lines of the rules.
 
-#include "game/texts.h"
 #include "save/SaveRec.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/texts.h"
 
 using namespace design;
 

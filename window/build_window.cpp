@@ -9,10 +9,10 @@
 #include "game/board.h"
 #include "game/hints.h"
 #include "game/rating.h"
-#include "game/texts.h"
 #include "ui/codes.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/texts.h"
 
 #include <QIcon>
 

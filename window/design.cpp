@@ -3,7 +3,8 @@
 
 #include "window/design.h"
 
-#include "ui/text.h"
+#include "content/fixedtext.h"
+#include "window/texts.h"
 
 namespace design {
 
@@ -71,6 +72,12 @@ ui::Button* MakeButton(QWidget* parent, const QString& name, Place place, const 
   button->place(place.left, place.top, place.width, place.height);
   button->setCaption(caption);
   return button;
+}
+
+int Ask(QWidget* parent, const QString& text, ui::Buttons buttons, ui::Icon icon,
+        const QString& title) {
+  return ui::MsgBox(parent, text, buttons, icon, title,
+                    {texts::kOkButton, texts::kYesButton, texts::kNoButton});
 }
 
 }  // namespace design

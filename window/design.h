@@ -130,4 +130,8 @@ ui::Button* MakeButton(QWidget* parent, const QString& name, Place place, const 
 
 QString Indexed(const char* name, int index);
 
+// A message box of the game, its buttons saying OK, or Да and Нет.
+int Ask(QWidget* parent, const QString& text, ui::Buttons buttons, ui::Icon icon,
+        const QString& title);
+
 }  // namespace design

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/ModZelvo.h"
-#include "game/texts.h"
 #include "window/F_Zelvo.h"
+#include "window/design.h"
+#include "window/texts.h"
 
 using namespace ModZelvo;
 
@@ -15,7 +16,7 @@ void F_Zelvo::Form_QueryUnload(bool& cancel) {
     MsgText += texts::kExitUnsaved;
   }
   MsgText += texts::kExitQuestionMark;
-  Answer = ui::MsgBox(this, MsgText, ui::Buttons::YesNo, ui::Icon::Stop, texts::kWarningTitle);
+  Answer = design::Ask(this, MsgText, ui::Buttons::YesNo, ui::Icon::Stop, texts::kWarningTitle);
   if (Answer == ui::kNo) {
     cancel = true;
   }

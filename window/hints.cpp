@@ -4,9 +4,9 @@
 #include "game/hints.h"
 #include "game/ModZelvo.h"
 #include "game/board.h"
-#include "game/texts.h"
 #include "ui/codes.h"
 #include "window/F_Zelvo.h"
+#include "window/texts.h"
 
 using namespace ModZelvo;
 
@@ -95,6 +95,7 @@ void F_Zelvo::GiveHint(int index) {
     ShowMoves();
     ShowRating();
   } else {
+    // The tooltips are set again, as the design sets them twice; harmless and kept.
     LabPod->setToolTipText(texts::kAskTip);
     LabPod->setCaption(texts::kHintCaption);
     for (int i = 0; i < kCells; ++i) {

@@ -4,8 +4,8 @@
 #include "game/ModZelvo.h"
 #include "game/board.h"
 #include "game/scoring.h"
-#include "game/texts.h"
 #include "window/F_Zelvo.h"
+#include "window/texts.h"
 
 using namespace ModZelvo;
 

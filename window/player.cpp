@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 ZELVO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "content/fixedtext.h"
 #include "game/ModZelvo.h"
-#include "game/texts.h"
 #include "ui/codes.h"
-#include "ui/text.h"
 #include "window/F_Zelvo.h"
 
 using namespace ModZelvo;

@@ -3,15 +3,16 @@
 
 #include "game/ModZelvo.h"
 #include "game/series.h"
-#include "game/texts.h"
 #include "window/F_Zelvo.h"
+#include "window/design.h"
+#include "window/texts.h"
 
 using namespace ModZelvo;
 
 // The puzzle is solved: offer the next game of the sequence. On No the solved board stays in play.
 void F_Zelvo::AskNextGame() {
-  Answer = ui::MsgBox(this, texts::kNextGameQuestion, ui::Buttons::YesNo, ui::Icon::Information,
-                      texts::kSolvedTitle);
+  Answer = design::Ask(this, texts::kNextGameQuestion, ui::Buttons::YesNo, ui::Icon::Information,
+                       texts::kSolvedTitle);
   if (Answer == ui::kYes) {
     NextGame();
   }
@@ -31,8 +32,8 @@ void F_Zelvo::NextGame() {
 // The last game of the series is solved. The save panel opens, and the program ends once the
 // player has answered it, so that the finished series can be saved.
 void F_Zelvo::FinishGame() {
-  Answer = ui::MsgBox(this, texts::kLastGameNotice, ui::Buttons::Ok, ui::Icon::Exclamation,
-                      texts::kCongratulationsTitle);
+  Answer = design::Ask(this, texts::kLastGameNotice, ui::Buttons::Ok, ui::Icon::Exclamation,
+                       texts::kCongratulationsTitle);
   if (Answer == ui::kOk) {
     FinishAfterSave = true;
     L_Save_Click();

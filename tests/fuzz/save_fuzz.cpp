@@ -8,6 +8,7 @@
 #include "game/ModZelvo.h"
 #include "save/savefile.h"
 #include "window/F_Zelvo.h"
+#include "window/panels/filestate.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,15 +4,16 @@
 // The save panel: the current game is written under the player's name, over an earlier game of
 // that name or after the last record.
 
+#include "content/fixedtext.h"
 #include "game/ModZelvo.h"
 #include "game/rating.h"
-#include "game/texts.h"
 #include "save/rules.h"
 #include "save/savefile.h"
-#include "save/savestate.h"
-#include "ui/text.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/panels/filestate.h"
+#include "window/panels/texts.h"
+#include "window/texts.h"
 
 #include <algorithm>
 
@@ -22,8 +23,8 @@ using namespace ModZelvo;
 void F_Zelvo::L_Save_Click() {
   // A counter beyond its field in the file cannot be saved; nothing is opened or written.
   if (!savefile::CountersFit(GoodMoves, AllMoves)) {
-    ui::MsgBox(this, texts::kTooManyMoves, ui::Buttons::Ok, ui::Icon::Exclamation,
-               texts::kWarningTitle);
+    design::Ask(this, texts::kTooManyMoves, ui::Buttons::Ok, ui::Icon::Exclamation,
+                texts::kWarningTitle);
     Label_Comm();
     EndIfFinishing();
     return;

@@ -5,9 +5,9 @@
 // numbers in rows of three, the twenty-four game numbers in rows of eight, what is picked, and
 // the two buttons.
 
-#include "game/texts.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/selection/texts.h"
 
 using namespace design;
 

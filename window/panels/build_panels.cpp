@@ -6,9 +6,10 @@
 // table; the records table's headers and the save panel's lower row are numbered from the right,
 // their last element standing under the name.
 
-#include "game/texts.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/panels/texts.h"
+#include "window/texts.h"
 
 using namespace design;
 

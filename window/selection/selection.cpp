@@ -5,9 +5,9 @@
 
 #include "game/ModZelvo.h"
 #include "game/rating.h"
-#include "game/texts.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/selection/texts.h"
 
 using namespace ModZelvo;
 

@@ -4,14 +4,13 @@
 // The records table: the current game, and up to eight saved games ordered by good moves. It only
 // reads the file.
 
+#include "content/fixedtext.h"
 #include "game/ModZelvo.h"
 #include "game/rating.h"
-#include "game/texts.h"
 #include "save/rules.h"
-#include "save/savestate.h"
-#include "ui/text.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/panels/filestate.h"
 
 using namespace ModZelvo;
 

@@ -5,11 +5,13 @@
 // opened, counted and read, with a plain word to the player when the file fails them.
 
 #include "game/ModZelvo.h"
-#include "game/texts.h"
 #include "save/rules.h"
 #include "save/savefile.h"
-#include "save/savestate.h"
 #include "window/F_Zelvo.h"
+#include "window/design.h"
+#include "window/panels/filestate.h"
+#include "window/panels/texts.h"
+#include "window/texts.h"
 
 #include <algorithm>
 #include <limits>
@@ -70,7 +72,7 @@ void F_Zelvo::CloseSaveFile() {
 // Tells the player what went wrong with the file and closes it; the caller then closes its panel.
 void F_Zelvo::FileTrouble(const QString& text) {
   CloseSaveFile();
-  ui::MsgBox(this, text, ui::Buttons::Ok, ui::Icon::Exclamation, texts::kWarningTitle);
+  design::Ask(this, text, ui::Buttons::Ok, ui::Icon::Exclamation, texts::kWarningTitle);
 }
 
 // After the last game of the series the program ends once the save panel is answered.

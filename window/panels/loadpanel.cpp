@@ -4,13 +4,13 @@
 // The load panel: a saved game is picked from the list and resumed from the start layout of its
 // puzzle.
 
+#include "content/fixedtext.h"
 #include "game/ModZelvo.h"
-#include "game/texts.h"
 #include "save/rules.h"
-#include "save/savestate.h"
-#include "ui/text.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/panels/filestate.h"
+#include "window/panels/texts.h"
 
 using namespace ModZelvo;
 

@@ -5,18 +5,22 @@
 
 // The part of the game state that the save, load and records panels keep: the open save file and
 // the records read from it. Declared once with their start values, as game/ModZelvo.h declares the
-// rest of the state.
+// rest of the state; only these panels and the tests that look into them include it.
 
 #include "save/SaveRec.h"
 #include "save/rules.h"
+#include "save/savefile.h"
 
 #include <QtGlobal>
 
-#include <array>
+#include <memory>
 
 namespace ModZelvo {
 
 struct FileState {
+  // The save file while a panel holds it open, from its opening to its "Да" or "Нет"; FileNo is 1
+  // while it is open, the one file the game ever has open, and 0 otherwise.
+  std::unique_ptr<savefile::SaveFile> OpenFile;
   qint16 FileNo = 0;
   qint16 RecCount = 0;
   qint16 SameNameRec = 0;
@@ -27,13 +31,15 @@ struct FileState {
 
 inline FileState Files;
 
+inline auto& OpenFile = Files.OpenFile;
 inline auto& FileNo = Files.FileNo;
 inline auto& RecCount = Files.RecCount;
 inline auto& SameNameRec = Files.SameNameRec;
 inline auto& Recs = Files.Recs;
 inline auto& LoadPickHeld = Files.LoadPickHeld;
 
-// Puts the panels' variables back to their start values, as at program start.
+// Puts the panels' variables back to their start values, as at program start, closing a file a
+// panel still held.
 inline void ResetFilesToStart() {
   Files = FileState{};
 }

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The texts of the save and load panels and of the records table, each shown exactly as written
+// here, blanks included.
+
+#include <QString>
+
+namespace texts {
+
+// The records table and the save panel: their titles, the column headers (name, level, game,
+// moves, rating) and the placeholder of a cell not yet filled.
+inline const QString kRecordsTitle = QStringLiteral("РЕКОРДЫ");
+inline const QString kSaveTitle = QStringLiteral("ЗАПИСЬ");
+inline const QString kNameHeader = QStringLiteral("Имя Игрока");
+inline const QString kLevelHeaderShort = QStringLiteral("Уров");
+inline const QString kLevelHeader = QStringLiteral("Уровень");
+inline const QString kGameHeader = QStringLiteral("Игра");
+inline const QString kMovesHeader = QStringLiteral("Ходов");
+inline const QString kRatingHeader = QStringLiteral("Рейтинг");
+inline const QString kCellPlaceholder = QStringLiteral("ИМЯ");
+
+// The save panel's notes and questions.
+inline const QString kNameTakenAtStart = QStringLiteral("Запись под таким именем уже есть !");
+inline const QString kNameTaken = QStringLiteral("Запись с таким именем уже есть !");
+inline const QString kSavedUnder = QStringLiteral("Запись под именем - ");
+inline const QString kSaveQuestion = QStringLiteral("С о х р а н и т ь ?");
+inline const QString kOverwriteQuestion = QStringLiteral("П е р е п и с а т ь ?");
+
+// The load panel.
+inline const QString kLoadTitle = QStringLiteral("ЧТЕНИЕ");
+inline const QString kSavedGames = QStringLiteral("Сохраненные игры");
+inline const QString kLoadQuestion = QStringLiteral("Ч т о   з а г р у з и т ь ?");
+
+// What the player is told when the save file fails.
+inline const QString kFileWontOpen =
+    QStringLiteral("Файл записей dorvik.sav не удается открыть или создать.");
+inline const QString kFileWontRead =
+    QStringLiteral("Файл записей dorvik.sav не удается прочитать.");
+inline const QString kFileBusy =
+    QStringLiteral("Файл записей dorvik.sav занят: игра не сохранена.");
+inline const QString kFileWontReadAgain =
+    QStringLiteral("Файл записей dorvik.sav не удается прочитать: игра не сохранена.");
+inline const QString kFileFull =
+    QStringLiteral("В файле записей уже 999 игр: новая запись не поместится.");
+inline const QString kFileWontWrite =
+    QStringLiteral("В файл записей dorvik.sav не удается записать: игра не сохранена.");
+inline const QString kTooManyMoves =
+    QStringLiteral("Ходов больше 32767: такую игру записать нельзя.");
+
+}  // namespace texts

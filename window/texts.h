@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Every text the window shows outside its panels of saved games and its selection panel: captions,
+// tooltips, questions and the names a screen reader hears. Each is shown exactly as written here,
+// blanks included: texts that differ only in a blank, such as kPickTip and kPickTipAfterHint,
+// differ on purpose.
+
+#include <QString>
+
+namespace texts {
+
+// The window's caption before the first game is named in it.
+inline const QString kWindowCaption = QStringLiteral(" ZELVO");
+
+// The player's name, the move count and the rating beside the board.
+inline const QString kPlayerCaption = QStringLiteral("ИГРОК");
+inline const QString kPlayerTip = QStringLiteral(" Имя Игрока");
+inline const QString kMovesCaption = QStringLiteral("0");
+inline const QString kMovesTip = QStringLiteral(" Количество Ходов ");
+inline const QString kRatingCaption = QStringLiteral("1,0");
+inline const QString kRatingTip = QStringLiteral(" Рейтинг ");
+// The hidden label whose text color the command labels take back.
+inline const QString kForeColorCaption = QStringLiteral("X");
+
+// The command labels, each with its tooltip.
+inline const QString kChooseCommand = QStringLiteral("Выбрать");
+inline const QString kChooseTip = QStringLiteral(" Выбрать Уровень и Игру");
+inline const QString kSaveCommand = QStringLiteral(" Сохранить");
+inline const QString kSaveTip = QStringLiteral(" Отложить Игру");
+inline const QString kLoadCommand = QStringLiteral("Загрузить");
+inline const QString kLoadTip = QStringLiteral(" Доиграть Игру");
+inline const QString kRulesCommand = QStringLiteral(" Правила ");
+inline const QString kRulesTip = QStringLiteral(" Правила Игры ");
+inline const QString kRecordsCommand = QStringLiteral(" Рекорды");
+inline const QString kRecordsTip = QStringLiteral(" Таблица Рекордов");
+
+// The hint label: its caption, its tooltip out of the hint mode and in it, and its question.
+inline const QString kHintCaption = QStringLiteral("Подсказка");
+inline const QString kHintTip = QStringLiteral(" Подсказать значение слова");
+inline const QString kAskTip = QStringLiteral(" Подсказать значение слова ");
+inline const QString kCancelTip = QStringLiteral(" Отменить подсказку ");
+inline const QString kWhichWords = QStringLiteral("В каких строках или столбцах?");
+
+// The board's tooltips: a cell to pick, a cell to swap with, and in the hint mode the head cells.
+// When a second click on the hint label leaves the hint mode, the cells say kPickTipAfterHint,
+// with its blank at the end; everywhere else kPickTip.
+inline const QString kPickTip = QStringLiteral(" Выбрать букву");
+inline const QString kPickTipAfterHint = QStringLiteral(" Выбрать букву ");
+inline const QString kSwapTip = QStringLiteral(" Заменить букву");
+inline const QString kColumnTip = QStringLiteral(" Этот столбец ?");
+inline const QString kRowTip = QStringLiteral(" Эта строка ?");
+inline const QString kColumnOrRowTip = QStringLiteral(" Эти строка или столбец ?");
+
+// What a screen reader hears of a cell: its row, its column, its letter, whether the letter is in
+// its place, and whether it is the picked one.
+inline const QString kCellName = QStringLiteral("Строка %1, столбец %2: %3, %4");
+inline const QString kInPlace = QStringLiteral("на своем месте");
+inline const QString kNotInPlace = QStringLiteral("не на месте");
+inline const QString kPickedCell = QStringLiteral(", выбрана");
+
+// The message boxes of play and of leaving the game.
+inline const QString kNextGameQuestion = QStringLiteral("Следующая Игра ?");
+inline const QString kSolvedTitle = QStringLiteral(" РЕШЕНО ВЕРНО !");
+inline const QString kLastGameNotice = QStringLiteral("Это была последняя Игра !");
+inline const QString kCongratulationsTitle = QStringLiteral(" П О З Д Р А В Л Я Ю !");
+inline const QString kExitQuestion = QStringLiteral("Выйти из игры ");
+inline const QString kExitUnsaved = QStringLiteral(" БЕЗ   СОХРАНЕНИЯ ");
+inline const QString kExitQuestionMark = QStringLiteral("?");
+inline const QString kWarningTitle = QStringLiteral(" ВНИМАНИЕ !");
+// The answers of a message box, as its buttons say them.
+inline const QString kYesButton = QStringLiteral("Да");
+inline const QString kNoButton = QStringLiteral("Нет");
+
+// The name panel.
+inline const QString kNameBoxTip = QStringLiteral(" Имя Игрока ");
+inline const QString kNameBoxName = QStringLiteral("Имя Игрока");
+inline const QString kNameBoxText = QStringLiteral("ИГРОК");
+inline const QString kNameBoxPrompt = QStringLiteral("Имя игрока");
+inline const QString kOkButton = QStringLiteral("OK");
+inline const QString kNameTooLong = QStringLiteral("Только  8 знаков !");
+
+// The rules panel: the game's name, its version, where to write, and the rules.
+inline const QString kAboutName = QStringLiteral("Игра  ZELVO ");
+inline const QString kAboutVersion = QStringLiteral("Версия 1.02 \u2014 головоломка из слов");
+inline const QString kAboutWrite = QStringLiteral("Пишите нам на странице проекта");
+inline const QString kRulesTitle = QStringLiteral("ПРАВИЛА ИГРЫ");
+inline const QString kRules = QStringLiteral(
+    "  На поле 4 на 4 клетки разбросаны буквы 8-ми 4-хбуквенных слов (как в кроссворде - 4-е по "
+    "вертикали и 4-е по горизонтали). Переставляя буквы, надо составить загаданные слова.  Те "
+    "буквы, что уже находятся на своем месте, выделены красным цветом.  Рейтинг игры зависит от "
+    "количества верных и всех сделанных ходов. Цена каждой Подсказки - 2 хода.");
+
+}  // namespace texts
