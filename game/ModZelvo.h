@@ -12,6 +12,7 @@
 #include "content/fixedtext.h"
 #include "content/tables.h"
 #include "game/board.h"
+#include "game/turn.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -19,10 +20,6 @@
 #include <array>
 
 namespace ModZelvo {
-
-// HintMode while the hint mode is on, and while it is off.
-inline constexpr qint16 kHintOn = -1;
-inline constexpr qint16 kHintOff = 0;
 
 // Chosen's mark of a game started from the selection panel during this run; every other game
 // holds 0.
@@ -40,22 +37,16 @@ struct GameState {
   qint16 CurLevel = 0;
   qint16 CurGame = 0;
   PuzzleText CurPuzzle{};
-  // The letters on the board, as its cells show them.
-  BoardLetters Board{};
 
-  int GoodMoves = 0;
-  int AllMoves = 0;
+  // What a turn on the board changes: the letters on the board, the pick, the counters and the
+  // hint mode (game/turn.h). The board's cells only show it.
+  Play Played{};
   double Rating = 0;
 
-  qint16 InPlace = 0;
-  qint16 PrevInPlace = 0;
-  bool Picked = false;
-  qint16 SelCell = 0;
-  bool SameLetters = false;
-  bool Unchanged = false;
-
-  qint16 HintMode = kHintOff;
-  WordText HintWord{};
+  // Whether the series in play can be saved: on at start-up, off once a game is started from the
+  // selection panel, on again when a saved game is loaded. The command label L_Save shows it as
+  // its enabled state; a game chosen out of order cannot end the series.
+  bool Saveable = true;
 
   qint16 SelLevel = 0;
   qint16 SelGame = 0;
@@ -79,18 +70,21 @@ inline auto& Chosen = State.Chosen;
 inline auto& CurLevel = State.CurLevel;
 inline auto& CurGame = State.CurGame;
 inline auto& CurPuzzle = State.CurPuzzle;
-inline auto& Board = State.Board;
-inline auto& GoodMoves = State.GoodMoves;
-inline auto& AllMoves = State.AllMoves;
+inline auto& Played = State.Played;
+inline auto& Board = State.Played.Board;
+inline auto& GoodMoves = State.Played.GoodMoves;
+inline auto& AllMoves = State.Played.AllMoves;
 inline auto& Rating = State.Rating;
-inline auto& InPlace = State.InPlace;
-inline auto& PrevInPlace = State.PrevInPlace;
-inline auto& Picked = State.Picked;
-inline auto& SelCell = State.SelCell;
-inline auto& SameLetters = State.SameLetters;
-inline auto& Unchanged = State.Unchanged;
-inline auto& HintMode = State.HintMode;
-inline auto& HintWord = State.HintWord;
+inline auto& InPlace = State.Played.InPlace;
+inline auto& PrevInPlace = State.Played.PrevInPlace;
+inline auto& Picked = State.Played.Picked;
+inline auto& SelCell = State.Played.SelCell;
+inline auto& SameLetters = State.Played.SameLetters;
+inline auto& Unchanged = State.Played.Unchanged;
+inline auto& HintMode = State.Played.HintMode;
+inline auto& HintWord = State.Played.HintWord;
+inline auto& CellZero = State.Played.CellZero;
+inline auto& Saveable = State.Saveable;
 inline auto& SelLevel = State.SelLevel;
 inline auto& SelGame = State.SelGame;
 inline auto& PlayerName = State.PlayerName;
@@ -100,5 +94,16 @@ inline auto& FinishAfterSave = State.FinishAfterSave;
 
 // Puts every variable back to its start value, as at program start.
 void ResetToStart();
+
+// The games the state moves to, as the rules decide them; the window lays the new board out and
+// shows it.
+//   NewBoard: CurPuzzle is the current game's puzzle, laid out on the board in its start order.
+//   ChooseGame: the game picked in the selection panel becomes the current one and is marked,
+//     and the series can no longer be saved; false, and nothing changed, for a marked game.
+//   AdvanceGame: the next game of the series becomes the current one.
+// A loaded game is taken over by the save file's rules (save/rules.h).
+void NewBoard(GameState& state);
+bool ChooseGame(GameState& state);
+void AdvanceGame(GameState& state);
 
 }  // namespace ModZelvo

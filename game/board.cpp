@@ -33,13 +33,3 @@ qint16 CountInPlace(const BoardLetters& board, const PuzzleText& puzzle) {
   }
   return count;
 }
-
-void PickLetter(BoardLetters& board, int cell) {
-  board[kSpareCell] = board[cell];
-}
-
-bool SwapLetters(BoardLetters& board, int picked, int clicked) {
-  board[picked] = board[clicked];
-  board[clicked] = board[kSpareCell];
-  return board[picked] == board[clicked];
-}

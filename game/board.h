@@ -4,7 +4,7 @@
 #pragma once
 
 // The board as letters: which letter stands in each cell, how a puzzle is laid out at its start,
-// how a pick and a swap move letters, and which letters stand in their place.
+// and which letters stand in their place. A pick and a swap are the turn's (game/turn.h).
 
 #include "content/tables.h"
 
@@ -37,11 +37,3 @@ bool StandsInPlace(const BoardLetters& board, const PuzzleText& puzzle, int cell
 
 // How many of cells 0..15 hold the letter the puzzle has there.
 qint16 CountInPlace(const BoardLetters& board, const PuzzleText& puzzle);
-
-// The first click of a swap: the picked cell's letter waits in the spare cell.
-void PickLetter(BoardLetters& board, int cell);
-
-// The second click: the picked cell takes the clicked cell's letter and the clicked cell the one
-// waiting in the spare cell. Tells whether the two cells now hold equal letters, as they do after
-// an exchange of equal letters or a second click on the picked cell itself.
-bool SwapLetters(BoardLetters& board, int picked, int clicked);

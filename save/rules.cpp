@@ -14,6 +14,16 @@ bool Loadable(const SaveRec& rec) {
          rec.GoodMoves >= 1 && rec.AllMoves >= 1 && std::isfinite(rec.Rating);
 }
 
+void TakeOver(const SaveRec& rec, ModZelvo::GameState& state) {
+  state.PlayerName = rec.Name.all();
+  state.CurGame = rec.Game;
+  state.CurLevel = rec.Level;
+  state.Played.GoodMoves = rec.GoodMoves;
+  state.Played.AllMoves = rec.AllMoves;
+  state.Rating = rec.Rating;
+  state.Saveable = true;
+}
+
 bool CountersFit(int goodMoves, int allMoves) {
   return goodMoves <= kMostMoves && allMoves <= kMostMoves;
 }

@@ -7,6 +7,7 @@
 // and numbers: which record holds the player's name, whether "Да" may write what the panel shows,
 // and the order of the records table.
 
+#include "game/ModZelvo.h"
 #include "save/SaveRec.h"
 
 #include <QtGlobal>
@@ -28,6 +29,10 @@ using RecordTable = std::array<SaveRec, kMostRecords + 1>;
 // Whether a record is one that a game could have written: a level and game of the series, both
 // counters at least 1 and a finite rating. Only such records are offered for loading.
 bool Loadable(const SaveRec& rec);
+
+// A loaded game: the record's player, game and counters become the current ones, and the series
+// it continues can be saved again. The board is laid out by the caller, as for any new game.
+void TakeOver(const SaveRec& rec, ModZelvo::GameState& state);
 
 // The counters of a game fit the 16-bit fields of its record.
 inline constexpr int kMostMoves = 32767;

@@ -49,24 +49,38 @@ ui::Label* Game::segment(int i) {
   return label(QStringLiteral("L_Ray(%1)").arg(i));
 }
 
+// The letter whose red or blue tile the cell shows; none where it shows no tile of a letter.
+QString Game::shownLetter(int i) {
+  const ui::Picture shown = cell(i)->picture();
+  for (int k = 1; k <= kLetters; ++k) {
+    if (shown == find<ui::Image>(QStringLiteral("I_Red(%1)").arg(k))->picture() ||
+        shown == find<ui::Image>(QStringLiteral("I_Blu(%1)").arg(k))->picture()) {
+      return QString(QChar(char16_t(kFirstLetter + k - 1)));
+    }
+  }
+  return {};
+}
+
 QString Game::board() {
   QString letters;
   for (int i = 0; i < kCells; ++i) {
-    letters += cell(i)->tag();
+    letters += shownLetter(i);
   }
   return letters;
 }
 
 bool Game::showsRedTile(int i) {
-  const QChar letter = cell(i)->tag().at(0);
-  const int k = letter.unicode() - kFirstLetter + 1;
-  return cell(i)->picture() == find<ui::Image>(QStringLiteral("I_Red(%1)").arg(k))->picture();
+  const QString letter = shownLetter(i);
+  const int k = letter.isEmpty() ? 0 : letter[0].unicode() - kFirstLetter + 1;
+  return k > 0 &&
+         cell(i)->picture() == find<ui::Image>(QStringLiteral("I_Red(%1)").arg(k))->picture();
 }
 
 bool Game::showsBlueTile(int i) {
-  const QChar letter = cell(i)->tag().at(0);
-  const int k = letter.unicode() - kFirstLetter + 1;
-  return cell(i)->picture() == find<ui::Image>(QStringLiteral("I_Blu(%1)").arg(k))->picture();
+  const QString letter = shownLetter(i);
+  const int k = letter.isEmpty() ? 0 : letter[0].unicode() - kFirstLetter + 1;
+  return k > 0 &&
+         cell(i)->picture() == find<ui::Image>(QStringLiteral("I_Blu(%1)").arg(k))->picture();
 }
 
 QList<int> Game::redCells() {
@@ -112,6 +126,11 @@ void Game::layOut(int level, int game) {
   ZelvoTestAccess::SetupBoard(*window_);
   ZelvoTestAccess::PaintBoard(*window_);
   ZelvoTestAccess::ShowTitle(*window_);
+}
+
+void Game::breakSeries() {
+  ModZelvo::Saveable = false;
+  label(QStringLiteral("L_Save"))->setEnabled(false);
 }
 
 QList<QPair<int, int>> Game::solve(bool leaveLast) {

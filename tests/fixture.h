@@ -52,7 +52,8 @@ class Game {
   ui::Image* cell(int i);
   ui::Label* segment(int i);
 
-  // The letters of cells 0..15, row by row.
+  // The letter a cell shows, read from its tile; the letters of cells 0..15, row by row.
+  QString shownLetter(int cell);
   QString board();
   // Which cells show the red tile of their letter.
   QList<int> redCells();
@@ -70,6 +71,8 @@ class Game {
   void moveOver(const QString& name, QPoint at = {2, 2}) { moveOver(find<QWidget>(name), at); }
   // Lays out a game as advancing to it would, with a recount of the letters in place.
   void layOut(int level, int game);
+  // The series in play can no longer be saved, as after a game chosen in the selection panel.
+  void breakSeries();
   // Solves the board by swaps that each put at least one more letter in its place; the last swap
   // is left to the caller when leaveLast is set. Returns the swaps made, as cell pairs.
   QList<QPair<int, int>> solve(bool leaveLast = false);

@@ -154,7 +154,7 @@ class PlayTest : public QObject {
     for (int i = 0; i < kCells; ++i) {
       QCOMPARE(game.cell(i)->toolTipText(), u" Заменить букву"_qs);
     }
-    QCOMPARE(game.cell(kSpareCell)->tag(), u"И"_qs);
+    QCOMPARE(game.shownLetter(kSpareCell), u"И"_qs);
     QVERIFY(game.cell(kSpareCell)->picture() == game.cell(6)->picture());
     game.clickCell(11);
     QVERIFY(!Picked);
@@ -296,7 +296,7 @@ class PlayTest : public QObject {
   void lastGameWithTheSaveableFlagOffAsks() {
     Playing game;
     game.layOut(9, 24);
-    game.find<ui::Label>("L_Save")->setEnabled(false);
+    game.breakSeries();
     const auto swaps = game.solve(true);
     game.answer({ui::kYes});
     game.clickCell(swaps.last().first);
@@ -516,7 +516,7 @@ class PlayTest : public QObject {
       game.click(game.cell(3));
     }
     if (before == u"unsaveable") {
-      game.label("L_Save")->setEnabled(false);
+      game.breakSeries();
     }
     game.answer({ui::kNo});
     QVERIFY(!game.requestClose());

@@ -6,11 +6,12 @@
 // series, the head cells with their words, and the dictionary lookup.
 
 #include "content/tables.h"
+#include "game/ModZelvo.h"
 #include "game/board.h"
 #include "game/hints.h"
 #include "game/rating.h"
-#include "game/scoring.h"
 #include "game/series.h"
+#include "game/turn.h"
 
 #include <QLocale>
 #include <QTest>
@@ -21,6 +22,7 @@
 
 Q_DECLARE_METATYPE(Head)
 Q_DECLARE_METATYPE(AfterSwap)
+Q_DECLARE_METATYPE(TurnKind)
 
 namespace {
 
@@ -46,6 +48,32 @@ WordText Word(const QString& text) {
 
 // Level 1, game 1, the rows ПАПА УГАР ПАРИ СТАЯ.
 const QString kFirstPuzzle = u"ПАПАУГАРПАРИСТАЯ"_qs;
+
+// A click on the hint label, among the clicks on cells of a turn table.
+constexpr int kHintLabel = -1;
+
+// Level 1, game 1 as it starts: laid out, one good move of one, nothing played.
+Play FirstGameAtStart(const PuzzleText& puzzle) {
+  Play play;
+  play.GoodMoves = 1;
+  play.AllMoves = 1;
+  play.Unchanged = true;
+  return LayOut(play, puzzle);
+}
+
+// Plays the clicks one after another and gives the last turn on a cell.
+Turned PlayClicks(Play& play, const QList<int>& clicks, const TurnSetting& setting) {
+  Turned last;
+  for (const int click : clicks) {
+    if (click == kHintLabel) {
+      play = ClickHintLabel(play);
+      continue;
+    }
+    last = ClickCell(play, click, setting);
+    play = last.after;
+  }
+  return last;
+}
 
 }  // namespace
 
@@ -174,6 +202,165 @@ class RulesTest : public QObject {
     QFETCH(int, game);
     QFETCH(AfterSwap, next);
     QCOMPARE(WhatFollows(qint16(inPlace), saveable, qint16(level), qint16(game)), next);
+  }
+
+  // Turns on level 1, game 1 from its start, eight letters in place: what each click turns out to
+  // be and what the counters, the letters in place, the pick and the hint mode hold after it.
+  void turns_data() {
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<TurnKind>("kind");
+    QTest::addColumn<int>("good");
+    QTest::addColumn<int>("all");
+    QTest::addColumn<int>("prevInPlace");
+    QTest::addColumn<bool>("unchanged");
+    QTest::addColumn<bool>("picked");
+    QTest::addColumn<bool>("hintMode");
+    QTest::newRow("a pick") << QList<int>{5} << TurnKind::Pick << 1 << 1 << 8 << false << true
+                            << false;
+    QTest::newRow("the same cell twice")
+        << QList<int>{5, 5} << TurnKind::Swap << 1 << 1 << 8 << false << false << false;
+    QTest::newRow("equal letters")
+        << QList<int>{0, 2} << TurnKind::Swap << 1 << 1 << 8 << false << false << false;
+    QTest::newRow("one in") << QList<int>{7, 11} << TurnKind::Swap << 2 << 2 << 9 << false << false
+                            << false;
+    QTest::newRow("one in, one out")
+        << QList<int>{0, 8} << TurnKind::Swap << 1 << 2 << 8 << false << false << false;
+    QTest::newRow("two in at once")
+        << QList<int>{0, 9} << TurnKind::Swap << 2 << 2 << 10 << false << false << false;
+    QTest::newRow("one out") << QList<int>{1, 7} << TurnKind::Swap << 1 << 2 << 7 << false << false
+                             << false;
+    QTest::newRow("two swaps, the second scored against the first")
+        << QList<int>{7, 11, 7, 11} << TurnKind::Swap << 2 << 3 << 8 << false << false << false;
+    QTest::newRow("a hint on a column")
+        << QList<int>{kHintLabel, 3} << TurnKind::Hint << 1 << 3 << 8 << true << false << false;
+    QTest::newRow("a hint on a row")
+        << QList<int>{kHintLabel, 12} << TurnKind::Hint << 1 << 3 << 8 << true << false << false;
+    QTest::newRow("two hints") << QList<int>{kHintLabel, 12, kHintLabel, 4} << TurnKind::Hint << 1
+                               << 5 << 8 << true << false << false;
+    QTest::newRow("no word under the cell")
+        << QList<int>{kHintLabel, 5} << TurnKind::NoHint << 1 << 1 << 8 << true << false << false;
+    QTest::newRow("the hint label while a letter is picked")
+        << QList<int>{5, kHintLabel} << TurnKind::Pick << 1 << 1 << 8 << false << true << false;
+    QTest::newRow("the hint label twice, then a pick")
+        << QList<int>{kHintLabel, kHintLabel, 5} << TurnKind::Pick << 1 << 1 << 8 << false << true
+        << false;
+    QTest::newRow("a hint, then a swap") << QList<int>{kHintLabel, 3, 7, 11} << TurnKind::Swap << 2
+                                         << 4 << 9 << false << false << false;
+  }
+  void turns() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(TurnKind, kind);
+    QFETCH(int, good);
+    QFETCH(int, all);
+    QFETCH(int, prevInPlace);
+    QFETCH(bool, unchanged);
+    QFETCH(bool, picked);
+    QFETCH(bool, hintMode);
+    const PuzzleText puzzle = Puzzle(kFirstPuzzle);
+    Play play = FirstGameAtStart(puzzle);
+    const Turned last = PlayClicks(play, clicks, {puzzle, words, true, {1, 1}});
+    QCOMPARE(last.kind, kind);
+    QCOMPARE(play.GoodMoves, good);
+    QCOMPARE(play.AllMoves, all);
+    QCOMPARE(int(play.PrevInPlace), prevInPlace);
+    QCOMPARE(play.Unchanged, unchanged);
+    QCOMPARE(play.Picked, picked);
+    QCOMPARE(play.HintMode == kHintOn, hintMode);
+  }
+
+  // A hint asks for the word its cell heads: cell 0 for its column until the pointer or the keys
+  // choose its row; the word's entry comes with it, and a word the dictionary lacks costs the same.
+  void hintsAskForTheirWords() {
+    const PuzzleText puzzle = Puzzle(kFirstPuzzle);
+    const TurnSetting setting{puzzle, words, true, {1, 1}};
+    Play play = ClickHintLabel(FirstGameAtStart(puzzle));
+    QCOMPARE(play.CellZero, Head::ColumnOrRow);
+    Turned turn = ClickCell(play, 0, setting);
+    QCOMPARE(turn.after.HintWord.text(), u"ПУПС"_qs);
+    QCOMPARE(turn.entry, 290);
+    play.CellZero = Head::Row;
+    turn = ClickCell(play, 0, setting);
+    QCOMPARE(turn.after.HintWord.text(), u"ПАПА"_qs);
+    QCOMPARE(turn.entry, 257);
+    QCOMPARE(turn.score, (MoveScore{0, kHintCost}));
+    // A dictionary without the word: nothing to show, two moves all the same.
+    const WordTable none{};
+    turn = ClickCell(play, 3, {puzzle, none, true, {1, 1}});
+    QCOMPARE(turn.kind, TurnKind::Hint);
+    QCOMPARE(turn.entry, 0);
+    QCOMPARE(turn.after.AllMoves, 1 + kHintCost);
+    // The board and the pick are untouched by a hint.
+    QCOMPARE(turn.after.Board, play.Board);
+  }
+
+  // The swap that solves the board says what follows it, from the game and the series.
+  void theSolvingSwap_data() {
+    QTest::addColumn<bool>("saveable");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("game");
+    QTest::addColumn<AfterSwap>("next");
+    QTest::newRow("a game of the series") << true << 1 << 1 << AfterSwap::AskNextGame;
+    QTest::newRow("the last game") << true << 9 << 24 << AfterSwap::FinishSeries;
+    QTest::newRow("the last game, chosen") << false << 9 << 24 << AfterSwap::AskNextGame;
+  }
+  void theSolvingSwap() {
+    QFETCH(bool, saveable);
+    QFETCH(int, level);
+    QFETCH(int, game);
+    QFETCH(AfterSwap, next);
+    const PuzzleText puzzle = Puzzle(kFirstPuzzle);
+    Play play = FirstGameAtStart(puzzle);
+    // The solved board with its А in cell 1 and У in cell 4 exchanged.
+    for (int i = 0; i < kCells; ++i) {
+      play.Board[i] = puzzle.at(i);
+    }
+    std::swap(play.Board[1], play.Board[4]);
+    play.PrevInPlace = 14;
+    const Turned last =
+        PlayClicks(play, {1, 4}, {puzzle, words, saveable, {qint16(level), qint16(game)}});
+    QCOMPARE(play.InPlace, qint16(kCells));
+    QCOMPARE(last.score, (MoveScore{1, 1}));
+    QCOMPARE(last.next, next);
+  }
+
+  // A chosen game, the next game of the series and a new board: the pick ends, the counters run
+  // on, and the first swap on the new board is scored against the letters it lays out in place.
+  void newGames() {
+    ModZelvo::GameState state;
+    FillBase(state.Puzzles, state.Words, state.Meanings);
+    state.CurLevel = 1;
+    state.CurGame = 1;
+    state.Played.GoodMoves = 7;
+    state.Played.AllMoves = 9;
+    ModZelvo::NewBoard(state);
+    state.Played = ClickCell(state.Played, 7, {state.CurPuzzle, state.Words, true, {1, 1}}).after;
+    QVERIFY(state.Played.Picked);
+
+    state.SelLevel = 3;
+    state.SelGame = 17;
+    QVERIFY(ModZelvo::ChooseGame(state));
+    ModZelvo::NewBoard(state);
+    QCOMPARE(state.CurLevel, qint16(3));
+    QCOMPARE(state.CurGame, qint16(17));
+    QCOMPARE(state.Chosen[3][17], ModZelvo::kChosenMark);
+    QVERIFY(!state.Saveable);
+    QCOMPARE(state.CurPuzzle, puzzles[3][17]);
+    QCOMPARE(state.Played.Board, StartLayout(puzzles[3][17]));
+    QCOMPARE(state.Played.PrevInPlace, CountInPlace(state.Played.Board, puzzles[3][17]));
+    QVERIFY(!state.Played.Picked);
+    QCOMPARE(state.Played.GoodMoves, 7);
+    QCOMPARE(state.Played.AllMoves, 9);
+    // A game once chosen is not chosen again.
+    const ModZelvo::GameState before = state;
+    QVERIFY(!ModZelvo::ChooseGame(state));
+    QCOMPARE(state.CurLevel, before.CurLevel);
+    QCOMPARE(state.Played, before.Played);
+
+    state.CurLevel = 1;
+    state.CurGame = 24;
+    ModZelvo::AdvanceGame(state);
+    QCOMPARE(state.CurLevel, qint16(2));
+    QCOMPARE(state.CurGame, qint16(1));
   }
 
   void rating_data() {

@@ -103,6 +103,27 @@ class SaveRulesTest : public QObject {
     QCOMPARE(Loadable(Rec(u"Имя"_qs, level, game, good, all, rating)), loadable);
   }
 
+  // A loaded game's player, game and counters become the current ones, and the series can be
+  // saved again; the board and the pick are left for the new board's layout.
+  void aLoadedGameIsTakenOver() {
+    ModZelvo::GameState state;
+    state.Saveable = false;
+    state.CurLevel = 1;
+    state.CurGame = 1;
+    state.Played.Picked = true;
+    state.Played.GoodMoves = 3;
+    state.Played.AllMoves = 4;
+    savefile::TakeOver(Rec(u"Анна"_qs, 2, 5, 37, 52), state);
+    QCOMPARE(state.PlayerName.text(), u"Анна    "_qs);
+    QCOMPARE(state.CurLevel, qint16(2));
+    QCOMPARE(state.CurGame, qint16(5));
+    QCOMPARE(state.Played.GoodMoves, 37);
+    QCOMPARE(state.Played.AllMoves, 52);
+    QCOMPARE(state.Rating, 0.71);
+    QVERIFY(state.Saveable);
+    QVERIFY(state.Played.Picked);
+  }
+
   void countersThatFit_data() {
     QTest::addColumn<int>("good");
     QTest::addColumn<int>("all");

@@ -63,7 +63,7 @@ class WindowTest : public QObject {
     QVERIFY(!game.cell(kSpareCell)->visible());
     // The cells show the board's letters of the game state, the spare cell's included.
     for (int i = 0; i <= kSpareCell; ++i) {
-      QCOMPARE(game.cell(i)->tag(), QString(QChar(Board[i])));
+      QCOMPARE(game.shownLetter(i), QString(QChar(Board[i])));
     }
   }
 

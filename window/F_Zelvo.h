@@ -5,6 +5,7 @@
 
 #include "game/ModZelvo.h"
 #include "game/rating.h"
+#include "game/turn.h"
 #include "save/SaveRec.h"
 #include "ui/controls.h"
 #include "window/design.h"
@@ -113,7 +114,6 @@ class F_Zelvo : public ui::Form {
   // window/board.cpp
   void SetupBoard();
   void PaintBoard();
-  void ShowLetters();
   void PaintCells();
   void DescribeCells();
   void GiveRedTile(int cell);
@@ -121,7 +121,7 @@ class F_Zelvo : public ui::Form {
 
   // window/moves.cpp
   void I_Slo_Click(int index);
-  void ScoreMove();
+  void ScoreMove(AfterSwap next);
   void ShowMoves();
   void EndPick();
 
@@ -132,7 +132,7 @@ class F_Zelvo : public ui::Form {
   // window/hints.cpp
   void LabPod_Click();
   void I_Slo_MouseMove(int index, const ui::MouseMove& move);
-  void GiveHint(int index);
+  void GiveHint(const Turned& turn);
 
   // window/rating.cpp
   void ShowRating();

@@ -22,12 +22,9 @@ QString LetterText(char16_t letter) {
 // the player sees.
 void F_Zelvo::SetupBoard() {
   EndPick();
-  CurPuzzle = Puzzles[CurLevel][CurGame];
-  Board = StartLayout(CurPuzzle);
-  PrevInPlace = CountInPlace(Board, CurPuzzle);
+  NewBoard(State);
   // The spare cell shows the blue tile of the letter the sort left in it, as every cell did
   // before the letters in place turned red.
-  ShowLetters();
   GiveBlueTile(kSpareCell);
   PaintCells();
 }
@@ -37,13 +34,6 @@ void F_Zelvo::PaintBoard() {
   PrevInPlace = CountInPlace(Board, CurPuzzle);
   PaintCells();
   ShowMoves();
-}
-
-// Every cell, the spare one included, carries the letter of the board in its tag.
-void F_Zelvo::ShowLetters() {
-  for (int i = 0; i <= kSpareCell; ++i) {
-    I_Slo[i]->setTag(LetterText(Board[i]));
-  }
 }
 
 // Gives every cell the red tile of its letter where the letter is in place, the blue one
@@ -75,8 +65,8 @@ void F_Zelvo::DescribeCells() {
   }
 }
 
-// The tile lookup: every tile whose Tag is the cell's letter gives the cell its picture; a letter
-// without a tile leaves the picture as it was.
+// The tile lookup: every tile whose Tag is the cell's letter on the board gives the cell its
+// picture; a letter without a tile leaves the picture as it was.
 void F_Zelvo::GiveRedTile(int cell) {
   for (int k = 1; k <= kLetters; ++k) {
     if (I_Red[k]->tag() == LetterText(Board[cell])) {

@@ -12,7 +12,7 @@ using namespace ModZelvo;
 void F_Zelvo::Form_QueryUnload(bool& cancel) {
   // The warning is only for play since the last save, and only while the series can be saved.
   MsgText = texts::kExitQuestion;
-  if (!Unchanged && L_Save->isEnabled()) {
+  if (!Unchanged && Saveable) {
     MsgText += texts::kExitUnsaved;
   }
   MsgText += texts::kExitQuestionMark;

@@ -4,21 +4,39 @@
 #include "game/hints.h"
 #include "game/ModZelvo.h"
 #include "game/board.h"
+#include "game/turn.h"
 #include "ui/codes.h"
 #include "window/F_Zelvo.h"
 #include "window/texts.h"
 
 using namespace ModZelvo;
 
+namespace {
+
+// The pointer that shows which of its words cell 0 asks for.
+int CellZeroPointer(Head reading) {
+  switch (reading) {
+    case Head::Column:
+      return ui::kNorthSouthPointer;
+    case Head::Row:
+      return ui::kWestEastPointer;
+    default:
+      return ui::kFourWayPointer;
+  }
+}
+
+}  // namespace
+
 // Enters the hint mode, or leaves it at no cost. No hint is asked while a letter is picked.
 void F_Zelvo::LabPod_Click() {
-  if (Picked) {
+  const qint16 before = HintMode;
+  Played = ClickHintLabel(Played);
+  if (HintMode == before) {
     return;
   }
-  if (HintMode == kHintOff) {
+  if (HintMode == kHintOn) {
     LabPod->setCaption(texts::kWhichWords);
     LabPod->setToolTipText(texts::kCancelTip);
-    HintMode = kHintOn;
     LabPod->setAppearance(ui::k3D);
     // Each cell's pointer and tooltip tell what a click on it asks for.
     for (int i = 0; i < kCells; ++i) {
@@ -28,7 +46,7 @@ void F_Zelvo::LabPod_Click() {
           I_Slo[i]->setToolTipText(texts::kCancelTip);
           break;
         case Head::ColumnOrRow:
-          I_Slo[i]->setMousePointer(ui::kFourWayPointer);
+          I_Slo[i]->setMousePointer(CellZeroPointer(CellZero));
           I_Slo[i]->setToolTipText(texts::kColumnOrRowTip);
           break;
         case Head::Column:
@@ -46,7 +64,6 @@ void F_Zelvo::LabPod_Click() {
   LabPod->setCaption(texts::kHintCaption);
   LabPod->setToolTipText(texts::kAskTip);
   LabPod->setAppearance(ui::kFlat);
-  HintMode = kHintOff;
   for (int i = 0; i < kCells; ++i) {
     I_Slo[i]->setMousePointer(ui::kArrowPointer);
     I_Slo[i]->setToolTipText(texts::kPickTipAfterHint);
@@ -54,44 +71,33 @@ void F_Zelvo::LabPod_Click() {
 }
 
 // In the hint mode the pointer's place decides whether cell 0 asks for its column (left half) or
-// its row (right half), wherever on the board the pointer moves.
+// its row (right half), wherever on the board the pointer moves; elsewhere it asks for either
+// again, and its tooltip stays.
 void F_Zelvo::I_Slo_MouseMove(int, const ui::MouseMove& move) {
   if (HintMode == kHintOff) {
     return;
   }
-  // The row is asked for while cell 0 shows the west-east pointer; GiveHint reads it there.
-  switch (CellZeroReading(move.x)) {
-    case Head::Column:
-      I_Slo[0]->setMousePointer(ui::kNorthSouthPointer);
-      I_Slo[0]->setToolTipText(texts::kColumnTip);
-      break;
-    case Head::Row:
-      I_Slo[0]->setMousePointer(ui::kWestEastPointer);
-      I_Slo[0]->setToolTipText(texts::kRowTip);
-      break;
-    default:
-      I_Slo[0]->setMousePointer(ui::kFourWayPointer);
-      break;
+  CellZero = CellZeroReading(move.x);
+  I_Slo[0]->setMousePointer(CellZeroPointer(CellZero));
+  if (CellZero == Head::Column) {
+    I_Slo[0]->setToolTipText(texts::kColumnTip);
+  } else if (CellZero == Head::Row) {
+    I_Slo[0]->setToolTipText(texts::kRowTip);
   }
 }
 
-// A board click in the hint mode: a head cell shows the meaning of its word at the cost of two
-// moves; any other cell cancels at no cost. Either way the hint mode ends.
-void F_Zelvo::GiveHint(int index) {
-  const int n = index;
+// A board click in the hint mode, as the rules played it: a head cell shows the meaning of its
+// word at the cost of two moves; any other cell cancels at no cost. Either way the hint mode ends.
+void F_Zelvo::GiveHint(const Turned& turn) {
   LabPod->setToolTipText(texts::kAskTip);
   for (int i = 0; i < kCells; ++i) {
     I_Slo[i]->setToolTipText(texts::kPickTip);
   }
-  const auto word = HintWordOf(CurPuzzle, n, I_Slo[0]->mousePointer() == ui::kWestEastPointer);
-  if (word) {
-    HintWord = *word;
+  if (turn.kind == TurnKind::Hint) {
     // A word the dictionary does not hold leaves the question in the label; it costs the same.
-    const int entry = FindWord(Words, HintWord);
-    if (entry > 0) {
-      LabPod->setCaption(Meanings[entry]);
+    if (turn.entry > 0) {
+      LabPod->setCaption(Meanings[turn.entry]);
     }
-    AllMoves += kHintCost;
     ShowMoves();
     ShowRating();
   } else {
@@ -102,7 +108,6 @@ void F_Zelvo::GiveHint(int index) {
       I_Slo[i]->setToolTipText(texts::kPickTip);
     }
   }
-  HintMode = kHintOff;
   LabPod->setAppearance(ui::kFlat);
   for (int i = 0; i < kCells; ++i) {
     I_Slo[i]->setMousePointer(ui::kArrowPointer);

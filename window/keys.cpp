@@ -20,9 +20,6 @@ using namespace ModZelvo;
 
 namespace {
 
-// The pointer of cell 0 while it asks for its row, as the hint mode sets it over its right half.
-constexpr int kAsksForTheRow = ui::kWestEastPointer;
-
 // Where the pointer would stand over the middle of the left and the right half of cell 0.
 constexpr int kLeftHalfMiddle = kLeftHalfEnd / 2;
 constexpr int kRightHalfMiddle = kLeftHalfEnd + kLeftHalfMiddle;
@@ -103,11 +100,12 @@ QList<QWidget*> F_Zelvo::FocusStops() const {
       }
     }
   } else if (panel == FrVybor) {
-    QWidget* game = LabGame[SelGame - 1];
-    for (int i = 0; i < kGamesPerLevel && !game->isEnabled(); ++i) {
-      game = LabGame[i];
+    // The picked game, or the first of the level that can still be picked.
+    int game = SelGame;
+    for (int k = 1; k <= kGamesPerLevel && Chosen[SelLevel][game] == kChosenMark; ++k) {
+      game = k;
     }
-    stops = {LabUrov[SelLevel - 1], game, ComVybYes, ComVybNo};
+    stops = {LabUrov[SelLevel - 1], LabGame[game - 1], ComVybYes, ComVybNo};
   } else if (panel == Fr_Load) {
     stops = {ListLoad, C_LoadYes, C_LoadNo};
   } else if (panel == Fr_Save) {
@@ -205,7 +203,7 @@ void F_Zelvo::CloseByKey() {
 // cell 0 as the pointer does, so that either of its words can be asked.
 void F_Zelvo::MoveOverBoard(int cell, int dx, int dy) {
   if (HintMode == kHintOn && cell == 0 && dy == 0) {
-    const bool row = I_Slo[0]->mousePointer() == kAsksForTheRow;
+    const bool row = CellZero == Head::Row;
     if (dx > 0 && !row) {
       AskCellZeroFor(true);
       return;
@@ -264,10 +262,14 @@ void F_Zelvo::MoveOverNumbers(const QWidget* focused, int dx, int dy) {
     if (row < 0 || row >= kNumberRows || column < 0 || column >= kLevelsInARow + kGamesInARow) {
       return;
     }
-    ui::Label* next = column < kLevelsInARow ? LabUrov[row * kLevelsInARow + column]
-                                             : LabGame[row * kGamesInARow + column - kLevelsInARow];
-    if (next->isEnabled()) {
-      next->setFocus(Qt::TabFocusReason);
+    if (column < kLevelsInARow) {
+      LabUrov[row * kLevelsInARow + column]->setFocus(Qt::TabFocusReason);
+      return;
+    }
+    // A game started from the panel before cannot be picked, and the arrows pass over it.
+    const int game = row * kGamesInARow + column - kLevelsInARow;
+    if (Chosen[SelLevel][game + 1] != kChosenMark) {
+      LabGame[game]->setFocus(Qt::TabFocusReason);
       return;
     }
   }

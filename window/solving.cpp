@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/ModZelvo.h"
-#include "game/series.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/texts.h"
@@ -21,9 +20,7 @@ void F_Zelvo::AskNextGame() {
 // Advances to the next game of the sequence; the counters and the rating run on.
 void F_Zelvo::NextGame() {
   ShowRating();
-  const GameNumber next = NextGameOf({CurLevel, CurGame});
-  CurLevel = next.level;
-  CurGame = next.game;
+  AdvanceGame(State);
   SetupBoard();
   PaintBoard();
   ShowTitle();

@@ -51,19 +51,13 @@ void F_Zelvo::C_LoadYes_Click() {
   LoadPickHeld = false;
   // The picked record becomes the current game, which starts again from its start layout.
   RecCount = qint16(RecCount + 1);
-  const SaveRec& rec = Recs[RecCount];
-  PlayerName = rec.Name.all();
-  CurGame = rec.Game;
-  CurLevel = rec.Level;
-  GoodMoves = rec.GoodMoves;
-  AllMoves = rec.AllMoves;
-  Rating = rec.Rating;
+  savefile::TakeOver(Recs[RecCount], State);
   CloseSaveFile();
   UstPole();
   SetupBoard();
   ShowTitle();
   Fr_Load->hide();
-  L_Save->setEnabled(true);
+  L_Save->setEnabled(Saveable);
   Label_Comm();
 }
 

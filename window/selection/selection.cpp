@@ -80,19 +80,16 @@ void F_Zelvo::ShowPick() {
 // can be saved until a saved game is loaded.
 void F_Zelvo::ComVybYes_Click() {
   // A game started from here once is not started again.
-  if (Chosen[SelLevel][SelGame] == kChosenMark) {
+  if (!ChooseGame(State)) {
     return;
   }
-  CurLevel = SelLevel;
-  CurGame = SelGame;
-  Chosen[CurLevel][CurGame] = kChosenMark;
   FrVybor->hide();
   SetupBoard();
   ShowTitle();
   LabPlayer->setCaption(PlayerName.text());
   L_Och->setCaption(QString::number(GoodMoves));
   L_NRay->setCaption(RatingText(Rating));
-  L_Save->setEnabled(false);
+  L_Save->setEnabled(Saveable);
   // The bar shows the rating written over it, as it stands.
   PaintBar(Rating);
   Label_Comm();
