@@ -10,7 +10,7 @@ set -euo pipefail
 play=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
 test=("${play[@]}" xvfb xauth x11-xkb-utils x11-utils xdotool xclip imagemagick openbox wmctrl clang
   libclang-rt-dev appstream desktop-file-utils file at-spi2-core python3-pyatspi dbus-daemon lintian
-  reuse)
+  reuse orca speech-dispatcher)
 bench=("${play[@]}" xvfb xauth libx11-dev libxdamage-dev libxfixes-dev time)
 soak=("${test[@]}" stress-ng)
 

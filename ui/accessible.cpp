@@ -3,68 +3,514 @@
 
 #include "ui/accessible.h"
 
+#include "ui/form.h"
+#include "ui/frame.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/reach.h"
+#include "ui/speech.h"
+#include "ui/spoken.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPointer>
+
+#include <functional>
 
 namespace ui {
 namespace {
 
-// Whether a label or image takes clicks is known only once the game wires its events, and the
-// toolkit may ask for the interface before that; so the role and the action are decided afresh.
-class SurfaceAccessible : public QAccessibleWidget {
+// The controls of one table, kept by the panel that holds them.
+class TableSpec : public QObject {
  public:
-  explicit SurfaceAccessible(Surface* surface)
-      : QAccessibleWidget(surface, QAccessible::StaticText), surface_(surface) {}
+  TableSpec(QWidget* panel, const QString& name, const QList<QWidget*>& headers,
+            const QList<QList<QWidget*>>& rows);
+  ~TableSpec() override;
+
+  QWidget* panel() const { return static_cast<QWidget*>(parent()); }
+  // Whether the table stands inside its panel, in the place of its controls, rather than being
+  // the panel itself.
+  bool standsIn() const { return SpokenAs(panel()) != Spoken::Table; }
+  QAccessibleInterface* face() const;
+
+  bool isHeader(const QWidget* control) const { return headers_.contains(control); }
+  bool holds(const QWidget* control) const;
+  int columnCount() const { return rows_.isEmpty() ? int(headers_.size()) : int(rows_[0].size()); }
+  int rowCount() const { return int(shownRows().size()); }
+  QWidget* header(int column) const {
+    return column < headers_.size() ? headers_[column] : nullptr;
+  }
+  QWidget* cellAt(int row, int column) const;
+  // The place of a cell among the rows shown; false for a cell of a hidden row.
+  bool place(const QWidget* cell, int& row, int& column) const;
+  // The headers, then the cells row by row, shown or not: what the table holds.
+  QList<QWidget*> members() const;
+
+  QString name;
+  QAccessible::Id standIn = 0;
+
+ private:
+  QList<int> shownRows() const;
+
+  QList<QPointer<QWidget>> headers_;
+  QList<QList<QPointer<QWidget>>> rows_;
+};
+
+QList<QPointer<TableSpec>>& Tables() {
+  static QList<QPointer<TableSpec>> tables;
+  return tables;
+}
+
+// The table a control is a cell or header of, if any.
+TableSpec* MemberOf(const QWidget* control) {
+  for (const QPointer<TableSpec>& table : Tables()) {
+    if (table && table->holds(control)) {
+      return table;
+    }
+  }
+  return nullptr;
+}
+
+// The table a panel holds, if any.
+TableSpec* HeldBy(const QWidget* panel) {
+  for (const QPointer<TableSpec>& table : Tables()) {
+    if (table && table->panel() == panel) {
+      return table;
+    }
+  }
+  return nullptr;
+}
+
+QAccessibleInterface* FaceOf(QWidget* control) {
+  return control ? QAccessible::queryAccessibleInterface(control) : nullptr;
+}
+
+// The table's side that both kinds of table share: rows, columns and headers, and no selection.
+class TableSide : public QAccessibleTableInterface {
+ public:
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    return FaceOf(spec()->cellAt(row, column));
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int column) const override {
+    QAccessibleInterface* header = FaceOf(spec()->header(column));
+    return header ? header->text(QAccessible::Name) : QString();
+  }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return spec()->columnCount(); }
+  int rowCount() const override { return spec()->rowCount(); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ protected:
+  virtual TableSpec* spec() const = 0;
+};
+
+// A table that stands inside a panel among its other controls, with no control of its own.
+class StandInTable : public QAccessibleInterface, public TableSide {
+ public:
+  explicit StandInTable(TableSpec* table) : table_(table) {}
+
+  bool isValid() const override { return table_ && table_->panel(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return table_->panel()->window()->windowHandle(); }
+  QAccessibleInterface* parent() const override { return FaceOf(table_->panel()); }
+  int childCount() const override { return int(table_->members().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QList<QWidget*> members = table_->members();
+    return index >= 0 && index < members.size() ? FaceOf(members[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? int(table_->members().indexOf(child->object())) : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (QWidget* member : table_->members()) {
+      QAccessibleInterface* face = FaceOf(member);
+      if (member->isVisible() && face && face->rect().contains(x, y)) {
+        return face;
+      }
+    }
+    return nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? table_->name : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    QRect all;
+    for (QWidget* member : table_->members()) {
+      if (member->isVisible()) {
+        all |= QRect(member->mapToGlobal(QPoint(0, 0)), member->size());
+      }
+    }
+    return all;
+  }
+  QAccessible::Role role() const override { return QAccessible::Table; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !table_->panel()->isVisible();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                               : nullptr;
+  }
+
+ protected:
+  TableSpec* spec() const override { return table_; }
+
+ private:
+  QPointer<TableSpec> table_;
+};
+
+TableSpec::TableSpec(QWidget* panel, const QString& tableName, const QList<QWidget*>& headers,
+                     const QList<QList<QWidget*>>& rows)
+    : QObject(panel), name(tableName) {
+  for (QWidget* header : headers) {
+    headers_ << header;
+  }
+  for (const QList<QWidget*>& row : rows) {
+    rows_ << QList<QPointer<QWidget>>(row.begin(), row.end());
+  }
+  if (standsIn()) {
+    standIn = QAccessible::registerAccessibleInterface(new StandInTable(this));
+  }
+  Tables().removeAll(nullptr);
+  Tables() << this;
+}
+
+TableSpec::~TableSpec() {
+  if (standIn) {
+    QAccessible::deleteAccessibleInterface(standIn);
+  }
+}
+
+QAccessibleInterface* TableSpec::face() const {
+  return standsIn() ? QAccessible::accessibleInterface(standIn) : FaceOf(panel());
+}
+
+bool TableSpec::holds(const QWidget* control) const {
+  if (headers_.contains(control)) {
+    return true;
+  }
+  for (const QList<QPointer<QWidget>>& row : rows_) {
+    if (row.contains(control)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+QList<int> TableSpec::shownRows() const {
+  QList<int> shown;
+  for (int r = 0; r < rows_.size(); ++r) {
+    if (!rows_[r].isEmpty() && rows_[r][0] && !rows_[r][0]->isHidden()) {
+      shown << r;
+    }
+  }
+  return shown;
+}
+
+QWidget* TableSpec::cellAt(int row, int column) const {
+  const QList<int> shown = shownRows();
+  if (row < 0 || row >= shown.size() || column < 0 || column >= rows_[shown[row]].size()) {
+    return nullptr;
+  }
+  return rows_[shown[row]][column];
+}
+
+bool TableSpec::place(const QWidget* cell, int& row, int& column) const {
+  const QList<int> shown = shownRows();
+  for (int r = 0; r < shown.size(); ++r) {
+    const int c = int(rows_[shown[r]].indexOf(cell));
+    if (c >= 0) {
+      row = r;
+      column = c;
+      return true;
+    }
+  }
+  return false;
+}
+
+QList<QWidget*> TableSpec::members() const {
+  QList<QWidget*> all;
+  for (QWidget* header : headers_) {
+    if (header) {
+      all << header;
+    }
+  }
+  for (const QList<QPointer<QWidget>>& row : rows_) {
+    for (QWidget* cell : row) {
+      if (cell) {
+        all << cell;
+      }
+    }
+  }
+  return all;
+}
+
+// What the toolkit knows of a control that the interface cannot read from the widget alone.
+struct Knowledge {
+  std::function<bool()> clickable = [] { return false; };
+  std::function<void()> press = [] {};
+  std::function<QString()> tip = [] { return QString(); };
+};
+
+// The window, its panels, labels and images. Whether a control takes clicks is known only once
+// the game wires its events, and the toolkit may ask for the interface before that; so the role,
+// the name and the actions are decided afresh on every question.
+class ControlFace : public QAccessibleWidget,
+                    public TableSide,
+                    public QAccessibleTableCellInterface {
+ public:
+  ControlFace(QWidget* control, Knowledge knows)
+      : QAccessibleWidget(control, QAccessible::StaticText), knows_(std::move(knows)) {}
 
   QAccessible::Role role() const override {
-    if (surface_->onClick) {
+    const QWidget* w = widget();
+    if (w->isWindow()) {
+      return QAccessible::Window;
+    }
+    switch (SpokenAs(w)) {
+      case Spoken::Dialog:
+        return QAccessible::Dialog;
+      case Spoken::Table:
+        return QAccessible::Table;
+      case Spoken::Choice:
+        return QAccessible::RadioButton;
+      case Spoken::Text:
+      case Spoken::Silent:
+        return QAccessible::StaticText;
+      case Spoken::Default:
+        break;
+    }
+    if (const TableSpec* table = MemberOf(w)) {
+      return table->isHeader(w) ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    if (const auto* frame = dynamic_cast<const Frame*>(w)) {
+      return frame->caption().trimmed().isEmpty() ? QAccessible::Pane : QAccessible::Grouping;
+    }
+    if (knows_.clickable()) {
       return QAccessible::Button;
     }
-    return dynamic_cast<const Image*>(surface_) ? QAccessible::Graphic : QAccessible::StaticText;
+    return dynamic_cast<const Image*>(w) ? QAccessible::Graphic : QAccessible::StaticText;
   }
 
   QString text(QAccessible::Text t) const override {
+    const QWidget* w = widget();
     switch (t) {
-      case QAccessible::Name: {
-        if (!surface_->accessibleName().isEmpty()) {
-          return surface_->accessibleName();
+      case QAccessible::Name:
+        if (w->isWindow()) {
+          return w->windowTitle().trimmed();
         }
-        const auto* label = dynamic_cast<const Label*>(surface_);
-        return label ? label->caption().trimmed() : QString();
-      }
+        if (!w->accessibleName().isEmpty()) {
+          return w->accessibleName();
+        }
+        if (const TableSpec* table = HeldBy(w); table && !table->standsIn()) {
+          return table->name;
+        }
+        if (const auto* label = dynamic_cast<const Label*>(w)) {
+          return SpokenCaption(label, label->caption());
+        }
+        if (const auto* frame = dynamic_cast<const Frame*>(w)) {
+          return frame->caption().trimmed();
+        }
+        return {};
       case QAccessible::Description:
-        if (!surface_->accessibleDescription().isEmpty()) {
-          return surface_->accessibleDescription();
+        if (!w->accessibleDescription().isEmpty()) {
+          return w->accessibleDescription();
         }
-        return surface_->toolTipText().trimmed();
+        return knows_.tip().trimmed();
       default:
         return QAccessibleWidget::text(t);
     }
   }
 
-  QStringList actionNames() const override {
-    return surface_->onClick ? QStringList{pressAction()} : QStringList{};
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    const QWidget* w = widget();
+    const Spoken spoken = SpokenAs(w);
+    // A screen reader follows the focus only inside the active window, or an active dialog.
+    if (w->isWindow() || spoken == Spoken::Dialog) {
+      state.active = w->isActiveWindow() && w->isVisible();
+    }
+    if (spoken == Spoken::Silent) {
+      state.invisible = true;
+      state.focusable = false;
+    }
+    if (spoken == Spoken::Choice) {
+      state.checkable = true;
+      state.checked = IsPicked(w);
+    }
+    return state;
   }
 
+  // The cells and headers of a table that stands in a panel belong to the table, which stands in
+  // the panel's list of controls in their place.
+  QAccessibleInterface* parent() const override {
+    if (const TableSpec* table = MemberOf(widget()); table && table->standsIn()) {
+      return table->face();
+    }
+    return QAccessibleWidget::parent();
+  }
+  int childCount() const override {
+    return standIn() ? int(children().size()) : QAccessibleWidget::childCount();
+  }
+  QAccessibleInterface* child(int index) const override {
+    if (!standIn()) {
+      return QAccessibleWidget::child(index);
+    }
+    const QList<QAccessibleInterface*> all = children();
+    return index >= 0 && index < all.size() ? all[index] : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return standIn() ? int(children().indexOf(child)) : QAccessibleWidget::indexOfChild(child);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found =
+        QAccessibleWidget::relations(match);
+    if (QWidget* panel = WordsOf(widget()); panel && (match & QAccessible::Labelled)) {
+      found.append({FaceOf(panel), QAccessible::Labelled});
+    }
+    return found;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface && SpokenAs(widget()) == Spoken::Table &&
+        HeldBy(widget())) {
+      return static_cast<QAccessibleTableInterface*>(this);
+    }
+    if (type == QAccessible::TableCellInterface && SpokenAs(widget()) == Spoken::Default) {
+      if (const TableSpec* table = MemberOf(widget()); table && !table->isHeader(widget())) {
+        return static_cast<QAccessibleTableCellInterface*>(this);
+      }
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QStringList actionNames() const override {
+    return knows_.clickable() && SpokenAs(widget()) != Spoken::Text ? QStringList{pressAction()}
+                                                                    : QStringList{};
+  }
   // A press acts as a click at the control's centre would: not at all where a panel or another
   // control lies over it.
   void doAction(const QString& action) override {
-    if (action == pressAction() && surface_->onClick && ReachedAtCentre(surface_)) {
-      surface_->act();
+    if (action == pressAction() && actionNames().contains(action)) {
+      knows_.press();
     }
   }
 
+  // As a cell.
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override {
+    int row = 0;
+    int column = 0;
+    const TableSpec* table = MemberOf(widget());
+    if (!table || !table->place(widget(), row, column) || !table->header(column)) {
+      return {};
+    }
+    return {FaceOf(table->header(column))};
+  }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override {
+    int row = -1;
+    int column = -1;
+    const TableSpec* table = MemberOf(widget());
+    return table && table->place(widget(), row, column) ? column : -1;
+  }
+  int rowIndex() const override {
+    int row = -1;
+    int column = -1;
+    const TableSpec* table = MemberOf(widget());
+    return table && table->place(widget(), row, column) ? row : -1;
+  }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override {
+    const TableSpec* spec = MemberOf(widget());
+    return spec ? spec->face() : nullptr;
+  }
+
+ protected:
+  TableSpec* spec() const override { return HeldBy(widget()); }
+
  private:
-  Surface* surface_;
+  TableSpec* standIn() const {
+    TableSpec* table = HeldBy(widget());
+    return table && table->standsIn() ? table : nullptr;
+  }
+  QList<QAccessibleInterface*> children() const {
+    QList<QAccessibleInterface*> all;
+    const TableSpec* table = standIn();
+    bool placed = false;
+    for (QObject* object : widget()->children()) {
+      auto* control = qobject_cast<QWidget*>(object);
+      if (!control || control->isWindow()) {
+        continue;
+      }
+      if (!table->holds(control)) {
+        all << FaceOf(control);
+      } else if (!placed) {
+        placed = true;
+        all << table->face();
+      }
+    }
+    return all;
+  }
+
+  Knowledge knows_;
+};
+
+// The announcer: a notification whose name is the last announcement.
+class AnnouncerFace : public QAccessibleWidget {
+ public:
+  explicit AnnouncerFace(Announcer* announcer)
+      : QAccessibleWidget(announcer, QAccessible::Notification), announcer_(announcer) {}
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? announcer_->text() : QString();
+  }
+
+ private:
+  Announcer* announcer_;
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-  auto* surface = dynamic_cast<Surface*>(object);
-  return surface ? new SurfaceAccessible(surface) : nullptr;
+  if (auto* surface = dynamic_cast<Surface*>(object)) {
+    return new ControlFace(surface, {[surface] { return bool(surface->onClick); },
+                                     [surface] {
+                                       if (surface->onClick && ReachedAtCentre(surface)) {
+                                         surface->act();
+                                       }
+                                     },
+                                     [surface] { return surface->toolTipText(); }});
+  }
+  if (auto* frame = dynamic_cast<Frame*>(object)) {
+    Knowledge knows;
+    knows.tip = [frame] { return frame->toolTipText(); };
+    return new ControlFace(frame, knows);
+  }
+  if (auto* form = dynamic_cast<Form*>(object)) {
+    return new ControlFace(form, {});
+  }
+  if (auto* announcer = dynamic_cast<Announcer*>(object)) {
+    return new AnnouncerFace(announcer);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -75,6 +521,11 @@ void InstallAccessibility() {
     return true;
   }();
   (void)installed;
+}
+
+void SpeakAsTable(QWidget* panel, const QString& name, const QList<QWidget*>& headers,
+                  const QList<QList<QWidget*>>& rows) {
+  new TableSpec(panel, name, headers, rows);
 }
 
 }  // namespace ui

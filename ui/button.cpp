@@ -40,10 +40,12 @@ void Button::place(int left, int top, int width, int height) {
   setGeometry(PxRect(left, top, width, height));
 }
 
+// A screen reader hears the caption without the blanks that pad it.
 void Button::setCaption(const QString& caption) {
   caption_ = caption;
   QString shown = caption;
   setText(shown.replace(u'&', QStringLiteral("&&")));
+  setAccessibleName(caption.trimmed());
 }
 
 void Button::paintEvent(QPaintEvent* event) {

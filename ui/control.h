@@ -59,14 +59,16 @@ class Control : public Widget {
   bool visible() const { return !this->isHidden(); }
 
   // Tooltips are shown as the very characters given, blanks included, never as markup. A screen
-  // reader hears a new one as the control's new description.
+  // reader is told of a new one as the new description of the control it stands on; the others
+  // it reads afresh when it comes to them, so that changing the tooltips of a whole board tells
+  // it of one.
   void setToolTipText(const QString& text) {
     if (tip_ == text) {
       return;
     }
     tip_ = text;
     this->setToolTip(PlainToolTip(text));
-    if (this->accessibleDescription().isEmpty()) {
+    if (this->accessibleDescription().isEmpty() && this->hasFocus()) {
       QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
       QAccessible::updateAccessibility(&changed);
     }

@@ -18,5 +18,6 @@
 #include "ui/look.h"
 #include "ui/msgbox.h"
 #include "ui/reach.h"
+#include "ui/speech.h"
 #include "ui/textbox.h"
 #include "ui/units.h"

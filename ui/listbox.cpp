@@ -6,6 +6,7 @@
 #include "ui/fit.h"
 #include "ui/look.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QResizeEvent>
@@ -46,6 +47,7 @@ QListWidget* ListBox::view() {
     }
   });
   view_->viewport()->installEventFilter(this);
+  view_->installEventFilter(this);
   updateGrid();
   view_->show();
   return view_;
@@ -64,9 +66,12 @@ void ListBox::clearList() {
   view()->clear();
 }
 
-void ListBox::addItem(const QString& text, int data) {
+void ListBox::addItem(const QString& text, int data, const QString& spoken) {
   auto* item = new QListWidgetItem(text, view());
   item->setData(Qt::UserRole, data);
+  if (!spoken.isEmpty()) {
+    item->setData(Qt::AccessibleTextRole, spoken);
+  }
   fitItem(item);
 }
 
@@ -108,12 +113,28 @@ void ListBox::resizeEvent(QResizeEvent* event) {
   }
 }
 
-// Three columns to the width the list really has, once it has it.
+// Three columns to the width the list really has, once it has it. A screen reader that comes to
+// the list hears the entry it stands on, once the list has taken the focus and made that entry
+// its current one.
 bool ListBox::eventFilter(QObject* watched, QEvent* event) {
   if (view_ && watched == view_->viewport() && event->type() == QEvent::Resize) {
     updateGrid();
   }
+  if (view_ && watched == view_ && event->type() == QEvent::FocusIn) {
+    QMetaObject::invokeMethod(
+        this, [this] { tellCurrent(); }, Qt::QueuedConnection);
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+void ListBox::tellCurrent() {
+  const int row = view_->currentRow();
+  if (row < 0 || !view_->hasFocus()) {
+    return;
+  }
+  QAccessibleEvent focused(view_, QAccessible::Focus);
+  focused.setChild(row);
+  QAccessible::updateAccessibility(&focused);
 }
 
 // A row is a few pixels taller than a line of the font, so that the marks over Ё and Й, which

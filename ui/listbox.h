@@ -28,7 +28,9 @@ class ListBox : public QWidget {
   void place(int left, int top, int width, int height);
   void setForeColor(const QColor& color);
   void clearList();
-  void addItem(const QString& text, int data = 0);
+  // An entry, the number the game keeps with it, and what a screen reader hears of it when that
+  // is more than its text.
+  void addItem(const QString& text, int data = 0, const QString& spoken = {});
   QString text() const;   // the selected row's text, empty when none is selected
   int listIndex() const;  // the selected row, from 0; -1 when none is selected
   void setListIndex(int row);
@@ -49,6 +51,7 @@ class ListBox : public QWidget {
 
  private:
   void updateGrid();
+  void tellCurrent();
   // Where an entry's text is drawn in its cell: the cell less the list's margins at the sides.
   QRect itemTextRect() const;
   void fitItem(QListWidgetItem* item);

@@ -114,9 +114,11 @@ void TextBox::setForeColor(const QColor& color) {
   SetTextColor(this, color);
 }
 
+// A screen reader hears the tooltip as the box's description, in plain words.
 void TextBox::setToolTipText(const QString& text) {
   tip_ = text;
   setToolTip(PlainToolTip(text));
+  setAccessibleDescription(text.trimmed());
 }
 
 void TextBox::setCharacterFilter(std::function<bool(QChar)> keep) {

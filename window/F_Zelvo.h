@@ -116,12 +116,15 @@ class F_Zelvo : public ui::Form {
   void PaintBoard();
   void PaintCells();
   void DescribeCells();
+  QString CellWords(int cell) const;
   void GiveRedTile(int cell);
   void GiveBlueTile(int cell);
 
   // window/moves.cpp
   void I_Slo_Click(int index);
   void ScoreMove(AfterSwap next);
+  void TellSwap(int first, int second);
+  QString TellScore() const;
   void ShowMoves();
   void EndPick();
 
@@ -167,6 +170,9 @@ class F_Zelvo : public ui::Form {
   void FindSameName();
   void C_SaveYes_Click();
   void C_SaveNo_Click();
+
+  // window/panels/spoken.cpp: what a screen reader hears the save panel ask.
+  void DescribeSaveChoice();
 
   // window/panels/loadpanel.cpp
   void L_Load_Click();

@@ -49,20 +49,29 @@ void F_Zelvo::PaintCells() {
   DescribeCells();
 }
 
-// Tells a screen reader what each cell shows: its place, its letter, whether the letter stands
-// in its place, and whether it is the picked one.
+// Tells a screen reader what each cell shows, where that has changed: a swap renames two cells,
+// not sixteen.
 void F_Zelvo::DescribeCells() {
   for (int i = 0; i < kCells; ++i) {
-    QString text =
-        texts::kCellName.arg(i / kSide + 1)
-            .arg(i % kSide + 1)
-            .arg(LetterText(Board[i]))
-            .arg(StandsInPlace(Board, CurPuzzle, i) ? texts::kInPlace : texts::kNotInPlace);
-    if (Picked && SelCell == i) {
-      text += texts::kPickedCell;
+    const QString words = CellWords(i);
+    if (I_Slo[i]->accessibleName() != words) {
+      I_Slo[i]->setAccessibleName(words);
     }
-    I_Slo[i]->setAccessibleName(text);
   }
+}
+
+// A cell's place, its letter, whether the letter stands in its place, and whether it is the
+// picked one.
+QString F_Zelvo::CellWords(int cell) const {
+  QString words =
+      texts::kCellName.arg(cell / kSide + 1)
+          .arg(cell % kSide + 1)
+          .arg(LetterText(Board[cell]))
+          .arg(StandsInPlace(Board, CurPuzzle, cell) ? texts::kInPlace : texts::kNotInPlace);
+  if (Picked && SelCell == cell) {
+    words += texts::kPickedCell;
+  }
+  return words;
 }
 
 // The tile lookup: every tile whose Tag is the cell's letter on the board gives the cell its

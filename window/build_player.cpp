@@ -45,5 +45,10 @@ void F_Zelvo::BuildPlayerPanel() {
   Label6[4]->setWordWrapped(true);
   for (ui::Label* label : Label6) {
     label->hide();
+    // The rules are read as lines of text, though a click on any of them closes the panel.
+    ui::SpeakAs(label, ui::Spoken::Text);
   }
+  FrPlayer->setAccessibleName(texts::kNamePanelName);
+  FrPlayer->setAccessibleDescription(texts::kNamePanelQuestion);
+  ui::SpeakCaptionAs(Lab8zn, texts::kNameTooLong, texts::kNameTooLongWords);
 }

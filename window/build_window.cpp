@@ -61,6 +61,14 @@ void F_Zelvo::BuildWindow() {
   L_NRay =
       MakeLabel(this, "L_NRay", {3540, 960, 1215, 375}, texts::kRatingCaption,
                 Look(kWhite, kTransparent).Sunken().In(Arial(15.75, kBold)).Tip(texts::kRatingTip));
+  // A screen reader hears the numbers with what they mean, and the bar not at all: its number
+  // says what it shows.
+  ui::SpeakWithMeaning(LabPlayer, texts::kPlayerMeaning);
+  ui::SpeakWithMeaning(L_Och, texts::kMovesMeaning);
+  ui::SpeakWithMeaning(L_NRay, texts::kRatingMeaning);
+  for (ui::Label* segment : L_Ray) {
+    ui::SpeakAs(segment, ui::Spoken::Silent);
+  }
 
   const LabelLook commandLook = Look(titleText, kTransparent).Flat().In(MsSansSerif(9.75));
   auto command = [&](const char* name, Place place, const QString& caption, const QString& tip) {
@@ -103,6 +111,7 @@ void F_Zelvo::BuildWindow() {
   FrPlayer = MakePanel(this, "FrPlayer", {0, 4200, 4755, 3855}, {}, bold);
   for (ui::Frame* panel : {FrVybor, Fr_Tabl, Fr_Load, Fr_Save, FrPlayer}) {
     panel->hide();
+    ui::SpeakAs(panel, ui::Spoken::Dialog);
   }
   // Under the panels and over everything else: while a panel is shown, no point of the board or
   // of the command labels takes a click, even below the save panel, which is shorter than they
@@ -121,4 +130,11 @@ void F_Zelvo::BuildBoard() {
     I_Slo[i]->setToolTipText(texts::kPickTip);
   }
   I_Slo[kSpareCell]->hide();
+  // A screen reader reads the board as a table of four rows of four cells.
+  QList<QList<QWidget*>> rows(kSide);
+  for (int i = 0; i < kCells; ++i) {
+    rows[i / kSide] << I_Slo[i];
+  }
+  ui::SpeakAs(Frame1, ui::Spoken::Table);
+  ui::SpeakAsTable(Frame1, texts::kBoardName, {}, rows);
 }

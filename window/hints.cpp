@@ -59,8 +59,10 @@ void F_Zelvo::LabPod_Click() {
           break;
       }
     }
+    ui::Announce(this, texts::kHintModeOn);
     return;
   }
+  ui::Announce(this, texts::kHintCancelled);
   LabPod->setCaption(texts::kHintCaption);
   LabPod->setToolTipText(texts::kAskTip);
   LabPod->setAppearance(ui::kFlat);
@@ -100,7 +102,12 @@ void F_Zelvo::GiveHint(const Turned& turn) {
     }
     ShowMoves();
     ShowRating();
+    // A screen reader hears the meaning as soon as it shows, and what it cost.
+    ui::Announce(
+        this, (turn.entry > 0 ? Meanings[turn.entry] + QStringLiteral(". ") : texts::kNoMeaning) +
+                  TellScore());
   } else {
+    ui::Announce(this, texts::kHintCancelled);
     // The tooltips are set again, as the design sets them twice; harmless and kept.
     LabPod->setToolTipText(texts::kAskTip);
     LabPod->setCaption(texts::kHintCaption);

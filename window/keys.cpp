@@ -240,6 +240,8 @@ void F_Zelvo::FocusCell(int cell, bool fromTheRight) {
 void F_Zelvo::AskCellZeroFor(bool row) {
   I_Slo_MouseMove(0, {0, 0, row ? kRightHalfMiddle : kLeftHalfMiddle, kCellMiddle});
   I_Slo[0]->showToolTip();
+  // A screen reader hears which word Space will ask for.
+  ui::Announce(this, I_Slo[0]->toolTipText().trimmed());
 }
 
 // The level numbers (three by three) and the game numbers (eight by three) stand side by side

@@ -3,6 +3,7 @@
 
 #include "game/ModZelvo.h"
 #include "game/board.h"
+#include "game/rating.h"
 #include "game/turn.h"
 #include "window/F_Zelvo.h"
 #include "window/texts.h"
@@ -31,6 +32,7 @@ void F_Zelvo::I_Slo_Click(int index) {
     I_Slo[n]->setAppearance(ui::k3D);
     I_Slo[kSpareCell]->setPicture(I_Slo[n]->picture());
     DescribeCells();
+    ui::Announce(this, texts::kPickedLetter.arg(QChar(Board[n])));
     return;
   }
   // The second click: a swap, each picture going with its letter.
@@ -40,7 +42,22 @@ void F_Zelvo::I_Slo_Click(int index) {
   I_Slo[picked]->setAppearance(ui::kFlat);
   I_Slo[picked]->setPicture(I_Slo[n]->picture());
   I_Slo[n]->setPicture(I_Slo[kSpareCell]->picture());
+  TellSwap(picked, n);
   ScoreMove(turn.next);
+}
+
+// Tells a screen reader, before a solved board asks anything, what the swap did: the two cells'
+// new letters, how many of the sixteen stand in place, and the score.
+void F_Zelvo::TellSwap(int first, int second) {
+  ui::Announce(
+      this,
+      texts::kSwapped.arg(CellWords(first), CellWords(second)).arg(CountInPlace(Board, CurPuzzle)) +
+          TellScore());
+}
+
+// The good moves and the rating as the rules count them now.
+QString F_Zelvo::TellScore() const {
+  return texts::kScore.arg(GoodMoves).arg(RatingText(RatingOf(GoodMoves, AllMoves)));
 }
 
 // Shows a scored swap: the board recounted and repainted, the counters and the rating as the

@@ -5,6 +5,7 @@
 #include "game/ModZelvo.h"
 #include "ui/codes.h"
 #include "window/F_Zelvo.h"
+#include "window/texts.h"
 
 using namespace ModZelvo;
 
@@ -12,6 +13,10 @@ using namespace ModZelvo;
 // the warning while more are typed.
 void F_Zelvo::T_Igr_Change() {
   const QString name = TrimBlanks(T_Igr->text());
+  // A screen reader hears the warning when it comes up.
+  if (name.size() > kNameLength && Lab8zn->isHidden()) {
+    ui::Announce(this, texts::kNameTooLongWords);
+  }
   Lab8zn->setVisible(name.size() > kNameLength);
   LabPlayer->setCaption(name.left(kNameLength));
 }

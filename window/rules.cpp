@@ -3,11 +3,14 @@
 
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/texts.h"
 
 // The rules panel is the name panel again, with the name controls hidden.
 void F_Zelvo::L_Rulez_Click() {
   ComOK->hide();
   T_Igr->hide();
+  FrPlayer->setAccessibleName(texts::kRulesPanelName);
+  FrPlayer->setAccessibleDescription(QString());
   design::ShowOverBoard(FrPlayer);
   for (ui::Label* line : Label6) {
     line->show();

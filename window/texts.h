@@ -61,6 +61,21 @@ inline const QString kInPlace = QStringLiteral("на своем месте");
 inline const QString kNotInPlace = QStringLiteral("не на месте");
 inline const QString kPickedCell = QStringLiteral(", выбрана");
 
+// What a screen reader hears beyond the shown texts: the board's name, what the numbers beside it
+// mean, and what the game tells after a pick, a swap and in the hint mode.
+inline const QString kBoardName = QStringLiteral("Поле");
+inline const QString kPlayerMeaning = QStringLiteral("Игрок");
+inline const QString kMovesMeaning = QStringLiteral("Верных ходов");
+inline const QString kRatingMeaning = QStringLiteral("Рейтинг");
+inline const QString kPickedLetter = QStringLiteral("Выбрана буква %1");
+inline const QString kSwapped = QStringLiteral("%1; %2. На своих местах %3 из 16 букв. ");
+inline const QString kScore = QStringLiteral("Верных ходов %1, рейтинг %2.");
+inline const QString kHintModeOn = QStringLiteral(
+    "В каких строках или столбцах? Клетка верхней строки подскажет столбец, клетка левого "
+    "столбца - строку; Escape отменит подсказку.");
+inline const QString kHintCancelled = QStringLiteral("Подсказка отменена.");
+inline const QString kNoMeaning = QStringLiteral("Значения этого слова в словаре нет. ");
+
 // The message boxes of play and of leaving the game.
 inline const QString kNextGameQuestion = QStringLiteral("Следующая Игра ?");
 inline const QString kSolvedTitle = QStringLiteral(" РЕШЕНО ВЕРНО !");
@@ -81,12 +96,17 @@ inline const QString kNameBoxText = QStringLiteral("ИГРОК");
 inline const QString kNameBoxPrompt = QStringLiteral("Имя игрока");
 inline const QString kOkButton = QStringLiteral("OK");
 inline const QString kNameTooLong = QStringLiteral("Только  8 знаков !");
+inline const QString kNamePanelName = QStringLiteral("Имя игрока");
+inline const QString kNamePanelQuestion =
+    QStringLiteral("Введите имя, не больше 8 знаков, и нажмите Enter");
+inline const QString kNameTooLongWords = QStringLiteral("Только 8 знаков!");
 
 // The rules panel: the game's name, its version, where to write, and the rules.
 inline const QString kAboutName = QStringLiteral("Игра  ZELVO ");
 inline const QString kAboutVersion = QStringLiteral("Версия 1.02 \u2014 головоломка из слов");
 inline const QString kAboutWrite = QStringLiteral("Пишите нам на странице проекта");
 inline const QString kRulesTitle = QStringLiteral("ПРАВИЛА ИГРЫ");
+inline const QString kRulesPanelName = QStringLiteral("Правила игры");
 inline const QString kRules = QStringLiteral(
     "  На поле 4 на 4 клетки разбросаны буквы 8-ми 4-хбуквенных слов (как в кроссворде - 4-е по "
     "вертикали и 4-е по горизонтали). Переставляя буквы, надо составить загаданные слова.  Те "

@@ -16,11 +16,8 @@ keys() {
 # The focus starts on cell 0 once the name is accepted; go_to moves it with the arrows.
 at=0
 go_to() {
-  local row=$(($1 / 4 - at / 4)) column=$(($1 % 4 - at % 4)) moves=()
-  while [ $row -gt 0 ]; do moves+=(Down); row=$((row - 1)); done
-  while [ $row -lt 0 ]; do moves+=(Up); row=$((row + 1)); done
-  while [ $column -gt 0 ]; do moves+=(Right); column=$((column - 1)); done
-  while [ $column -lt 0 ]; do moves+=(Left); column=$((column + 1)); done
+  local moves
+  mapfile -t moves < <(arrows "$at" "$1")
   [ ${#moves[@]} -eq 0 ] || keys "${moves[@]}"
   at=$1
 }

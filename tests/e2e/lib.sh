@@ -196,6 +196,15 @@ first_entry=(40 66)
 cell_x() { echo $((4 + 8 + 52 * ($1 % 4) + 24)); }
 cell_y() { echo $((16 + 52 * ($1 / 4) + 24)); }
 
+# The arrow keys that move the focus over the board from one cell to another, rows first.
+arrows() {
+  local row=$(($2 / 4 - $1 / 4)) column=$(($2 % 4 - $1 % 4))
+  while [ $row -gt 0 ]; do echo Down; row=$((row - 1)); done
+  while [ $row -lt 0 ]; do echo Up; row=$((row + 1)); done
+  while [ $column -gt 0 ]; do echo Right; column=$((column - 1)); done
+  while [ $column -lt 0 ]; do echo Left; column=$((column + 1)); done
+}
+
 # A place on cell i inside the tile's colour, clear of its letter.
 tile_x() { echo $((4 + 8 + 52 * ($1 % 4) + 8)); }
 tile_y() { echo $((16 + 52 * ($1 / 4) + 8)); }

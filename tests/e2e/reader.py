@@ -4,8 +4,8 @@
 
 """A screen reader's side of the game: a client of the desktop's accessibility bus that follows
 the focus and the names it is told of, as a screen reader does, while xdotool presses the keys.
-It reads the focused cell's name after arrow keys and after a swap, and the definition of a hint
-asked by keys. It creates the file named by its first argument once it listens, and waits for the
+It reads the focused cell's name after arrow keys and after a swap, counts the events a swap
+sends, and reads the definition of a hint asked by keys. It creates the file named by its first argument once it listens, and waits for the
 file named by its second, which tells that the player's name is typed. Exits with 1 and a word on
 what it missed."""
 
@@ -19,9 +19,11 @@ from gi.repository import GLib
 
 focus = []  # the objects that took the focus, in order
 renamed = []  # the new names the game told of, in order
+told = []  # every event the game sent, in order
 
 
 def on_event(event):
+    told.append(event.type)
     if event.type.startswith("object:state-changed:focused"):
         if event.detail1:
             focus.append(event.source)
@@ -81,8 +83,7 @@ def hears(name, after):
 
 def main(ready, named):
     # Listening before the game starts, so that it knows from its first moment what to tell.
-    pyatspi.Registry.registerEventListener(
-        on_event, "object:state-changed:focused", "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_event, "object")
     pump(0.5)
     open(ready, "w").close()
     wait_for(lambda: os.path.exists(named), "the name was not typed", 60)
@@ -96,8 +97,15 @@ def main(ready, named):
     hears("Строка 1, столбец 1: А, не на месте, выбрана", "a pick")
     keys("Down", "Down", "Right")
     reads_focus("Строка 3, столбец 2: П, не на месте", "Down Down Right")
+    before = len(told)
     keys("space")
     hears("Строка 3, столбец 2: А, на своем месте", "the swap")
+    # A swap tells its result in a handful of events, not one for every cell of the board.
+    pump(1)
+    swap = told[before:]
+    if len(swap) > 8:
+        fail("a swap sent %d events: %r" % (len(swap), swap))
+    print("reader, the events of a swap: %r" % swap)
     if focus[-1].name != "Строка 3, столбец 2: А, на своем месте":
         fail("after the swap the focused cell reads %r" % focus[-1].name)
     print("reader, the focused cell after the swap: " + focus[-1].name)

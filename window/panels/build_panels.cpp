@@ -51,6 +51,22 @@ void F_Zelvo::BuildRecordsPanel() {
     LabHod[r] = cellIn("LabHod", 3, cell);
     LabRay[r] = cellIn("LabRay", 4, cell);
   }
+  // A screen reader reads the rows shown as a table under the headers; the title closes the
+  // table as every part of it does, but is read as text.
+  QList<QWidget*> headers;
+  for (int c = 0; c < kColumns; ++c) {
+    headers << Label2[FromTheRight(kColumns, c)];
+  }
+  ui::SpeakCaptionAs(Label2[FromTheRight(kColumns, 1)], texts::kLevelHeaderShort,
+                     texts::kLevelHeader);
+  QList<QList<QWidget*>> rows;
+  for (int r = 0; r < kRecordRows; ++r) {
+    rows.append({LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]});
+  }
+  ui::SpeakAsTable(Fr_Tabl, texts::kRecordsTableName, headers, rows);
+  ui::SpeakAs(Label10, ui::Spoken::Text);
+  Fr_Tabl->setAccessibleName(texts::kRecordsPanelName);
+  Fr_Tabl->setAccessibleDescription(texts::kRecordsQuestion);
 }
 
 void F_Zelvo::BuildLoadPanel() {
@@ -65,6 +81,8 @@ void F_Zelvo::BuildLoadPanel() {
                       Look(kDarkRed, kWhite).Sunken().In(Arial(12, kBold)));
   C_LoadYes = MakeButton(Fr_Load, "C_LoadYes", {840, 3180, 1095, 375}, texts::kYesButton);
   C_LoadNo = MakeButton(Fr_Load, "C_LoadNo", {2820, 3180, 1095, 375}, texts::kNoButton);
+  ui::SpeakCaptionAs(LabChto, texts::kLoadQuestion, texts::kLoadQuestionWords);
+  Fr_Load->setAccessibleName(texts::kLoadPanelName);
 }
 
 void F_Zelvo::BuildSavePanel() {
@@ -105,4 +123,10 @@ void F_Zelvo::BuildSavePanel() {
                      Look(kDarkRed, kWhite).Sunken().In(Arial(12, kBold)));
   C_SaveYes = MakeButton(Fr_Save, "C_SaveYes", {840, 3120, 1095, 375}, texts::kYesButton);
   C_SaveNo = MakeButton(Fr_Save, "C_SaveNo", {2820, 3120, 1095, 375}, texts::kNoButton);
+  ui::SpeakCaptionAs(Label4, texts::kSaveQuestion, texts::kSaveQuestionWords);
+  ui::SpeakCaptionAs(Label4, texts::kOverwriteQuestion, texts::kOverwriteQuestionWords);
+  Fr_Save->setAccessibleName(texts::kSavePanelName);
+  // The panel's description says its notice and question, with the rows they speak of.
+  ui::SpeakAsWordsOf(Label5, Fr_Save);
+  ui::SpeakAsWordsOf(Label4, Fr_Save);
 }

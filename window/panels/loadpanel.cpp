@@ -27,10 +27,15 @@ void F_Zelvo::L_Load_Click() {
   }
   for (int n = 1; n <= RecCount; ++n) {
     if (savefile::Loadable(Recs[n])) {
-      ListLoad->addItem(Recs[n].Name.text(), n);
+      ListLoad->addItem(Recs[n].Name.text(), n,
+                        texts::kSavedGameWords.arg(TrimBlanks(Recs[n].Name.text()))
+                            .arg(Recs[n].Level)
+                            .arg(Recs[n].Game));
     }
   }
   LabChto->setCaption(texts::kLoadQuestion);
+  Fr_Load->setAccessibleDescription(texts::kLoadQuestionWords +
+                                    texts::kSavedGamesCount.arg(ListLoad->listCount()));
   LoadPickHeld = false;
   // The file stays open until the player answers.
 }

@@ -61,6 +61,7 @@ void F_Zelvo::ShowSaveChoice() {
       cell->hide();
     }
   }
+  DescribeSaveChoice();
 }
 
 // The panel's two rows, by column from the left: name, level, game, moves, rating. The lower row

@@ -34,6 +34,23 @@ inline const QString kLoadTitle = QStringLiteral("ЧТЕНИЕ");
 inline const QString kSavedGames = QStringLiteral("Сохраненные игры");
 inline const QString kLoadQuestion = QStringLiteral("Ч т о   з а г р у з и т ь ?");
 
+// What a screen reader hears of the three panels: their names, their questions in plain words,
+// a saved game, and the records table.
+inline const QString kSavePanelName = QStringLiteral("Запись");
+inline const QString kSaveQuestionWords = QStringLiteral("Сохранить?");
+inline const QString kOverwriteQuestionWords = QStringLiteral("Переписать?");
+inline const QString kRecordWords =
+    QStringLiteral("%1, уровень %2, игра %3, верных ходов %4, рейтинг %5");
+inline const QString kSavedNow = QStringLiteral("Записано: %1. Будет записано: %2.");
+inline const QString kLoadPanelName = QStringLiteral("Чтение");
+inline const QString kLoadQuestionWords = QStringLiteral("Что загрузить?");
+inline const QString kSavedGameWords = QStringLiteral("%1, уровень %2, игра %3");
+inline const QString kSavedGamesCount = QStringLiteral(" Сохраненных игр: %1.");
+inline const QString kRecordsPanelName = QStringLiteral("Рекорды");
+inline const QString kRecordsQuestion =
+    QStringLiteral("Текущая игра, затем сохраненные игры по числу верных ходов");
+inline const QString kRecordsTableName = QStringLiteral("Таблица рекордов");
+
 // What the player is told when the save file fails.
 inline const QString kFileWontOpen =
     QStringLiteral("Файл записей dorvik.sav не удается открыть или создать.");

@@ -23,6 +23,7 @@ void BuildNumbers(std::array<ui::Label*, N>& numbers, ui::Frame* frame, const ch
         frame, Indexed(name, i), {120 + 360 * (i % inARow), 240 + 360 * (i / inARow), 315, 315},
         QString::number(i + 1), Look(kWhite, back).Sunken().In(Arial(12, kBold)));
     numbers[i]->setAccessibleName(spoken.arg(i + 1));
+    ui::SpeakAs(numbers[i], ui::Spoken::Choice);
   }
 }
 
@@ -42,4 +43,6 @@ void F_Zelvo::BuildSelectionPanel() {
                        Look(kDefault, kWhite).Sunken().In(Arial(12, kBoldItalic)));
   ComVybYes = MakeButton(FrVybor, "ComVybYes", {1080, 3000, 1095, 375}, texts::kChooseButton);
   ComVybNo = MakeButton(FrVybor, "ComVybNo", {2340, 3000, 1095, 375}, texts::kCancelButton);
+  // The panel is named by its title; a screen reader reads what is picked as it opens.
+  FrVybor->setAccessibleName(texts::kSelectionPanelName);
 }

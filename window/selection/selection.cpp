@@ -13,14 +13,17 @@ using namespace ModZelvo;
 
 namespace {
 
+// A picked number shows white, and a screen reader hears it checked.
 void LevelLook(ui::Label* label, bool picked) {
   label->setBackColor(picked ? design::kWhite : design::kDarkRed);
   label->setForeColor(picked ? design::kDarkRed : design::kWhite);
+  ui::SetPicked(label, picked);
 }
 
 void GameLook(ui::Label* label, bool picked) {
   label->setBackColor(picked ? design::kWhite : design::kDarkBlue);
   label->setForeColor(picked ? design::kDarkBlue : design::kWhite);
+  ui::SetPicked(label, picked);
 }
 
 }  // namespace

@@ -21,4 +21,7 @@ inline const QString kPickedGame = QStringLiteral(",  Игра - ");
 inline const QString kChooseButton = QStringLiteral("Выбрать ");
 inline const QString kCancelButton = QStringLiteral("Отменить ");
 
+// What a screen reader hears the panel named.
+inline const QString kSelectionPanelName = QStringLiteral("Выбор игры");
+
 }  // namespace texts

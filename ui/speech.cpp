@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/speech.h"
+
+#include "ui/spoken.h"
+
+#include <QAccessible>
+#include <QVariantHash>
+
+namespace ui {
+namespace {
+
+// What a control says is kept with it, as properties of its own.
+constexpr char kRole[] = "zelvoSpokenAs";
+constexpr char kPicked[] = "zelvoPicked";
+constexpr char kCaptions[] = "zelvoSpokenCaptions";
+constexpr char kMeaning[] = "zelvoMeaning";
+constexpr char kWordsOf[] = "zelvoWordsOf";
+
+}  // namespace
+
+void SpeakAs(QWidget* control, Spoken role) {
+  control->setProperty(kRole, int(role));
+}
+
+Spoken SpokenAs(const QWidget* control) {
+  return Spoken(control->property(kRole).toInt());
+}
+
+void SetPicked(QWidget* choice, bool picked) {
+  if (IsPicked(choice) == picked) {
+    return;
+  }
+  choice->setProperty(kPicked, picked);
+  QAccessible::State changed;
+  changed.checked = true;
+  QAccessibleStateChangeEvent event(choice, changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+bool IsPicked(const QWidget* choice) {
+  return choice->property(kPicked).toBool();
+}
+
+void SpeakCaptionAs(QWidget* label, const QString& caption, const QString& words) {
+  QVariantHash captions = label->property(kCaptions).toHash();
+  captions.insert(caption, words);
+  label->setProperty(kCaptions, captions);
+}
+
+void SpeakWithMeaning(QWidget* label, const QString& meaning) {
+  label->setProperty(kMeaning, meaning);
+}
+
+void SpeakAsWordsOf(QWidget* label, QWidget* panel) {
+  label->setProperty(kWordsOf, QVariant::fromValue<QObject*>(panel));
+}
+
+QWidget* WordsOf(const QWidget* label) {
+  return qobject_cast<QWidget*>(label->property(kWordsOf).value<QObject*>());
+}
+
+QString SpokenCaption(const QWidget* label, const QString& caption) {
+  if (caption.trimmed().isEmpty()) {
+    return {};
+  }
+  const QVariant words = label->property(kCaptions).toHash().value(caption);
+  const QString said = words.isValid() ? words.toString() : caption.trimmed();
+  const QString meaning = label->property(kMeaning).toString();
+  return meaning.isEmpty() ? said : meaning + QStringLiteral(": ") + said;
+}
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
+  setObjectName(QStringLiteral("Announcer"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(0, 0, 0, 0);
+  hide();
+}
+
+// A screen reader speaks a notification when it is told that one shows; the announcer itself stays
+// hidden, so that nothing of the window changes.
+void Announcer::say(const QString& text) {
+  text_ = text;
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+void Announce(QWidget* window, const QString& text) {
+  Announcer* announcer = nullptr;
+  for (QObject* child : window->children()) {
+    if (auto* found = dynamic_cast<Announcer*>(child)) {
+      announcer = found;
+    }
+  }
+  if (!announcer) {
+    announcer = new Announcer(window);
+  }
+  announcer->say(text);
+}
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the toolkit layer keeps of the words a screen reader hears, for the interfaces that tell
+// them (ui/accessible.cpp): the spoken names of captions, the meanings of values, and the one
+// control of a window through which it announces.
+
+#include "ui/speech.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+// The name a label says for the caption it shows: the words given for that caption, or else the
+// caption without its blanks at either end, after what its value means.
+QString SpokenCaption(const QWidget* label, const QString& caption);
+
+// The control through which a window announces: never shown, never in reach of the mouse or the
+// keys; each announcement tells a screen reader that it shows, with the new text.
+class Announcer : public QWidget {
+ public:
+  explicit Announcer(QWidget* window);
+
+  void say(const QString& text);
+  QString text() const { return text_; }
+
+ private:
+  QString text_;
+};
+
+}  // namespace ui

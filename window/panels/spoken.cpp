@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a screen reader hears the save panel ask, in plain words: its notice, its question, and
+// the game it will write, with the one it will write over.
+
+#include "content/fixedtext.h"
+#include "game/ModZelvo.h"
+#include "game/rating.h"
+#include "window/F_Zelvo.h"
+#include "window/panels/filestate.h"
+#include "window/panels/texts.h"
+
+using namespace ModZelvo;
+
+namespace {
+
+QString RecordWords(const SaveRec& rec) {
+  return texts::kRecordWords.arg(TrimBlanks(rec.Name.text()))
+      .arg(rec.Level)
+      .arg(rec.Game)
+      .arg(rec.GoodMoves)
+      .arg(RatingText(rec.Rating));
+}
+
+}  // namespace
+
+void F_Zelvo::DescribeSaveChoice() {
+  const bool over = SameNameRec > 0;
+  QString words = Label5->caption().trimmed() + QLatin1Char(' ') +
+                  (over ? texts::kOverwriteQuestionWords : texts::kSaveQuestionWords) +
+                  QLatin1Char(' ');
+  words += over ? texts::kSavedNow.arg(RecordWords(Recs[SameNameRec]), RecordWords(Recs[0]))
+                : RecordWords(Recs[0]);
+  Fr_Save->setAccessibleDescription(words);
+}
