@@ -108,6 +108,10 @@ class AccessTest : public QObject {
     QCOMPARE(Name(game.find<QWidget>("Frame2")), u"Уровень"_qs);
     QCOMPARE(Description(game.find<QWidget>("FrPlayer")),
              u"Введите имя, не больше 8 знаков, и нажмите Enter"_qs);
+    // A name too long for the save file is told as soon as its warning shows.
+    Type(game.find<QWidget>("T_Igr"), u"Константин"_qs);
+    QCOMPARE(Announced(game), u"Только 8 знаков!"_qs);
+    QCOMPARE(Name(game.label("Lab8zn")), u"Только 8 знаков!"_qs);
   }
 
   // No name or description a screen reader reads holds markup or the blanks that pad a shown
@@ -288,8 +292,9 @@ class AccessTest : public QObject {
     game.click("LabUrov(1)");
     QVERIFY(!level->state().checked);
     QVERIFY(Accessible(game.label("LabUrov(1)"))->state().checked);
-    // A game started from the panel cannot be chosen again.
+    // The game started from the panel is told by its title; it cannot be chosen again.
     game.click("ComVybYes");
+    QCOMPARE(Announced(game), u"ZELVO  уровень - 2    игра - 1"_qs);
     game.click("L_Bybor");
     QVERIFY(Accessible(game.label("LabGame(0)"))->state().disabled);
     QVERIFY(!Accessible(game.label("LabGame(1)"))->state().disabled);

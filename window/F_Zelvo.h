@@ -143,6 +143,7 @@ class F_Zelvo : public ui::Form {
 
   // window/title.cpp
   void ShowTitle();
+  void TellTitle();
 
   // window/selection/selection.cpp
   void L_Bybor_Click();

@@ -61,6 +61,7 @@ void F_Zelvo::C_LoadYes_Click() {
   UstPole();
   SetupBoard();
   ShowTitle();
+  TellTitle();
   Fr_Load->hide();
   L_Save->setEnabled(Saveable);
   Label_Comm();

@@ -89,6 +89,7 @@ void F_Zelvo::ComVybYes_Click() {
   FrVybor->hide();
   SetupBoard();
   ShowTitle();
+  TellTitle();
   LabPlayer->setCaption(PlayerName.text());
   L_Och->setCaption(QString::number(GoodMoves));
   L_NRay->setCaption(RatingText(Rating));
