@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The tables a screen reader walks: controls that stand in rows and columns under headers, kept
+// by the panel that holds them (ui/speech.h's SpeakAsTable), and the side of the accessibility
+// interface that reads them as a table.
+
+#include "ui/speech.h"
+
+#include <QAccessible>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+// The controls of one table, kept by the panel that holds them.
+class TableSpec : public QObject {
+ public:
+  TableSpec(QWidget* panel, const QString& name, const QList<QWidget*>& headers,
+            const QList<QList<QWidget*>>& rows);
+  ~TableSpec() override;
+
+  QWidget* panel() const { return static_cast<QWidget*>(parent()); }
+  // Whether the table stands inside its panel, in the place of its controls, rather than being
+  // the panel itself.
+  bool standsIn() const { return SpokenAs(panel()) != Spoken::Table; }
+  QAccessibleInterface* face() const;
+
+  bool isHeader(const QWidget* control) const { return headers_.contains(control); }
+  bool holds(const QWidget* control) const;
+  int columnCount() const { return rows_.isEmpty() ? int(headers_.size()) : int(rows_[0].size()); }
+  int rowCount() const { return int(shownRows().size()); }
+  QWidget* header(int column) const {
+    return column < headers_.size() ? headers_[column] : nullptr;
+  }
+  QWidget* cellAt(int row, int column) const;
+  // The place of a cell among the rows shown; false for a cell of a hidden row.
+  bool place(const QWidget* cell, int& row, int& column) const;
+  // The headers, then the cells row by row, shown or not: what the table holds.
+  QList<QWidget*> members() const;
+
+  QString name;
+  QAccessible::Id standIn = 0;
+
+ private:
+  QList<int> shownRows() const;
+
+  QList<QPointer<QWidget>> headers_;
+  QList<QList<QPointer<QWidget>>> rows_;
+};
+
+// The table a control is a cell or header of, and the table a panel holds, if any.
+TableSpec* MemberOf(const QWidget* control);
+TableSpec* HeldBy(const QWidget* panel);
+
+QAccessibleInterface* FaceOf(QWidget* control);
+
+// The table's side that both kinds of table share: rows, columns and headers, and no selection.
+class TableSide : public QAccessibleTableInterface {
+ public:
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    return FaceOf(spec()->cellAt(row, column));
+  }
+  int selectedCellCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QString columnDescription(int column) const override {
+    QAccessibleInterface* header = FaceOf(spec()->header(column));
+    return header ? header->text(QAccessible::Name) : QString();
+  }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return spec()->columnCount(); }
+  int rowCount() const override { return spec()->rowCount(); }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ protected:
+  virtual TableSpec* spec() const = 0;
+};
+
+}  // namespace ui
