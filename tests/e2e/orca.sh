@@ -144,7 +144,6 @@ type_name "Иван"
 # The board as a table; a cell says its place, its letter and its tooltip.
 step Return -- "Строка 1, столбец 1: А, не на месте" "Выбрать букву"
 step Right -- "Строка 1, столбец 2: А, на своем месте."
-step KP_Enter -- "column 2"
 step Left space -- "notification Выбрана буква А"
 at=0
 go_to 9 "Строка 3, столбец 2: П, не на месте."
@@ -208,6 +207,13 @@ step space -- "Рекорды dialog"
 step Tab -- "Таблица рекордов" "Иван"
 step Tab -- "Уровень"
 step Escape -- "Рекорды push button"
+
+# Orca's "where am I" on the board tells the cell's place in the table. Last of all, since a key
+# that Orca takes can reach the game as well when Orca answers late, on a busy machine: an Enter
+# on a cell, a pick that changes nothing the steps after this one look at.
+step Tab -- "Подсказка push button"
+step Tab -- "Строка 3, столбец 4"
+step KP_Enter -- "table cell" "column 4 of 4 row 3 of 4"
 
 # Leaving: the window manager's close request asks first.
 mark
