@@ -19,4 +19,5 @@
 #include "ui/msgbox.h"
 #include "ui/reach.h"
 #include "ui/textbox.h"
+#include "ui/tile.h"
 #include "ui/units.h"

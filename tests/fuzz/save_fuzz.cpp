@@ -70,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     file.write(reinterpret_cast<const char*>(data), qint64(size));
   }
-  auto* list = Find<ui::ListBox>("ListLoad");
   auto* open_load = Find<ui::Label>("L_Load");
   open_load->onClick();
+  auto* list = Find<ui::ListBox>("ListLoad");
   const int entries = list->listCount();
   for (int row = 0; row < entries && row < 12; ++row) {
     list->setListIndex(row);
