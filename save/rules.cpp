@@ -5,6 +5,8 @@
 
 #include "content/tables.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 
 namespace savefile {
@@ -28,7 +30,7 @@ qint16 LastWithName(const NameText& name, std::span<const SaveRec> recs, int cou
   return found;
 }
 
-SaveStep DecideSave(const ShownChoice& shown, qint16 found, const SaveRec& foundRec, int count) {
+SaveStep DecideSave(const ShownChoice& shown, qint64 found, const SaveRec& foundRec, qint64 count) {
   // Compared as the bytes on disk, so that a stored rating that is not a number still equals
   // itself.
   if (found != shown.sameNameRec || (found > 0 && ToBytes(foundRec) != ToBytes(shown.stored))) {
@@ -38,6 +40,11 @@ SaveStep DecideSave(const ShownChoice& shown, qint16 found, const SaveRec& found
     return SaveStep::Overwrite;
   }
   return count >= kMostRecords ? SaveStep::Full : SaveStep::Append;
+}
+
+bool MayFollowLink(const LinkPlace& link) {
+  const bool shared = (link.folderMode & S_ISVTX) != 0 && (link.folderMode & S_IWOTH) != 0;
+  return !shared || link.linkOwner == link.player;
 }
 
 void SortByGoodMoves(RecordTable& recs, int count) {

@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace savefile {
@@ -41,7 +42,7 @@ qint16 LastWithName(const NameText& name, std::span<const SaveRec> recs, int cou
 // What the save panel showed the player: the record of the same name it offered to overwrite
 // (number 0 for none) and that record as it was read.
 struct ShownChoice {
-  qint16 sameNameRec = 0;
+  qint64 sameNameRec = 0;
   SaveRec stored;
 };
 
@@ -53,9 +54,23 @@ enum class SaveStep {
 };
 
 // What "Да" does once the file is read again under its lock: found and foundRec are the same-name
-// search's answer now, count the records now. A record of that name that has appeared, or the
-// shown one gone, moved or changed, is never written over unasked.
-SaveStep DecideSave(const ShownChoice& shown, qint16 found, const SaveRec& foundRec, int count);
+// search's answer now, count the whole records of the file now. A record of that name that has
+// appeared, or the shown one gone, moved or changed, is never written over unasked.
+SaveStep DecideSave(const ShownChoice& shown, qint64 found, const SaveRec& foundRec, qint64 count);
+
+// What the game knows of a link that stands under the save file's name, and of the folder it
+// stands in, for the choice whether to follow it.
+struct LinkPlace {
+  std::uint32_t folderMode = 0;  // the folder's permission bits, as stat gives them
+  std::uint32_t linkOwner = 0;
+  std::uint32_t player = 0;  // the user the game runs as
+};
+
+// A link in a folder that everyone may write to but only a file's owner may rename in (sticky
+// and world-writable, as /tmp) may have been put there by anyone, so the game follows one there
+// only when the player owns it, as the kernel does where it protects such links; anywhere else
+// it follows the link.
+bool MayFollowLink(const LinkPlace& link);
 
 // Orders records 1..count by good moves, largest first, exchanging whole records through the
 // table's last element: every pair in both orders, no early exit, so that records of equal counts

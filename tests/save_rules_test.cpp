@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The save file's rules without a window: the record's bytes, the record checks, the same-name
-// search, what "Да" does when the file has changed, and the order of the records table.
+// search, what "Да" does when the file has changed, which links to the file are followed, and the
+// order of the records table.
 
 #include "save/SaveRec.h"
 #include "save/rules.h"
@@ -177,6 +178,26 @@ class SaveRulesTest : public QObject {
     // Else a record that no game wrote would make the panel ask again and again.
     const SaveRec odd = Rec(u"Иван"_qs, 1, 1, 5, 5, std::numeric_limits<double>::quiet_NaN());
     QCOMPARE(DecideSave({2, odd}, 2, odd, 3), SaveStep::Overwrite);
+  }
+
+  void whichLinksAreFollowed_data() {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<bool>("followed");
+    // The player is user 1000.
+    QTest::newRow("the player's folder, the player's link") << 0755 << 1000 << true;
+    QTest::newRow("the player's folder, another's link") << 0755 << 0 << true;
+    QTest::newRow("open to all as /tmp, the player's link") << 01777 << 1000 << true;
+    QTest::newRow("open to all as /tmp, another's link") << 01777 << 0 << false;
+    QTest::newRow("open to all, not sticky") << 0777 << 0 << true;
+    QTest::newRow("sticky, not open to all") << 01775 << 0 << true;
+  }
+  void whichLinksAreFollowed() {
+    QFETCH(int, folderMode);
+    QFETCH(int, linkOwner);
+    QFETCH(bool, followed);
+    const LinkPlace link{std::uint32_t(040000 | folderMode), std::uint32_t(linkOwner), 1000};
+    QCOMPARE(MayFollowLink(link), followed);
   }
 
   void theRecordsOrder_data() {
