@@ -12,8 +12,32 @@
 namespace savefile {
 
 bool Loadable(const SaveRec& rec) {
-  return rec.Level >= 1 && rec.Level <= kLevels && rec.Game >= 1 && rec.Game <= kGamesPerLevel &&
-         rec.GoodMoves >= 1 && rec.AllMoves >= 1 && std::isfinite(rec.Rating);
+  return NameEnterable(rec.Name) && rec.Level >= 1 && rec.Level <= kLevels && rec.Game >= 1 &&
+         rec.Game <= kGamesPerLevel && rec.GoodMoves >= 1 && rec.AllMoves >= 1 &&
+         std::isfinite(rec.Rating);
+}
+
+// A blank in front also stands for a name of blanks alone, which is one once trimmed.
+bool NameEnterable(const NameText& name) {
+  if (name.at(0) == u' ') {
+    return false;
+  }
+  for (const char16_t c : name.ch) {
+    if (c < u' ') {
+      return false;
+    }
+  }
+  return true;
+}
+
+int KeepLoadable(RecordTable& recs, int count) {
+  int kept = 0;
+  for (int n = 1; n <= count; ++n) {
+    if (Loadable(recs[n])) {
+      recs[++kept] = recs[n];
+    }
+  }
+  return kept;
 }
 
 bool CountersFit(int goodMoves, int allMoves) {

@@ -26,9 +26,18 @@ inline constexpr int kMostRecordsInTable = kMostRecords - 1;
 // file order, and the last element the scratch room of the records table's sort.
 using RecordTable = std::array<SaveRec, kMostRecords + 1>;
 
-// Whether a record is one that a game could have written: a level and game of the series, both
-// counters at least 1 and a finite rating. Only such records are offered for loading.
+// Whether a record is one that a game could have written: a name the name box could have taken,
+// a level and game of the series, both counters at least 1 and a finite rating. Only such records
+// are offered for loading and shown in the records table.
 bool Loadable(const SaveRec& rec);
+
+// A name the name box could have taken: not blanks alone, no blank in front, and no character
+// below the blank (a zero or a control character).
+bool NameEnterable(const NameText& name);
+
+// Moves the loadable records among 1..count to the front, keeping their order in the file, and
+// returns how many there are.
+int KeepLoadable(RecordTable& recs, int count);
 
 // The counters of a game fit the 16-bit fields of its record.
 inline constexpr int kMostMoves = 32767;

@@ -12,6 +12,7 @@
 #include <QStringEncoder>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 using namespace savefile;
@@ -102,6 +103,45 @@ class SaveRulesTest : public QObject {
     QFETCH(double, rating);
     QFETCH(bool, loadable);
     QCOMPARE(Loadable(Rec(u"Имя"_qs, level, game, good, all, rating)), loadable);
+  }
+
+  // Names as the file holds them, eight bytes in the code page.
+  void namesAGameCouldHaveEntered_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("enterable");
+    QTest::newRow("a name") << QByteArray("\xc8\xe2\xe0\xed    ") << true;
+    QTest::newRow("one letter") << QByteArray("A       ") << true;
+    QTest::newRow("all eight") << QByteArray("\xc8\xe2\xe0\xed\xc8\xe2\xe0\xed") << true;
+    QTest::newRow("a blank inside") << QByteArray("\xc0\xed\xed\xe0 \xc1  ") << true;
+    QTest::newRow("blanks alone") << QByteArray("        ") << false;
+    QTest::newRow("a blank in front") << QByteArray(" \xc8\xe2\xe0\xed   ") << false;
+    QTest::newRow("a zero inside") << QByteArray("\xc8\xe2\0\xed    ", 8) << false;
+    QTest::newRow("zeros for padding") << QByteArray("\xc8\xe2\xe0\xed\0\0\0\0", 8) << false;
+    QTest::newRow("zeros alone") << QByteArray(8, '\0') << false;
+    QTest::newRow("a control character") << QByteArray("\xc8\x01\xe0\xed    ") << false;
+    QTest::newRow("a tab at the end") << QByteArray("\xc8\xe2\xe0\xed   \t") << false;
+  }
+  void namesAGameCouldHaveEntered() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, enterable);
+    QCOMPARE(name.size(), kNameLength);
+    RecordBytes bytes = ToBytes(Rec(u"Имя"_qs, 1, 1, 1, 1, 1));
+    std::copy(name.begin(), name.end(), bytes.begin());
+    const SaveRec rec = FromBytes(bytes);
+    QCOMPARE(NameEnterable(rec.Name), enterable);
+    QCOMPARE(Loadable(rec), enterable);
+  }
+
+  void onlyLoadableRecordsAreKept() {
+    RecordTable recs = Table({u"А:1"_qs, u" Б:2"_qs, u"В:3"_qs, u"Г:0"_qs, u"Д:5"_qs});
+    const SaveRec after = recs[6] = Rec(u"Ю"_qs, 1, 1, 9, 9, 1);
+    QCOMPARE(KeepLoadable(recs, 5), 3);
+    QStringList kept;
+    for (int n = 1; n <= 3; ++n) {
+      kept << recs[n].Name.text().trimmed();
+    }
+    QCOMPARE(kept, (QStringList{u"А"_qs, u"В"_qs, u"Д"_qs}));
+    QCOMPARE(recs[6], after);
   }
 
   void countersThatFit_data() {

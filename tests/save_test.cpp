@@ -390,6 +390,29 @@ class SaveTest : public QObject {
     QCOMPARE(FileBytes(), bytes);
   }
 
+  // Records under names the name box could not have taken are neither offered for loading nor
+  // shown in the records table; the others keep their places.
+  void namesNoGameEnteredAreLeftOut() {
+    QByteArray bytes = Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71)});
+    for (const QByteArray& name :
+         {QByteArray("        "), QByteArray(" \xc0\xed\xed\xe0   "),
+          QByteArray("\xc0\xed\0\xe0    ", 8), QByteArray("\xc0\xed\xed\xe0\0\0\0\0", 8),
+          QByteArray("\xc0\x07\xed\xe0    ")}) {
+      bytes += name + Bytes(Rec(u"Имя"_qs, 3, 3, 90, 90, 1)).mid(kNameLength);
+    }
+    bytes += Records({Rec(u"Оля"_qs, 6, 15, 8, 9, 0.88)});
+    Saving s(u"Петр"_qs);
+    WriteFile(bytes);
+    s.click("L_Load");
+    QCOMPARE(s.entries(), (QStringList{u"Иван    "_qs, u"Оля     "_qs}));
+    s.pick(1);
+    s.click("C_LoadYes");
+    QCOMPARE(PlayerName.text(), u"Оля     "_qs);
+    s.click("L_Tabl");
+    QCOMPARE(s.table(), (QStringList{u"Оля:8"_qs, u"Иван:37"_qs, u"Оля:8"_qs}));
+    QCOMPARE(FileBytes(), bytes);
+  }
+
   void theRecordsTable_data() {
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QStringList>("rows");  // rows 1 and on, as name:moves
