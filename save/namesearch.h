@@ -17,9 +17,10 @@ struct NameFound {
   SaveRec rec;
 };
 
-// Reads records 1..count of the open file and finds the last one whose name is the given one, as
-// LastWithName does, over every record the file holds and not only those a panel keeps. Fails
-// when a read fails.
-bool FindLastWithName(const SaveFile& file, const NameText& name, qint64 count, NameFound& found);
+// Reads records first..count of the open file and finds the last one whose name is the given one,
+// as LastWithName does, so that a search can go on over every record the file holds past those a
+// panel keeps: found is left as it was when none of them has the name. Fails when a read fails.
+bool FindLastWithName(const SaveFile& file, const NameText& name, qint64 first, qint64 count,
+                      NameFound& found);
 
 }  // namespace savefile

@@ -136,11 +136,16 @@ void F_Zelvo::C_SaveYes_Click() {
   EndIfFinishing();
 }
 
-// Looks for the player's name among every record of the file, also past those the panel keeps;
-// the last record of that name wins.
+// Looks for the player's name among every record of the file: those read into Recs where they
+// are, then the rest of the file, read for the search alone; the last record of that name wins.
 bool F_Zelvo::FindSameName() {
   savefile::NameFound found;
-  if (!savefile::FindLastWithName(*OpenFile, Recs[0].Name, FileLength / kRecordLength, found)) {
+  found.number = savefile::LastWithName(Recs[0].Name, Recs, RecCount);
+  if (found.number > 0) {
+    found.rec = Recs[std::size_t(found.number)];
+  }
+  if (!savefile::FindLastWithName(*OpenFile, Recs[0].Name, RecCount + 1, FileLength / kRecordLength,
+                                  found)) {
     return false;
   }
   SameNameRec = found.number;
