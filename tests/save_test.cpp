@@ -1008,6 +1008,13 @@ class SaveTest : public QObject {
     if (!saved) {
       s.answer({ui::kOk});
     }
+    // The message comes with the plain pointer: the busy one is for the wait alone.
+    bool busyOverTheMessage = false;
+    const ui::MsgBoxHook answer = ui::SetMsgBoxHook({});
+    ui::SetMsgBoxHook([&](const ui::MsgBoxRequest& request) {
+      busyOverTheMessage = QApplication::overrideCursor() != nullptr;
+      return answer(request);
+    });
     QElapsedTimer timer;
     timer.start();
     s.click("C_SaveYes");
@@ -1024,6 +1031,7 @@ class SaveTest : public QObject {
       QCOMPARE(s.boxes().size(), std::size_t(1));
       QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav занят: игра не сохранена."_qs);
       QVERIFY2(waited >= 900 && waited < 2500, qPrintable(QString::number(waited)));
+      QVERIFY(!busyOverTheMessage);
       QCOMPARE(FileBytes(), before);
       QVERIFY(!Unchanged);
     }

@@ -96,9 +96,12 @@ void F_Zelvo::ShowSaveRow(const SaveRow& row, const SaveRec& rec) {
 void F_Zelvo::C_SaveYes_Click() {
   const savefile::ShownChoice shown{SameNameRec, SameNameStored};
   bool saved = false;
-  ui::BusyWait busy;
-  const savefile::LockResult locked =
-      savefile::LockTheNamedFile(OpenFile, [&busy](int ms) { busy.pause(ms); });
+  savefile::LockResult locked = savefile::LockResult::Busy;
+  {
+    // The busy pointer only while the lock is waited for, not over a message after it.
+    ui::BusyWait busy;
+    locked = savefile::LockTheNamedFile(OpenFile, [&busy](int ms) { busy.pause(ms); });
+  }
   if (locked == savefile::LockResult::Busy) {
     FileTrouble(texts::kFileBusy);
   } else if (locked == savefile::LockResult::WontOpen) {
