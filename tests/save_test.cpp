@@ -25,6 +25,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +88,11 @@ void PutInTheFilesPlace(const QString& kind) {
     std::strcpy(address.sun_path, name);
     QCOMPARE(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     ::close(sock);
+  } else if (kind == u"device") {
+    if (::geteuid() != 0) {
+      QSKIP("only root can make a device");
+    }
+    QCOMPARE(::mknod(name, S_IFCHR | 0666, makedev(1, 3)), 0);
   } else if (kind == u"link to a device") {
     QCOMPARE(::symlink("/dev/null", name), 0);
   } else if (kind == u"link to a folder") {
@@ -593,8 +599,9 @@ class SaveTest : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("panel");
-    for (const char* kind : {"folder", "pipe", "socket", "link to a device", "link to a folder",
-                             "link to a pipe", "link to nothing", "link to a link to nothing"}) {
+    for (const char* kind :
+         {"folder", "pipe", "socket", "device", "link to a device", "link to a folder",
+          "link to a pipe", "link to nothing", "link to a link to nothing"}) {
       const QByteArray k(kind);
       QTest::newRow(k + ", save") << QString::fromLatin1(kind) << u"L_Save"_qs << u"Fr_Save"_qs;
       QTest::newRow(k + ", load") << QString::fromLatin1(kind) << u"L_Load"_qs << u"Fr_Load"_qs;
@@ -853,6 +860,30 @@ class SaveTest : public QObject {
     QFile old(u"old.sav"_qs);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), Entries(before));
+  }
+
+  // Something that is not a file put in the file's place meanwhile is neither written nor taken
+  // for an empty file: "Да" says the file cannot be opened, and the old file gets nothing.
+  void aFolderInTheFilesPlaceBeforeYes() {
+    Saving s;
+    Unchanged = false;
+    const QByteArray before = Entries({u"А:3"_qs});
+    WriteFile(before);
+    s.click("L_Save");
+    QCOMPARE(::link("dorvik.sav", "old.sav"), 0);
+    InAnotherProcess(
+        [] { return ::unlink("dorvik.sav") == 0 && ::mkdir("dorvik.sav", 0777) == 0; });
+    s.answer({ui::kOk});
+    s.click("C_SaveYes");
+    QCOMPARE(s.boxes().size(), std::size_t(1));
+    QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QCOMPARE(FileNo, qint16(0));
+    QVERIFY(!Unchanged);
+    QVERIFY(QFileInfo(savefile::kFileName).isDir());
+    QFile old(u"old.sav"_qs);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), before);
   }
 
   // The player's name is searched for in every record of the file, also past the 999 that the
