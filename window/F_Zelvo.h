@@ -169,7 +169,7 @@ class F_Zelvo : public ui::Form {
   SaveRow UpperSaveRow() const;
   SaveRow LowerSaveRow() const;
   void ShowSaveRow(const SaveRow& row, const SaveRec& rec);
-  void FindSameName();
+  bool FindSameName();
   void C_SaveYes_Click();
   void C_SaveNo_Click();
 
