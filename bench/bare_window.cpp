@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The yardstick for the game's start-up: the least a Qt Widgets program must do to put a window of
-// the game's size with a lettered board on the screen. It does nothing else, so that what the game
-// spends beyond it is the game's own.
+// the game's size with a lettered board on the screen. It does nothing else, and it draws its
+// letters in the toolkit's default font, so that no face is looked up beyond the one every Qt
+// window loads: what the game spends beyond it is the game's own.
 
 #include <QApplication>
-#include <QFont>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -32,21 +32,14 @@ class BareWindow : public QWidget {
   void paintEvent(QPaintEvent*) override {
     static const QString letters = QStringLiteral("ПАПАУГАРПАРИСТАЯ");
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(30);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setPen(Qt::white);
     for (int i = 0; i < 16; ++i) {
       const int row = i / 4;
       const int column = i % 4;
       const QRect tile(kLeft + kStep * column, kTop + kStep * row, kTile, kTile);
       // A checkerboard, so that both colors stand next to each other as on the game's board.
       const bool red = (row + column) % 2 == 0;
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(red ? QColor(210, 30, 35) : QColor(30, 80, 180));
-      painter.drawRoundedRect(tile, 6, 6);
-      painter.setPen(Qt::white);
+      painter.fillRect(tile, red ? QColor(210, 30, 35) : QColor(30, 80, 180));
       painter.drawText(tile, Qt::AlignCenter, letters.mid(i, 1));
     }
   }

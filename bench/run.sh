@@ -5,11 +5,11 @@
 # Measures the game against the bare Qt window: how soon each shows its first complete frame and
 # how much memory each holds, in runs that alternate in one X server; then the board benchmark.
 #
-#   bash bench/run.sh [runs]     (runs of each program, 15 unless given)
+#   bash bench/run.sh [runs]     (runs of each program, 31 unless given)
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-15}
+runs=${1:-31}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [runs]" >&2; exit 2; }
 build=$top/build-bench
 # Long enough to span a repaint that follows the first one, short of the text cursor's blink.
@@ -107,11 +107,30 @@ awk -v bms="$bare_ms" -v gms="$game_ms" -v bkb="$bare_kb" -v gkb="$game_kb" \
   line = "%-28s %11s %11s %9s %8s  %s\n"
   printf line, "", "bare window", "game", "game/bare", "bound", ""
   rt = gms / bms; rm = gkb / bkb; rh = gh / bh
-  printf "%-28s %11.1f %11.1f %9.3f %8s  %s\n", "first frame, ms", bms, gms, rt, "1.15",
-    rt <= 1.15 ? "holds" : "MISSED"
-  printf "%-28s %11d %11d %9.3f %8s  %s\n", "peak memory, kB (time -v)", bkb, gkb, rm, "1.10",
-    rm <= 1.10 ? "holds" : "MISSED"
+  printf "%-28s %11.1f %11.1f %9.3f %8s  %s\n", "first frame, ms", bms, gms, rt, "1.10",
+    rt <= 1.10 ? "holds" : "MISSED"
+  printf "%-28s %11d %11d %9.3f %8s  %s\n", "peak memory, kB (time -v)", bkb, gkb, rm, "1.08",
+    rm <= 1.08 ? "holds" : "MISSED"
   printf "%-28s %11d %11d %9.3f\n", "VmHWM at first frame, kB", bh, gh, rh
+}'
+
+# The same start-up counted in instructions, which a busy machine does not change: each program
+# runs once under callgrind until its first frame has been quiet for three seconds (callgrind is
+# slow), and the count covers everything from the loader to that frame.
+instructions() {
+  local name=$1 program=$2 folder
+  folder=$(mktemp -d "$work/run.XXXXXX")
+  (cd "$folder" && env -i PATH="$PATH" HOME="$HOME" DISPLAY="$display" LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+    "$firstframe" 3000 -- valgrind --tool=callgrind --callgrind-out-file="$work/$name.cg" \
+    "$program" >/dev/null 2>>"$work/$name.log") || { echo "$name: $(tail -n 3 "$work/$name.log")" >&2; exit 1; }
+  rm -rf "$folder"
+  sed -n 's/^summary: //p' "$work/$name.cg"
+}
+bare_ir=$(instructions bare "$bare")
+game_ir=$(instructions game "$game")
+awk -v b="$bare_ir" -v g="$game_ir" 'BEGIN {
+  printf "%-28s %11.1f %11.1f %9.3f\n", "instructions, millions", b / 1e6, g / 1e6, g / b
 }'
 
 echo

@@ -35,6 +35,23 @@ qint16 GetLittle16(const char* at) {
   return qint16(quint16(quint8(at[0])) | quint16(quint16(quint8(at[1])) << 8));
 }
 
+// The character of each byte of a name as the converter reads it, worked out once: the code page
+// has one character to a byte and keeps no state, so that a name reads byte by byte exactly as it
+// reads whole, without a converter made for every record.
+const std::array<char16_t, 256>& NameCharacters() {
+  static const std::array<char16_t, 256> characters = [] {
+    std::array<char16_t, 256> of{};
+    for (int b = 0; b < 256; ++b) {
+      const char byte = char(b);
+      QStringDecoder decode(kCodePage);
+      const QString one = decode.decode(QByteArrayView(&byte, 1));
+      of[std::size_t(b)] = one.isEmpty() ? u' ' : one[0].unicode();
+    }
+    return of;
+  }();
+  return characters;
+}
+
 }  // namespace
 
 RecordBytes ToBytes(const SaveRec& rec) {
@@ -55,10 +72,8 @@ RecordBytes ToBytes(const SaveRec& rec) {
 
 SaveRec FromBytes(const RecordBytes& bytes) {
   SaveRec rec;
-  QStringDecoder decode(kCodePage);
-  const QString name = decode.decode(QByteArrayView(bytes.data(), kNameLength));
   for (int i = 0; i < kNameLength; ++i) {
-    rec.Name.at(i) = i < name.size() ? name[i].unicode() : u' ';
+    rec.Name.at(i) = NameCharacters()[quint8(bytes[std::size_t(i)])];
   }
   rec.Game = GetLittle16(&bytes[kGameAt]);
   rec.Level = GetLittle16(&bytes[kLevelAt]);

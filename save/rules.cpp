@@ -5,13 +5,39 @@
 
 #include "content/tables.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 
 namespace savefile {
 
 bool Loadable(const SaveRec& rec) {
-  return rec.Level >= 1 && rec.Level <= kLevels && rec.Game >= 1 && rec.Game <= kGamesPerLevel &&
-         rec.GoodMoves >= 1 && rec.AllMoves >= 1 && std::isfinite(rec.Rating);
+  return NameEnterable(rec.Name) && rec.Level >= 1 && rec.Level <= kLevels && rec.Game >= 1 &&
+         rec.Game <= kGamesPerLevel && rec.GoodMoves >= 1 && rec.AllMoves >= 1 &&
+         std::isfinite(rec.Rating);
+}
+
+// A blank in front also stands for a name of blanks alone, which is one once trimmed.
+bool NameEnterable(const NameText& name) {
+  if (name.at(0) == u' ') {
+    return false;
+  }
+  for (const char16_t c : name.ch) {
+    if (c < u' ') {
+      return false;
+    }
+  }
+  return true;
+}
+
+int KeepLoadable(RecordTable& recs, int count) {
+  int kept = 0;
+  for (int n = 1; n <= count; ++n) {
+    if (Loadable(recs[n])) {
+      recs[++kept] = recs[n];
+    }
+  }
+  return kept;
 }
 
 void TakeOver(const SaveRec& rec, ModZelvo::GameState& state) {
@@ -38,7 +64,7 @@ qint16 LastWithName(const NameText& name, std::span<const SaveRec> recs, int cou
   return found;
 }
 
-SaveStep DecideSave(const ShownChoice& shown, qint16 found, const SaveRec& foundRec, int count) {
+SaveStep DecideSave(const ShownChoice& shown, qint64 found, const SaveRec& foundRec, qint64 count) {
   // Compared as the bytes on disk, so that a stored rating that is not a number still equals
   // itself.
   if (found != shown.sameNameRec || (found > 0 && ToBytes(foundRec) != ToBytes(shown.stored))) {
@@ -48,6 +74,11 @@ SaveStep DecideSave(const ShownChoice& shown, qint16 found, const SaveRec& found
     return SaveStep::Overwrite;
   }
   return count >= kMostRecords ? SaveStep::Full : SaveStep::Append;
+}
+
+bool MayFollowLink(const LinkPlace& link) {
+  const bool shared = (link.folderMode & S_ISVTX) != 0 && (link.folderMode & S_IWOTH) != 0;
+  return !shared || link.linkOwner == link.player;
 }
 
 void SortByGoodMoves(RecordTable& recs, int count) {

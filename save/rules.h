@@ -13,6 +13,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace savefile {
@@ -26,13 +27,22 @@ inline constexpr int kMostRecordsInTable = kMostRecords - 1;
 // file order, and the last element the scratch room of the records table's sort.
 using RecordTable = std::array<SaveRec, kMostRecords + 1>;
 
-// Whether a record is one that a game could have written: a level and game of the series, both
-// counters at least 1 and a finite rating. Only such records are offered for loading.
+// Whether a record is one that a game could have written: a name the name box could have taken,
+// a level and game of the series, both counters at least 1 and a finite rating. Only such records
+// are offered for loading and shown in the records table.
 bool Loadable(const SaveRec& rec);
 
 // A loaded game: the record's player, game and counters become the current ones, and the series
 // it continues can be saved again. The board is laid out by the caller, as for any new game.
 void TakeOver(const SaveRec& rec, ModZelvo::GameState& state);
+
+// A name the name box could have taken: not blanks alone, no blank in front, and no character
+// below the blank (a zero or a control character).
+bool NameEnterable(const NameText& name);
+
+// Moves the loadable records among 1..count to the front, keeping their order in the file, and
+// returns how many there are.
+int KeepLoadable(RecordTable& recs, int count);
 
 // The counters of a game fit the 16-bit fields of its record.
 inline constexpr int kMostMoves = 32767;
@@ -46,7 +56,7 @@ qint16 LastWithName(const NameText& name, std::span<const SaveRec> recs, int cou
 // What the save panel showed the player: the record of the same name it offered to overwrite
 // (number 0 for none) and that record as it was read.
 struct ShownChoice {
-  qint16 sameNameRec = 0;
+  qint64 sameNameRec = 0;
   SaveRec stored;
 };
 
@@ -58,9 +68,23 @@ enum class SaveStep {
 };
 
 // What "Да" does once the file is read again under its lock: found and foundRec are the same-name
-// search's answer now, count the records now. A record of that name that has appeared, or the
-// shown one gone, moved or changed, is never written over unasked.
-SaveStep DecideSave(const ShownChoice& shown, qint16 found, const SaveRec& foundRec, int count);
+// search's answer now, count the whole records of the file now. A record of that name that has
+// appeared, or the shown one gone, moved or changed, is never written over unasked.
+SaveStep DecideSave(const ShownChoice& shown, qint64 found, const SaveRec& foundRec, qint64 count);
+
+// What the game knows of a link that stands under the save file's name, and of the folder it
+// stands in, for the choice whether to follow it.
+struct LinkPlace {
+  std::uint32_t folderMode = 0;  // the folder's permission bits, as stat gives them
+  std::uint32_t linkOwner = 0;
+  std::uint32_t player = 0;  // the user the game runs as
+};
+
+// A link in a folder that everyone may write to but only a file's owner may rename in (sticky
+// and world-writable, as /tmp) may have been put there by anyone, so the game follows one there
+// only when the player owns it, as the kernel does where it protects such links; anywhere else
+// it follows the link.
+bool MayFollowLink(const LinkPlace& link);
 
 // Orders records 1..count by good moves, largest first, exchanging whole records through the
 // table's last element: every pair in both orders, no early exit, so that records of equal counts

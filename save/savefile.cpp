@@ -3,8 +3,6 @@
 
 #include "save/savefile.h"
 
-#include <QFile>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,6 +13,7 @@
 #include <chrono>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace savefile {
 namespace {
@@ -28,9 +27,30 @@ int FaultAt(Step step) {
   return FaultHook() ? FaultHook()(step) : kNoFault;
 }
 
-qint64 LengthOf(int fd) {
+std::optional<qint64> LengthOf(int fd) {
   struct stat st {};
-  return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
+  if (::fstat(fd, &st) != 0) {
+    return std::nullopt;
+  }
+  return qint64(st.st_size);
+}
+
+// Reads all of the bytes at the offset, through short reads, or fails; the end of the file
+// before the last byte is a failure too.
+bool ReadAt(int fd, qint64 at, char* bytes, qint64 length) {
+  while (length > 0) {
+    const ssize_t done = ::pread(fd, bytes, size_t(length), off_t(at));
+    if (done < 0 && errno == EINTR) {
+      continue;
+    }
+    if (done <= 0) {
+      return false;
+    }
+    bytes += done;
+    at += done;
+    length -= done;
+  }
+  return true;
 }
 
 // Writes all of the bytes at the offset, through short writes, or fails.
@@ -68,63 +88,51 @@ void SetFaultHook(std::function<int(Step)> hook) {
   FaultHook() = std::move(hook);
 }
 
-std::unique_ptr<SaveFile> SaveFile::Open(Access access) {
-  const QByteArray path = QFile::encodeName(kFileName);
-  const int flags = (access == Access::ReadWrite ? O_RDWR : O_RDONLY) | O_CREAT | O_CLOEXEC;
-  int fd = -1;
-  do {
-    fd = ::open(path.constData(), flags, 0666);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    return nullptr;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
-  return std::unique_ptr<SaveFile>(new SaveFile(fd, access == Access::ReadWrite));
-}
-
 SaveFile::~SaveFile() {
   ::close(fd_);
 }
 
-qint64 SaveFile::RecordCount() const {
-  return std::max<qint64>(LengthOf(fd_), 0) / kRecordLength;
+std::optional<qint64> SaveFile::Length() const {
+  return LengthOf(fd_);
 }
 
-bool SaveFile::Get(qint64 n, SaveRec& rec) const {
-  if (n < 1) {
+// The records are read in runs of many at a time, each run in one read where the disk allows.
+bool SaveFile::Get(qint64 first, std::span<SaveRec> recs) const {
+  if (first < 1) {
     return false;
   }
-  RecordBytes bytes;
-  qint64 got = 0;
-  while (got < kRecordLength) {
-    const ssize_t done = ::pread(fd_, bytes.data() + got, size_t(kRecordLength - got),
-                                 off_t((n - 1) * kRecordLength + got));
-    if (done < 0 && errno == EINTR) {
-      continue;
-    }
-    if (done <= 0) {
+  constexpr qint64 kRun = 256;
+  std::vector<char> bytes(std::size_t(kRun * kRecordLength));
+  for (std::size_t done = 0; done < recs.size();) {
+    const qint64 count = std::min<qint64>(kRun, qint64(recs.size() - done));
+    const qint64 at = (first - 1 + qint64(done)) * kRecordLength;
+    if (!ReadAt(fd_, at, bytes.data(), count * kRecordLength)) {
       return false;
     }
-    got += done;
+    for (qint64 i = 0; i < count; ++i) {
+      RecordBytes one;
+      std::copy_n(bytes.data() + i * kRecordLength, kRecordLength, one.data());
+      recs[done + std::size_t(i)] = FromBytes(one);
+    }
+    done += std::size_t(count);
   }
-  rec = FromBytes(bytes);
   return true;
 }
 
-bool SaveFile::Put(qint64 n, const SaveRec& rec) {
-  const qint64 length = LengthOf(fd_);
+bool SaveFile::Put(qint64 n, const SaveRec& rec, qint64 expectedLength) {
+  const std::optional<qint64> found = LengthOf(fd_);
+  if (!writable_ || !found || *found != expectedLength) {
+    return false;
+  }
+  const qint64 length = *found;
   const qint64 at = (n - 1) * kRecordLength;
-  if (!writable_ || n < 1 || length < 0 || at > length) {
+  if (n < 1 || at > length) {
     return false;
   }
   // The bytes the record will cover: a whole old record, a broken tail, or nothing at the end.
   RecordBytes old{};
   const qint64 oldLength = std::min<qint64>(length - at, kRecordLength);
-  if (oldLength > 0 && ::pread(fd_, old.data(), size_t(oldLength), off_t(at)) != oldLength) {
+  if (oldLength > 0 && !ReadAt(fd_, at, old.data(), oldLength)) {
     return false;
   }
   const RecordBytes bytes = ToBytes(rec);
@@ -138,7 +146,7 @@ bool SaveFile::Put(qint64 n, const SaveRec& rec) {
   return false;
 }
 
-bool SaveFile::Lock() {
+bool SaveFile::Lock(const WaitALittle& wait) {
   using Clock = std::chrono::steady_clock;
   const auto giveUp = Clock::now() + std::chrono::milliseconds(kLockPatienceMs);
   while (true) {
@@ -151,7 +159,11 @@ bool SaveFile::Lock() {
     if (Clock::now() >= giveUp) {
       return false;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (wait) {
+      wait(kLockRetryMs);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMs));
+    }
   }
 }
 

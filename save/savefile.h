@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 
 // The save file "dorvik.sav" in the current folder, read and written by record number. One
 // SaveFile object owns the file while it is open; destroying it closes the file and ends its lock.
@@ -17,44 +19,64 @@ namespace savefile {
 
 inline const QString kFileName = QStringLiteral("dorvik.sav");
 
+// The folder the save file is looked for in: the current folder, unless a test names another.
+void SetFolder(const QString& folder);
+
 enum class Access {
   ReadWrite,  // for saving
   Read,       // for loading and the records table
 };
 
-// How long a save tries to get the lock that another copy of the game holds before it gives up.
+// How long a save tries to get the lock that another copy of the game holds before it gives up,
+// and how long it waits between two tries.
 inline constexpr int kLockPatienceMs = 1000;
+inline constexpr int kLockRetryMs = 20;
+
+// What the game does while it waits a little for the lock: by default it sleeps; a window keeps
+// painting meanwhile.
+using WaitALittle = std::function<void(int ms)>;
 
 class SaveFile {
  public:
-  // Opens the file, creating an empty one where there is none. Returns nothing when the file
-  // cannot be opened or created, or is a folder.
+  // Opens the file, creating an empty one where the name stands for nothing at all. Only a
+  // regular file is taken, and it is never waited for: a folder, a pipe, a socket or a device
+  // under the name is refused, and so is a link that leads to anything else or to nothing. A
+  // link is followed only to an existing regular file and, in a folder that everyone may write
+  // to and only its owners may rename in (as /tmp), only when the player owns it. Returns
+  // nothing when the file is refused or cannot be opened or created.
   static std::unique_ptr<SaveFile> Open(Access access);
 
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
-  // The number of whole records: the file's length divided by 24, the remainder dropped; 0 when
-  // the length cannot be read.
-  qint64 RecordCount() const;
+  // The file's length in bytes; nothing when it cannot be read.
+  std::optional<qint64> Length() const;
 
-  // Reads record n, counted from 1. On failure rec is left as it was.
-  bool Get(qint64 n, SaveRec& rec) const;
+  // Reads records first, first + 1, .. into recs, counted from 1. On failure recs may hold part
+  // of them.
+  bool Get(qint64 first, std::span<SaveRec> recs) const;
 
   // Writes record n over the one there or, for the record after the last whole one, at the end,
-  // and returns once it is on the disk. On success exactly those 24 bytes of the file have
-  // changed. On any failure (the file open for reading only, a number past the end, a write or
-  // sync that fails at any byte) the bytes it had touched are put back and the file is cut to its
-  // old length, so that it is byte for byte as before; only a disk that also refuses the old
-  // bytes back can leave it otherwise.
-  bool Put(qint64 n, const SaveRec& rec);
+  // and returns once it is on the disk. The file must still have the length that the choice of n
+  // was made on: a file of any other length, or one whose length cannot be read, is not touched.
+  // On success exactly those 24 bytes of the file have changed. On any failure (the file open
+  // for reading only, a number past the end, a write or sync that fails at any byte) the bytes it
+  // had touched are put back and the file is cut to its old length, so that it is byte for byte
+  // as before; only a disk that also refuses the old bytes back can leave it otherwise.
+  bool Put(qint64 n, const SaveRec& rec, qint64 expectedLength);
 
   // An exclusive lock on the whole file, so that two copies of the game never search and write
-  // at once. Tries without waiting, again and again for about a second, and gives up when another
-  // program holds it all that time; the lock then stays with that program and nothing is changed.
-  bool Lock();
+  // at once. Tries without waiting, again and again for about a second with a little wait
+  // between the tries, and gives up when another program holds it all that time; the lock then
+  // stays with that program and nothing is changed. A lock that fails otherwise is given up at
+  // once.
+  bool Lock(const WaitALittle& wait = {});
   void Unlock();
+
+  // Whether the file's name still names this very file, and not another file that some program
+  // has put in its place, or nothing at all.
+  bool StillNamed() const;
 
  private:
   SaveFile(int fd, bool writable) : fd_(fd), writable_(writable) {}
@@ -62,6 +84,12 @@ class SaveFile {
   int fd_;
   bool writable_;
 };
+
+// Locks the file that the name names at this moment: the open file, while the name still names
+// it, or else the one that now stands under the name, opened (or created) in its place, so that
+// a save never goes into a file that another program has replaced or removed.
+enum class LockResult { Locked, Busy, WontOpen };
+LockResult LockTheNamedFile(std::unique_ptr<SaveFile>& file, const WaitALittle& wait);
 
 // The steps of a write that a test can make fail, as a full or broken disk would.
 enum class Step { Write, Sync, Truncate };

@@ -85,6 +85,8 @@ class AccessTest : public QObject {
   // the role of a window, so that a screen reader follows the focus into them.
   void theWindowIsTheOneFrame() {
     Game game;
+    // Every panel built, as its first showing builds it.
+    game.find<QWidget>("C_SaveYes");
     QAccessibleInterface* window = Accessible(&game.window());
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), u"ZELVO  уровень - 1    игра - 1"_qs);
@@ -118,6 +120,7 @@ class AccessTest : public QObject {
   // text.
   void noMarkupInAnyNameOrDescription() {
     Game game;
+    game.find<QWidget>("C_SaveYes");
     QList<QAccessibleInterface*> all;
     Walk(Accessible(&game.window()), all);
     QVERIFY(all.size() > 100);

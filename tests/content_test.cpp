@@ -208,6 +208,26 @@ const Grades& DictionaryGrades() {
   return grades;
 }
 
+// The dictionary entries the game is given with their definitions; these stay as they are, even
+// where a reader who sees nothing else cannot tell them from another word.
+struct FixedEntry {
+  int entry;
+  const char16_t* word;
+  const char16_t* meaning;
+};
+constexpr FixedEntry kFixedEntries[] = {
+    {1, u"АВТО", u"транспорт"},        {2, u"АГАТ", u"камень"},
+    {14, u"АРИЯ", u"оперная партия"},  {257, u"ПАПА", u"родственник"},
+    {258, u"ПАРА", u"мужской костюм"}, {259, u"ПАРИ", u"условие спорящих"},
+    {290, u"ПУПС", u"игрушка"},        {366, u"СТАЯ", u"группа животных"},
+    {410, u"УГАР", u"удушливый газ"},  {519, u"ЯЩУР", u"заболевание"},
+};
+
+bool IsFixedEntry(const QString& word) {
+  return std::any_of(std::begin(kFixedEntries), std::end(kFixedEntries),
+                     [&](const FixedEntry& fixed) { return word == QStringView(fixed.word); });
+}
+
 // The rows of a table of the content folder, a TAB between fields, its header line left out.
 QList<QStringList> ContentTable(const char* name) {
   QList<QStringList> rows;
@@ -267,16 +287,10 @@ class ContentTest : public QObject {
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("meaning");
-    QTest::newRow("1") << 1 << u"АВТО"_qs << u"транспорт"_qs;
-    QTest::newRow("2") << 2 << u"АГАТ"_qs << u"камень"_qs;
-    QTest::newRow("14") << 14 << u"АРИЯ"_qs << u"оперная партия"_qs;
-    QTest::newRow("257") << 257 << u"ПАПА"_qs << u"родственник"_qs;
-    QTest::newRow("258") << 258 << u"ПАРА"_qs << u"мужской костюм"_qs;
-    QTest::newRow("259") << 259 << u"ПАРИ"_qs << u"условие спорящих"_qs;
-    QTest::newRow("290") << 290 << u"ПУПС"_qs << u"игрушка"_qs;
-    QTest::newRow("366") << 366 << u"СТАЯ"_qs << u"группа животных"_qs;
-    QTest::newRow("410") << 410 << u"УГАР"_qs << u"удушливый газ"_qs;
-    QTest::newRow("519") << 519 << u"ЯЩУР"_qs << u"заболевание"_qs;
+    for (const FixedEntry& fixed : kFixedEntries) {
+      QTest::newRow(qPrintable(QString::number(fixed.entry)))
+          << fixed.entry << QString::fromUtf16(fixed.word) << QString::fromUtf16(fixed.meaning);
+    }
   }
   void fixedEntries() {
     QFETCH(int, entry);
@@ -425,19 +439,44 @@ class ContentTest : public QObject {
   }
 
   // The blind readings kept beside the dictionary are of the definitions and grades the game has
-  // now: a definition or grade changed since is read again before it lands. The definitions pass
-  // with none wrong and at least 98 in a hundred fair hints.
+  // now: a definition or grade changed since is read again before it lands. A reader saw only the
+  // definition and wrote a first guess, how sure of it they were and every other four-letter word
+  // that fits; the verdict follows from the guess, and a judge who knew the word said of each other
+  // word named (and of a wrong first guess) whether the definition rules it out. At least 98 in a
+  // hundred are read as their own word at the first guess, none is read as another word with
+  // certainty, and no definition but the ones the game is given lets in an equally good second
+  // word.
   void theBlindReadingsAreOfTheseDefinitions() {
     const QList<QStringList> judged = ContentTable("definitions-judged.tsv");
     QCOMPARE(judged.size(), kDictionarySize);
+    const QStringList rivals = {u"-"_qs, u"weaker"_qs, u"ruled out"_qs, u"same word"_qs,
+                                u"equal"_qs};
     int right = 0;
     for (int i = 1; i <= kDictionarySize; ++i) {
       const QStringList& row = judged[i - 1];
-      QCOMPARE(row.size(), 4);
-      QCOMPARE(row[0], Filled().words[i].text());
+      QCOMPARE(row.size(), 9);
+      const QString& word = row[0];
+      const QString& guess = row[3];
+      const QString& sure = row[4];
+      const QString& alsoFits = row[5];
+      const QString& rival = row[6];
+      const QString& verdict = row[7];
+      const QByteArray where = row.join(u' ').toUtf8();
+      QCOMPARE(word, Filled().words[i].text());
       QCOMPARE(row[1], Filled().meanings[i]);
-      QVERIFY2(row[2] == u"right" || row[2] == u"weak", qPrintable(row.join(u' ')));
-      right += row[2] == u"right";
+      QVERIFY2(row[2] == u"1" || row[2] == u"2", where);
+      QVERIFY2(guess.size() == 4, where);
+      QVERIFY2(QStringList({u"certain"_qs, u"likely"_qs, u"guess"_qs}).contains(sure), where);
+      const QString expected = guess == word        ? u"right"_qs
+                               : sure == u"certain" ? u"wrong"_qs
+                                                    : u"weak"_qs;
+      QVERIFY2(verdict == expected, where);
+      QVERIFY2(verdict != u"wrong", where);
+      QVERIFY2(rivals.contains(rival), where);
+      // Where the reader named no other word and guessed right, there is no rival to judge.
+      QVERIFY2((alsoFits == u"-" && guess == word) == (rival == u"-"), where);
+      QVERIFY2(rival != u"equal" || IsFixedEntry(word), where);
+      right += verdict == u"right";
     }
     QVERIFY2(right * 100 >= 98 * kDictionarySize, qPrintable(QString::number(right)));
 

@@ -53,8 +53,8 @@ ui::Label* Game::segment(int i) {
 QString Game::shownLetter(int i) {
   const ui::Picture shown = cell(i)->picture();
   for (int k = 1; k <= kLetters; ++k) {
-    if (shown == find<ui::Image>(QStringLiteral("I_Red(%1)").arg(k))->picture() ||
-        shown == find<ui::Image>(QStringLiteral("I_Blu(%1)").arg(k))->picture()) {
+    if (shown == ZelvoTestAccess::RedTile(*window_, k).picture() ||
+        shown == ZelvoTestAccess::BlueTile(*window_, k).picture()) {
       return QString(QChar(char16_t(kFirstLetter + k - 1)));
     }
   }
@@ -72,15 +72,13 @@ QString Game::board() {
 bool Game::showsRedTile(int i) {
   const QString letter = shownLetter(i);
   const int k = letter.isEmpty() ? 0 : letter[0].unicode() - kFirstLetter + 1;
-  return k > 0 &&
-         cell(i)->picture() == find<ui::Image>(QStringLiteral("I_Red(%1)").arg(k))->picture();
+  return k > 0 && cell(i)->picture() == ZelvoTestAccess::RedTile(*window_, k).picture();
 }
 
 bool Game::showsBlueTile(int i) {
   const QString letter = shownLetter(i);
   const int k = letter.isEmpty() ? 0 : letter[0].unicode() - kFirstLetter + 1;
-  return k > 0 &&
-         cell(i)->picture() == find<ui::Image>(QStringLiteral("I_Blu(%1)").arg(k))->picture();
+  return k > 0 && cell(i)->picture() == ZelvoTestAccess::BlueTile(*window_, k).picture();
 }
 
 QList<int> Game::redCells() {

@@ -25,6 +25,13 @@ class ZelvoTestAccess {
   static void PaintBoard(F_Zelvo& w) { w.PaintBoard(); }
   static void ShowRating(F_Zelvo& w) { w.ShowRating(); }
   static void ShowTitle(F_Zelvo& w) { w.ShowTitle(); }
+  static void BuildPanels(F_Zelvo& w) {
+    for (ui::Frame* panel : {w.FrVybor, w.Fr_Tabl, w.Fr_Load, w.Fr_Save}) {
+      panel->ensureBuilt();
+    }
+  }
+  static const ui::Tile& RedTile(const F_Zelvo& w, int k) { return w.I_Red.at(k); }
+  static const ui::Tile& BlueTile(const F_Zelvo& w, int k) { return w.I_Blu.at(k); }
 };
 
 // The letters in ascending order, as a start layout holds them.
@@ -40,9 +47,15 @@ class Game {
 
   F_Zelvo& window() { return *window_; }
 
+  // A control by its design name; the panels not yet shown are built for it, as their first
+  // showing would build them.
   template <class Control>
   Control* find(const QString& name) {
     auto* found = window_->findChild<Control*>(name);
+    if (!found) {
+      ZelvoTestAccess::BuildPanels(*window_);
+      found = window_->findChild<Control*>(name);
+    }
     if (!found) {
       qFatal("no control named %s", qPrintable(name));
     }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The save file's rules without a window: the record's bytes, the record checks, the same-name
-// search, what "Да" does when the file has changed, and the order of the records table.
+// search, what "Да" does when the file has changed, which links to the file are followed, and the
+// order of the records table.
 
 #include "save/SaveRec.h"
 #include "save/rules.h"
@@ -11,6 +12,7 @@
 #include <QStringEncoder>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 using namespace savefile;
@@ -124,6 +126,45 @@ class SaveRulesTest : public QObject {
     QVERIFY(state.Played.Picked);
   }
 
+  // Names as the file holds them, eight bytes in the code page.
+  void namesAGameCouldHaveEntered_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("enterable");
+    QTest::newRow("a name") << QByteArray("\xc8\xe2\xe0\xed    ") << true;
+    QTest::newRow("one letter") << QByteArray("A       ") << true;
+    QTest::newRow("all eight") << QByteArray("\xc8\xe2\xe0\xed\xc8\xe2\xe0\xed") << true;
+    QTest::newRow("a blank inside") << QByteArray("\xc0\xed\xed\xe0 \xc1  ") << true;
+    QTest::newRow("blanks alone") << QByteArray("        ") << false;
+    QTest::newRow("a blank in front") << QByteArray(" \xc8\xe2\xe0\xed   ") << false;
+    QTest::newRow("a zero inside") << QByteArray("\xc8\xe2\0\xed    ", 8) << false;
+    QTest::newRow("zeros for padding") << QByteArray("\xc8\xe2\xe0\xed\0\0\0\0", 8) << false;
+    QTest::newRow("zeros alone") << QByteArray(8, '\0') << false;
+    QTest::newRow("a control character") << QByteArray("\xc8\x01\xe0\xed    ") << false;
+    QTest::newRow("a tab at the end") << QByteArray("\xc8\xe2\xe0\xed   \t") << false;
+  }
+  void namesAGameCouldHaveEntered() {
+    QFETCH(QByteArray, name);
+    QFETCH(bool, enterable);
+    QCOMPARE(name.size(), kNameLength);
+    RecordBytes bytes = ToBytes(Rec(u"Имя"_qs, 1, 1, 1, 1, 1));
+    std::copy(name.begin(), name.end(), bytes.begin());
+    const SaveRec rec = FromBytes(bytes);
+    QCOMPARE(NameEnterable(rec.Name), enterable);
+    QCOMPARE(Loadable(rec), enterable);
+  }
+
+  void onlyLoadableRecordsAreKept() {
+    RecordTable recs = Table({u"А:1"_qs, u" Б:2"_qs, u"В:3"_qs, u"Г:0"_qs, u"Д:5"_qs});
+    const SaveRec after = recs[6] = Rec(u"Ю"_qs, 1, 1, 9, 9, 1);
+    QCOMPARE(KeepLoadable(recs, 5), 3);
+    QStringList kept;
+    for (int n = 1; n <= 3; ++n) {
+      kept << recs[n].Name.text().trimmed();
+    }
+    QCOMPARE(kept, (QStringList{u"А"_qs, u"В"_qs, u"Д"_qs}));
+    QCOMPARE(recs[6], after);
+  }
+
   void countersThatFit_data() {
     QTest::addColumn<int>("good");
     QTest::addColumn<int>("all");
@@ -198,6 +239,26 @@ class SaveRulesTest : public QObject {
     // Else a record that no game wrote would make the panel ask again and again.
     const SaveRec odd = Rec(u"Иван"_qs, 1, 1, 5, 5, std::numeric_limits<double>::quiet_NaN());
     QCOMPARE(DecideSave({2, odd}, 2, odd, 3), SaveStep::Overwrite);
+  }
+
+  void whichLinksAreFollowed_data() {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<bool>("followed");
+    // The player is user 1000.
+    QTest::newRow("the player's folder, the player's link") << 0755 << 1000 << true;
+    QTest::newRow("the player's folder, another's link") << 0755 << 0 << true;
+    QTest::newRow("open to all as /tmp, the player's link") << 01777 << 1000 << true;
+    QTest::newRow("open to all as /tmp, another's link") << 01777 << 0 << false;
+    QTest::newRow("open to all, not sticky") << 0777 << 0 << true;
+    QTest::newRow("sticky, not open to all") << 01775 << 0 << true;
+  }
+  void whichLinksAreFollowed() {
+    QFETCH(int, folderMode);
+    QFETCH(int, linkOwner);
+    QFETCH(bool, followed);
+    const LinkPlace link{std::uint32_t(040000 | folderMode), std::uint32_t(linkOwner), 1000};
+    QCOMPARE(MayFollowLink(link), followed);
   }
 
   void theRecordsOrder_data() {

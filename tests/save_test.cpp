@@ -12,17 +12,26 @@
 #include "save/savefile.h"
 #include "tests/records.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <functional>
 #include <limits>
 
 using namespace ModZelvo;
@@ -64,6 +73,99 @@ QByteArray Entries(const QStringList& entries) {
   }
   return bytes;
 }
+
+// Puts something under the save file's name that is not a regular file, nor a link to one.
+void PutInTheFilesPlace(const QString& kind) {
+  const char* name = "dorvik.sav";
+  if (kind == u"folder") {
+    QCOMPARE(::mkdir(name, 0777), 0);
+  } else if (kind == u"pipe") {
+    QCOMPARE(::mkfifo(name, 0666), 0);
+  } else if (kind == u"socket") {
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, name);
+    QCOMPARE(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(sock);
+  } else if (kind == u"device") {
+    if (::geteuid() != 0) {
+      QSKIP("only root can make a device");
+    }
+    QCOMPARE(::mknod(name, S_IFCHR | 0666, makedev(1, 3)), 0);
+  } else if (kind == u"link to a device") {
+    QCOMPARE(::symlink("/dev/null", name), 0);
+  } else if (kind == u"link to a folder") {
+    QCOMPARE(::mkdir("games", 0777), 0);
+    QCOMPARE(::symlink("games", name), 0);
+  } else if (kind == u"link to a pipe") {
+    QCOMPARE(::mkfifo("pipe", 0666), 0);
+    QCOMPARE(::symlink("pipe", name), 0);
+  } else if (kind == u"link to nothing") {
+    QCOMPARE(::symlink("elsewhere.sav", name), 0);
+  } else if (kind == u"link to a link to nothing") {
+    QCOMPARE(::symlink("elsewhere.sav", "between.sav"), 0);
+    QCOMPARE(::symlink("between.sav", name), 0);
+  } else {
+    QFAIL("no such kind");
+  }
+}
+
+// Runs the steps in a second process, as another program would, and waits for its end.
+void InAnotherProcess(const std::function<bool()>& steps) {
+  const pid_t other = ::fork();
+  if (other == 0) {
+    ::_exit(steps() ? 0 : 1);
+  }
+  QVERIFY(other > 0);
+  int status = -1;
+  QCOMPARE(::waitpid(other, &status, 0), other);
+  QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// What another program does to put a new save file in place of the old one: writes it under a
+// name of its own, then renames it over the old one.
+bool Replace(const QByteArray& bytes) {
+  const int fd = ::open("dorvik.new", O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  return fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() &&
+         ::close(fd) == 0 && ::rename("dorvik.new", "dorvik.sav") == 0;
+}
+
+// A second process that takes the save file's lock and holds it for the given time; returns once
+// it holds it, or -1.
+pid_t HoldLock(int holdMs) {
+  int locked[2];
+  if (::pipe(locked) != 0) {
+    return -1;
+  }
+  const pid_t other = ::fork();
+  if (other == 0) {
+    const int fd = ::open("dorvik.sav", O_RDWR);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0) {
+      ::_exit(1);
+    }
+    const char held = 'x';
+    (void)!::write(locked[1], &held, 1);
+    const timespec hold{holdMs / 1000, (holdMs % 1000) * 1000000L};
+    ::nanosleep(&hold, nullptr);
+    ::_exit(0);
+  }
+  ::close(locked[1]);
+  char held = 0;
+  const bool holding = other > 0 && ::read(locked[0], &held, 1) == 1;
+  ::close(locked[0]);
+  return holding ? other : -1;
+}
+
+// Counts the paints of a control.
+struct PaintCount : QObject {
+  explicit PaintCount(QWidget* control) { control->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    count += event->type() == QEvent::Paint;
+    return false;
+  }
+  int count = 0;
+};
 
 // A game with the player's name entered; the record it saves is at level 1, game 1.
 struct Saving : Game {
@@ -294,6 +396,29 @@ class SaveTest : public QObject {
     QCOMPARE(FileBytes(), bytes);
   }
 
+  // Records under names the name box could not have taken are neither offered for loading nor
+  // shown in the records table; the others keep their places.
+  void namesNoGameEnteredAreLeftOut() {
+    QByteArray bytes = Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71)});
+    for (const QByteArray& name :
+         {QByteArray("        "), QByteArray(" \xc0\xed\xed\xe0   "),
+          QByteArray("\xc0\xed\0\xe0    ", 8), QByteArray("\xc0\xed\xed\xe0\0\0\0\0", 8),
+          QByteArray("\xc0\x07\xed\xe0    ")}) {
+      bytes += name + Bytes(Rec(u"Имя"_qs, 3, 3, 90, 90, 1)).mid(kNameLength);
+    }
+    bytes += Records({Rec(u"Оля"_qs, 6, 15, 8, 9, 0.88)});
+    Saving s(u"Петр"_qs);
+    WriteFile(bytes);
+    s.click("L_Load");
+    QCOMPARE(s.entries(), (QStringList{u"Иван    "_qs, u"Оля     "_qs}));
+    s.pick(1);
+    s.click("C_LoadYes");
+    QCOMPARE(PlayerName.text(), u"Оля     "_qs);
+    s.click("L_Tabl");
+    QCOMPARE(s.table(), (QStringList{u"Оля:8"_qs, u"Иван:37"_qs, u"Оля:8"_qs}));
+    QCOMPARE(FileBytes(), bytes);
+  }
+
   void theRecordsTable_data() {
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QStringList>("rows");  // rows 1 and on, as name:moves
@@ -421,6 +546,37 @@ class SaveTest : public QObject {
     QCOMPARE(FileBytes(), Records(recs));
   }
 
+  // A write goes only into a file of the length that the choice of its place was made on; the
+  // file of another length is left as it is.
+  void aWriteKeepsToTheLengthItWasChosenOn_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("expected");  // the length the place was chosen on
+    QTest::addColumn<bool>("written");
+    const int length = 2 * kRecordLength + 3;  // two records and a broken tail
+    QTest::newRow("after the last, on the file's length") << 3 << length << true;
+    QTest::newRow("over the second, on the file's length") << 2 << length << true;
+    QTest::newRow("after the last, on a shorter length") << 3 << 2 * kRecordLength << false;
+    QTest::newRow("over the first, on a longer length") << 1 << length + 24 << false;
+    QTest::newRow("over the first, on an empty file") << 1 << 0 << false;
+  }
+  void aWriteKeepsToTheLengthItWasChosenOn() {
+    QFETCH(int, number);
+    QFETCH(int, expected);
+    QFETCH(bool, written);
+    Game game;
+    const QByteArray before =
+        Records({Rec(u"А"_qs, 2, 2, 3, 3, 1), Rec(u"Б"_qs, 4, 4, 5, 6, 0.83)}) + "\x7f\x01\x02";
+    WriteFile(before);
+    auto file = savefile::SaveFile::Open(savefile::Access::ReadWrite);
+    QVERIFY(file);
+    const SaveRec mine = Rec(u"Иван"_qs, 1, 1, 1, 1, 1);
+    QCOMPARE(file->Put(number, mine, expected), written);
+    file.reset();
+    QCOMPARE(FileBytes(), written ? before.left((number - 1) * kRecordLength) + Bytes(mine) +
+                                        before.mid(number * kRecordLength)
+                                  : before);
+  }
+
   void countersBeyondTheirFields() {
     Saving s;
     GoodMoves = 32768;
@@ -436,18 +592,28 @@ class SaveTest : public QObject {
     QCOMPARE(FileBytes(), Bytes(Rec(u"Иван"_qs, 1, 1, 32767, 32767, 1)));
   }
 
-  void aFolderInTheFilesPlace_data() {
+  // Whatever stands under the name but a regular file, or a link the game may follow to one, is
+  // neither read nor written nor waited for: every panel says the file cannot be opened, and the
+  // game goes on. A link to nothing leaves nothing created where it leads.
+  void notARegularFileInTheFilesPlace_data() {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("panel");
-    QTest::newRow("save") << u"L_Save"_qs << u"Fr_Save"_qs;
-    QTest::newRow("load") << u"L_Load"_qs << u"Fr_Load"_qs;
-    QTest::newRow("records") << u"L_Tabl"_qs << u"Fr_Tabl"_qs;
+    for (const char* kind :
+         {"folder", "pipe", "socket", "device", "link to a device", "link to a folder",
+          "link to a pipe", "link to nothing", "link to a link to nothing"}) {
+      const QByteArray k(kind);
+      QTest::newRow(k + ", save") << QString::fromLatin1(kind) << u"L_Save"_qs << u"Fr_Save"_qs;
+      QTest::newRow(k + ", load") << QString::fromLatin1(kind) << u"L_Load"_qs << u"Fr_Load"_qs;
+      QTest::newRow(k + ", records") << QString::fromLatin1(kind) << u"L_Tabl"_qs << u"Fr_Tabl"_qs;
+    }
   }
-  void aFolderInTheFilesPlace() {
+  void notARegularFileInTheFilesPlace() {
+    QFETCH(QString, kind);
     QFETCH(QString, command);
     QFETCH(QString, panel);
     Saving s;
-    QVERIFY(QDir().mkdir(savefile::kFileName));
+    PutInTheFilesPlace(kind);
     s.clickCell(5);
     s.clickCell(5);
     s.answer({ui::kOk});
@@ -457,15 +623,92 @@ class SaveTest : public QObject {
     QVERIFY(!s.find<ui::Frame>(panel)->isVisible());
     QCOMPARE(FileNo, qint16(0));
     QVERIFY(!Unchanged);
+    QVERIFY(!QFileInfo::exists(u"elsewhere.sav"_qs));
+    QVERIFY(!QFileInfo(savefile::kFileName).isFile());
     // The game goes on.
     s.clickCell(7);
     s.clickCell(11);
     QCOMPARE(InPlace, qint16(9));
   }
 
-  void aFullDisk() {
+  // A link to a regular file is followed: the panels read the file it leads to and a save writes
+  // there, the link staying a link.
+  void aLinkToAFileIsFollowed() {
     Saving s;
-    QVERIFY(QFile::link(u"/dev/full"_qs, savefile::kFileName));
+    Unchanged = false;
+    const QByteArray before = Records({Rec(u"Анна"_qs, 4, 9, 29, 50, 0.58)});
+    QVERIFY(QDir().mkdir(u"games"_qs));
+    {
+      QFile file(u"games/kept.sav"_qs);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(before);
+    }
+    QCOMPARE(::symlink("games/kept.sav", "dorvik.sav"), 0);
+    s.click("L_Load");
+    QCOMPARE(s.entries(), QStringList{u"Анна    "_qs});
+    s.click("C_LoadNo");
+    s.click("L_Save");
+    s.click("C_SaveYes");
+    QVERIFY(Unchanged);
+    QVERIFY(QFileInfo(savefile::kFileName).isSymLink());
+    QFile kept(u"games/kept.sav"_qs);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
+  }
+
+  // In a folder that everyone may write to and only owners rename in, as /tmp, a link is
+  // followed only when the player owns it: anyone else's may lead to a file the player never
+  // meant to write.
+  void aLinkInAFolderOpenToAll_data() {
+    QTest::addColumn<bool>("players");
+    QTest::newRow("the player's own link") << true;
+    QTest::newRow("another user's link") << false;
+  }
+  void aLinkInAFolderOpenToAll() {
+    QFETCH(bool, players);
+    Saving s;
+    Unchanged = false;
+    QCOMPARE(::chmod(".", 01777), 0);
+    const QByteArray target = Records({Rec(u"Анна"_qs, 4, 9, 29, 50, 0.58)});
+    {
+      QFile file(u"target.sav"_qs);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(target);
+    }
+    QCOMPARE(::symlink("target.sav", "dorvik.sav"), 0);
+    if (!players) {
+      if (::geteuid() != 0) {
+        QSKIP("only root can give a link to another user");
+      }
+      QCOMPARE(::lchown("dorvik.sav", 65534, 65534), 0);
+      s.answer({ui::kOk, ui::kOk});
+    }
+    s.click("L_Load");
+    QCOMPARE(s.list()->listCount(), players ? 1 : 0);
+    s.click("C_LoadNo");
+    s.click("L_Save");
+    if (players) {
+      s.click("C_SaveYes");
+    }
+    QCOMPARE(s.boxes().size(), std::size_t(players ? 0 : 2));
+    if (!players) {
+      QCOMPARE(s.boxes().back().text,
+               u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+    }
+    QCOMPARE(Unchanged, players);
+    QFile file(u"target.sav"_qs);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), players ? target + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)) : target);
+  }
+
+  void aFullDisk() {
+    struct HookGone {
+      ~HookGone() { savefile::SetFaultHook({}); }
+    } hookGone;
+    // A full disk takes no byte of a write.
+    savefile::SetFaultHook(
+        [](savefile::Step step) { return step == savefile::Step::Write ? 0 : savefile::kNoFault; });
+    Saving s;
     s.clickCell(5);
     s.clickCell(9);
     s.click("L_Save");
@@ -554,6 +797,164 @@ class SaveTest : public QObject {
     QVERIFY(Unchanged);
   }
 
+  // Another program puts a new file in the save file's place, or removes it, while the panel is
+  // open: "Да" works on the file that the name names then. A new file is read and asked about as
+  // any other change, a removed one is made anew, and the old file gets nothing.
+  void theFileReplacedOrRemovedBeforeYes_data() {
+    QTest::addColumn<QStringList>("before");       // name:good moves; the player is Иван
+    QTest::addColumn<QStringList>("replacement");  // the new file; "-" for the file removed
+    QTest::addColumn<bool>("asked");               // whether the panel asks again
+    QTest::addColumn<bool>("sameName");            // whether it then offers to overwrite
+    QTest::addColumn<int>("upperMoves");           // the good moves the upper row then shows
+    QTest::addColumn<QStringList>("after");        // after the last "Да"; * is the current game
+    const QString kMine = u"*"_qs;
+    const QStringList kRemoved{u"-"_qs};
+    QTest::newRow("replaced by one with a record of the name")
+        << QStringList{u"А:3"_qs} << QStringList{u"Б:4"_qs, u"Иван:7"_qs} << true << true << 7
+        << QStringList{u"Б:4"_qs, kMine};
+    QTest::newRow("replaced by one without the shown record")
+        << QStringList{u"Иван:5"_qs} << QStringList{u"Б:4"_qs} << true << false << 1
+        << QStringList{u"Б:4"_qs, kMine};
+    QTest::newRow("replaced by a copy")
+        << QStringList{u"А:3"_qs, u"Иван:5"_qs} << QStringList{u"А:3"_qs, u"Иван:5"_qs} << false
+        << true << 5 << QStringList{u"А:3"_qs, kMine};
+    QTest::newRow("replaced by one with a record more")
+        << QStringList{u"А:3"_qs} << QStringList{u"А:3"_qs, u"Б:4"_qs} << false << false << 1
+        << QStringList{u"А:3"_qs, u"Б:4"_qs, kMine};
+    QTest::newRow("removed") << QStringList{u"А:3"_qs} << kRemoved << false << false << 1
+                             << QStringList{kMine};
+    QTest::newRow("removed while an overwrite was shown")
+        << QStringList{u"Иван:5"_qs} << kRemoved << true << false << 1 << QStringList{kMine};
+  }
+  void theFileReplacedOrRemovedBeforeYes() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, replacement);
+    QFETCH(bool, asked);
+    QFETCH(bool, sameName);
+    QFETCH(int, upperMoves);
+    QFETCH(QStringList, after);
+    Saving s;
+    Unchanged = false;
+    WriteFile(Entries(before));
+    s.click("L_Save");
+    // The old file stays reachable under a second name, to be looked into afterwards.
+    QCOMPARE(::link("dorvik.sav", "old.sav"), 0);
+    const bool removed = replacement == QStringList{u"-"_qs};
+    const QByteArray bytes = removed ? QByteArray() : Entries(replacement);
+    InAnotherProcess([&] { return removed ? ::unlink("dorvik.sav") == 0 : Replace(bytes); });
+    s.click("C_SaveYes");
+    QVERIFY(s.boxes().empty());
+    QCOMPARE(s.panel("Fr_Save")->isVisible(), asked);
+    if (asked) {
+      QVERIFY(!Unchanged);
+      QCOMPARE(FileBytes(), bytes);
+      QCOMPARE(s.label("Label4")->caption(),
+               sameName ? u"П е р е п и с а т ь ?"_qs : u"С о х р а н и т ь ?"_qs);
+      QCOMPARE(s.cellText(3), QString::number(upperMoves));
+      QCOMPARE(s.cellShown(5), sameName);
+      s.click("C_SaveYes");
+      QVERIFY(!s.panel("Fr_Save")->isVisible());
+    }
+    QCOMPARE(FileBytes(), Entries(after));
+    QVERIFY(Unchanged);
+    QFile old(u"old.sav"_qs);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), Entries(before));
+  }
+
+  // Something that is not a file put in the file's place meanwhile is neither written nor taken
+  // for an empty file: "Да" says the file cannot be opened, and the old file gets nothing.
+  void aFolderInTheFilesPlaceBeforeYes() {
+    Saving s;
+    Unchanged = false;
+    const QByteArray before = Entries({u"А:3"_qs});
+    WriteFile(before);
+    s.click("L_Save");
+    QCOMPARE(::link("dorvik.sav", "old.sav"), 0);
+    InAnotherProcess(
+        [] { return ::unlink("dorvik.sav") == 0 && ::mkdir("dorvik.sav", 0777) == 0; });
+    s.answer({ui::kOk});
+    s.click("C_SaveYes");
+    QCOMPARE(s.boxes().size(), std::size_t(1));
+    QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QCOMPARE(FileNo, qint16(0));
+    QVERIFY(!Unchanged);
+    QVERIFY(QFileInfo(savefile::kFileName).isDir());
+    QFile old(u"old.sav"_qs);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), before);
+  }
+
+  // The player's name is searched for in every record of the file, also past the 999 that the
+  // panels keep: the record found is offered and overwritten, the last of the name winning.
+  void theNameBeyondTheRecordsKept_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("mine");  // the numbers of the player's records
+    QTest::newRow("the last of 1000") << 1000 << QList<int>{1000};
+    QTest::newRow("one of 1500") << 1500 << QList<int>{1234};
+    QTest::newRow("kept and beyond: the last wins") << 1100 << QList<int>{500, 1001};
+  }
+  void theNameBeyondTheRecordsKept() {
+    QFETCH(int, count);
+    QFETCH(QList<int>, mine);
+    QList<SaveRec> recs;
+    for (int n = 1; n <= count; ++n) {
+      recs << (mine.contains(n) ? Rec(u"Иван"_qs, 3, 4, 77, 80)
+                                : Rec(QStringLiteral("И%1").arg(n), 1, 1, 1, 1, 1));
+    }
+    Saving s;
+    Unchanged = false;
+    WriteFile(Records(recs));
+    s.click("L_Save");
+    QCOMPARE(SameNameRec, qint64(mine.last()));
+    QCOMPARE(s.label("Label4")->caption(), u"П е р е п и с а т ь ?"_qs);
+    QCOMPARE(s.cellText(3), u"77"_qs);
+    s.click("C_SaveYes");
+    QVERIFY(s.boxes().empty());
+    QVERIFY(Unchanged);
+    recs[mine.last() - 1] = Rec(u"Иван"_qs, 1, 1, 1, 1, 1);
+    QCOMPARE(FileBytes(), Records(recs));
+  }
+
+  // While another program holds the lock, the window paints, shows the busy pointer and takes no
+  // input: a click on "Нет" and Escape meanwhile are dropped, and the save goes on once the lock
+  // is let go. The pointer is the plain one again after.
+  void theWindowStaysAliveWhileTheLockIsWaitedFor() {
+    Saving s;
+    Unchanged = false;
+    const QByteArray before = Records({Rec(u"А"_qs, 2, 2, 3, 3, 1)});
+    WriteFile(before);
+    s.click("L_Save");
+    const pid_t other = HoldLock(600);
+    QVERIFY(other > 0);
+    ui::Label* question = s.label("Label4");
+    PaintCount paints(question);
+    bool panelOpen = false;
+    bool pointerBusy = false;
+    int paintsMeanwhile = 0;
+    QTimer::singleShot(100, question, [&] { question->update(); });
+    QTimer::singleShot(300, question, [&] {
+      panelOpen = s.panel("Fr_Save")->isVisible() && FileNo == 1;
+      paintsMeanwhile = paints.count;
+      const QCursor* pointer = QApplication::overrideCursor();
+      pointerBusy = pointer && pointer->shape() == Qt::WaitCursor;
+      s.click("C_SaveNo");
+      QTest::keyClick(&s.window(), Qt::Key_Escape);
+    });
+    s.click("C_SaveYes");
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    QVERIFY(panelOpen);
+    QVERIFY(paintsMeanwhile > 0);
+    QVERIFY(pointerBusy);
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(s.boxes().empty());
+    QCOMPARE(FileBytes(), before + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
+    QVERIFY(Unchanged);
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+  }
+
   // Each step of the disk that a save takes fails in turn (a write also after part of its
   // bytes): the file stays byte for byte as it was, the player is told, and the game does not
   // count as saved. Past the last step the save goes through and changes its one record.
@@ -632,36 +1033,25 @@ class SaveTest : public QObject {
     Unchanged = false;
     const QByteArray before = Records({Rec(u"А"_qs, 2, 2, 3, 3, 1)});
     WriteFile(before);
-    int locked[2];
-    QCOMPARE(::pipe(locked), 0);
-    const pid_t other = ::fork();
-    if (other == 0) {
-      const int fd = ::open("dorvik.sav", O_RDWR);
-      if (fd < 0 || ::flock(fd, LOCK_EX) != 0) {
-        ::_exit(1);
-      }
-      const char held = 'x';
-      (void)!::write(locked[1], &held, 1);
-      const timespec hold{holdMs / 1000, (holdMs % 1000) * 1000000L};
-      ::nanosleep(&hold, nullptr);
-      ::_exit(0);
-    }
+    const pid_t other = HoldLock(holdMs);
     QVERIFY(other > 0);
-    ::close(locked[1]);
-    char held = 0;
-    const bool holding = ::read(locked[0], &held, 1) == 1;
-    ::close(locked[0]);
     s.click("L_Save");
     if (!saved) {
       s.answer({ui::kOk});
     }
+    // The message comes with the plain pointer: the busy one is for the wait alone.
+    bool busyOverTheMessage = false;
+    const ui::MsgBoxHook answer = ui::SetMsgBoxHook({});
+    ui::SetMsgBoxHook([&](const ui::MsgBoxRequest& request) {
+      busyOverTheMessage = QApplication::overrideCursor() != nullptr;
+      return answer(request);
+    });
     QElapsedTimer timer;
     timer.start();
     s.click("C_SaveYes");
     const qint64 waited = timer.elapsed();
     ::kill(other, SIGKILL);
     ::waitpid(other, nullptr, 0);
-    QVERIFY(holding);
     QVERIFY(!s.panel("Fr_Save")->isVisible());
     QCOMPARE(FileNo, qint16(0));
     if (saved) {
@@ -672,6 +1062,7 @@ class SaveTest : public QObject {
       QCOMPARE(s.boxes().size(), std::size_t(1));
       QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav занят: игра не сохранена."_qs);
       QVERIFY2(waited >= 900 && waited < 2500, qPrintable(QString::number(waited)));
+      QVERIFY(!busyOverTheMessage);
       QCOMPARE(FileBytes(), before);
       QVERIFY(!Unchanged);
     }

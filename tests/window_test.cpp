@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -51,6 +52,52 @@ class WindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
     QCOMPARE(QApplication::focusWidget(), box);
     QVERIFY(!game.label("Lab8zn")->visible());
+  }
+
+  // The panels the player has not opened yet hold no controls: each is built when it is first
+  // shown, once, and keeps its controls from then on.
+  void panelsAreBuiltWhenFirstShown() {
+    Game game;
+    game.enterName(u"Иван"_qs);
+    const char* panels[] = {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save"};
+    for (const char* name : panels) {
+      auto* panel = game.window().findChild<ui::Frame*>(QString::fromLatin1(name));
+      QVERIFY2(panel && panel->findChildren<QWidget*>().isEmpty(), name);
+    }
+    game.click("L_Bybor");
+    auto* choose = game.window().findChild<ui::Button*>(u"ComVybYes"_qs);
+    QVERIFY(choose && choose->isVisible());
+    QCOMPARE(game.window().findChildren<ui::Label*>(QRegularExpression(u"^LabGame"_qs)).size(),
+             kGamesPerLevel);
+    game.click("ComVybNo");
+    game.click("L_Bybor");
+    QCOMPARE(game.window().findChild<ui::Button*>(u"ComVybYes"_qs), choose);
+    QCOMPARE(game.window().findChildren<ui::Label*>(QRegularExpression(u"^LabGame"_qs)).size(),
+             kGamesPerLevel);
+    // The others are still to be built.
+    QVERIFY(game.window().findChild<ui::Frame*>(u"Fr_Save"_qs)->findChildren<QWidget*>().isEmpty());
+  }
+
+  // The stores of the tiles: element k of both carries the k-th letter, А to Я, with a picture of
+  // its own in each color; element 0 none but the blank Tag of the blue one.
+  void theTilesOfEveryLetter() {
+    Game game;
+    const F_Zelvo& w = game.window();
+    QList<ui::Picture> seen;
+    for (int k = 1; k <= kLetters; ++k) {
+      const QString letter(QChar(char16_t(u'А' + k - 1)));
+      for (const ui::Tile* tile :
+           {&ZelvoTestAccess::RedTile(w, k), &ZelvoTestAccess::BlueTile(w, k)}) {
+        QCOMPARE(tile->tag(), letter);
+        QVERIFY(!tile->picture().isNull());
+        QVERIFY(!tile->picture().pixmap(1).isNull());
+        QVERIFY(!seen.contains(tile->picture()));
+        seen << tile->picture();
+      }
+    }
+    QCOMPARE(ZelvoTestAccess::RedTile(w, 0).tag(), QString());
+    QCOMPARE(ZelvoTestAccess::BlueTile(w, 0).tag(), u" "_qs);
+    QVERIFY(ZelvoTestAccess::RedTile(w, 0).picture().isNull());
   }
 
   void levelOneGameOneLayout() {
@@ -350,10 +397,6 @@ class WindowTest : public QObject {
     row("Fr_Tabl", "F_Zelvo", 60, 5880, 4755, 3915);
     row("Fr_Load", "F_Zelvo", 0, 5460, 4755, 3855);
     row("Fr_Save", "F_Zelvo", 60, 4740, 4755, 3795);
-    for (int k = 0; k <= kLetters; ++k) {
-      row(QStringLiteral("I_Red(%1)").arg(k), "F_Zelvo", 7380, 1000, 780, 780);
-      row(QStringLiteral("I_Blu(%1)").arg(k), "F_Zelvo", 7380, 120, 780, 780);
-    }
     for (int i = 0; i < kCells; ++i) {
       row(QStringLiteral("I_Slo(%1)").arg(i), "Frame1", 120 + 780 * (i % 4), 240 + 780 * (i / 4),
           720, 720);

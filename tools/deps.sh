@@ -11,7 +11,7 @@ play=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
 test=("${play[@]}" xvfb xauth x11-xkb-utils x11-utils xdotool xclip imagemagick openbox wmctrl clang
   libclang-rt-dev appstream desktop-file-utils file at-spi2-core python3-pyatspi dbus-daemon lintian
   reuse orca speech-dispatcher)
-bench=("${play[@]}" xvfb xauth libx11-dev libxdamage-dev libxfixes-dev time)
+bench=("${play[@]}" xvfb xauth libx11-dev libxdamage-dev libxfixes-dev time valgrind)
 soak=("${test[@]}" stress-ng)
 
 case "${1:-}" in

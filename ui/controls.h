@@ -20,4 +20,5 @@
 #include "ui/reach.h"
 #include "ui/speech.h"
 #include "ui/textbox.h"
+#include "ui/tile.h"
 #include "ui/units.h"

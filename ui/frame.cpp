@@ -33,7 +33,18 @@ void Frame::setForeColor(const QColor& color) {
   update();
 }
 
+void Frame::ensureBuilt() {
+  if (build_) {
+    const std::function<void()> build = std::move(build_);
+    build_ = nullptr;
+    build();
+  }
+}
+
 void Frame::setVisible(bool visible) {
+  if (visible) {
+    ensureBuilt();
+  }
   const bool was_shown = !isHidden();
   QWidget* focused = window()->focusWidget();
   const bool focus_inside = focused && (focused == this || isAncestorOf(focused));

@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QPointer>
 
+#include <functional>
+
 namespace ui {
 
 // A panel: a rectangle of its own background color, edged with an etched line that carries the
@@ -26,11 +28,18 @@ class Frame : public Control<QFrame> {
   // ever reaches a control of a hidden panel.
   void setVisible(bool visible) override;
 
+  // A panel's controls may be made the first time it is shown, or when ensureBuilt() asks for
+  // them: a panel the player never opens costs nothing at start-up.
+  void setBuilder(std::function<void()> build) { build_ = std::move(build); }
+  void ensureBuilt();
+  bool built() const { return !build_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QString caption_;
+  std::function<void()> build_;
   QPointer<QWidget> focus_before_;
   QColor back_;
   QColor fore_;

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 ZELVO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window comes into being: every control of the design is built, its events are wired, and
-// the start-up runs before the window is first shown.
+// The window comes into being: the controls of the window and of the name panel, which the first
+// frame shows, are built and wired, and the start-up runs before the window is first shown. The
+// other panels are built the first time they are shown, so that start-up builds nothing the
+// player has not asked for yet.
 
 #include "window/F_Zelvo.h"
 
@@ -15,11 +17,25 @@ F_Zelvo::F_Zelvo() {
   InitAssets();
   BuildWindow();
   BuildBoard();
-  BuildSelectionPanel();
-  BuildRecordsPanel();
-  BuildLoadPanel();
-  BuildSavePanel();
   BuildPlayerPanel();
+  FrVybor->setBuilder([this] {
+    BuildSelectionPanel();
+    ConnectSelectionPanel();
+    SetupPanelKeys(FrVybor);
+  });
+  Fr_Tabl->setBuilder([this] {
+    BuildRecordsPanel();
+    ConnectRecordsPanel();
+    SetupPanelKeys(Fr_Tabl);
+  });
+  Fr_Load->setBuilder([this] {
+    BuildLoadPanel();
+    ConnectLoadPanel();
+  });
+  Fr_Save->setBuilder([this] {
+    BuildSavePanel();
+    ConnectSavePanel();
+  });
   ConnectEvents();
   SetupKeys();
   Form_Load();

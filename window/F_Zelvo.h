@@ -96,9 +96,10 @@ class F_Zelvo : public ui::Form {
   // The tests' way to the private steps of the game; the game itself never uses it.
   friend class ZelvoTestAccess;
 
-  // The controls of the design, built once: window/build_window.cpp,
-  // window/selection/build_selection.cpp, window/panels/build_panels.cpp, window/build_player.cpp;
-  // their events wired in window/events.cpp.
+  // The controls of the design, each built once: window/build_window.cpp and
+  // window/build_player.cpp at start-up, window/selection/build_selection.cpp and
+  // window/panels/build_panels.cpp when their panel is first shown; their events wired in
+  // window/events.cpp.
   void BuildWindow();
   void BuildBoard();
   void BuildSelectionPanel();
@@ -107,6 +108,10 @@ class F_Zelvo : public ui::Form {
   void BuildSavePanel();
   void BuildPlayerPanel();
   void ConnectEvents();
+  void ConnectSelectionPanel();
+  void ConnectRecordsPanel();
+  void ConnectLoadPanel();
+  void ConnectSavePanel();
 
   // window/startup.cpp
   void Form_Load();
@@ -168,7 +173,7 @@ class F_Zelvo : public ui::Form {
   SaveRow UpperSaveRow() const;
   SaveRow LowerSaveRow() const;
   void ShowSaveRow(const SaveRow& row, const SaveRec& rec);
-  void FindSameName();
+  bool FindSameName();
   void C_SaveYes_Click();
   void C_SaveNo_Click();
 
@@ -203,6 +208,7 @@ class F_Zelvo : public ui::Form {
 
   // window/keys.cpp: the whole game by keyboard.
   void SetupKeys();
+  void SetupPanelKeys(const ui::Frame* panel);
   ui::Frame* ShownPanel() const;
   QList<QWidget*> FocusStops() const;
   bool OnStop(const QWidget* stop, const QWidget* focused) const;
@@ -238,9 +244,10 @@ class F_Zelvo : public ui::Form {
   // Not of the design: the see-through cover that keeps the board and the command labels out of
   // reach while a panel is shown.
   ui::Cover* PanelCover = nullptr;
-  // The tiles of every letter, 1 for А to 32 for Я; element 0 has none.
-  std::array<ui::Image*, kLetters + 1> I_Red{};
-  std::array<ui::Image*, kLetters + 1> I_Blu{};
+  // The tiles of every letter, red and blue, 1 for А to 32 for Я; element 0 has none. The design
+  // keeps them in hidden images; never shown, they are plain stores here.
+  std::array<ui::Tile, kLetters + 1> I_Red{};
+  std::array<ui::Tile, kLetters + 1> I_Blu{};
 
   // The board's cells and, last, the hidden spare cell.
   std::array<ui::Image*, kSpareCell + 1> I_Slo{};

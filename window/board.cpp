@@ -78,16 +78,16 @@ QString F_Zelvo::CellWords(int cell) const {
 // picture; a letter without a tile leaves the picture as it was.
 void F_Zelvo::GiveRedTile(int cell) {
   for (int k = 1; k <= kLetters; ++k) {
-    if (I_Red[k]->tag() == LetterText(Board[cell])) {
-      I_Slo[cell]->setPicture(I_Red[k]->picture());
+    if (I_Red[k].tag() == LetterText(Board[cell])) {
+      I_Slo[cell]->setPicture(I_Red[k].picture());
     }
   }
 }
 
 void F_Zelvo::GiveBlueTile(int cell) {
   for (int k = 1; k <= kLetters; ++k) {
-    if (I_Blu[k]->tag() == LetterText(Board[cell])) {
-      I_Slo[cell]->setPicture(I_Blu[k]->picture());
+    if (I_Blu[k].tag() == LetterText(Board[cell])) {
+      I_Slo[cell]->setPicture(I_Blu[k].picture());
     }
   }
 }

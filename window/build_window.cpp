@@ -84,22 +84,17 @@ void F_Zelvo::BuildWindow() {
                          Look(titleText, TitleBar()).Sunken());
   LForeColor->hide();
 
-  // The hidden tiles, red and blue, one of each for every letter; the cells take their pictures
-  // from them by the letter in their tags.
-  for (int k = 0; k <= kLetters; ++k) {
-    I_Red[k] = MakeImage(this, Indexed("I_Red", k), {7380, 1000, 780, 780}, Border::Sunken);
-    I_Blu[k] = MakeImage(this, Indexed("I_Blu", k), {7380, 120, 780, 780}, Border::Sunken);
-    I_Red[k]->hide();
-    I_Blu[k]->hide();
-    if (k > 0) {
-      const QString letter(QChar(char16_t(kFirstLetter + k - 1)));
-      I_Red[k]->setTag(letter);
-      I_Blu[k]->setTag(letter);
-      I_Red[k]->setPicture(ui::Picture::FromFile(Tile("red", k)));
-      I_Blu[k]->setPicture(ui::Picture::FromFile(Tile("blue", k)));
-    }
+  // The tiles, red and blue, one of each for every letter; the cells take their pictures from
+  // them by the letter in their tags. A picture is read from the program's resources only when a
+  // cell first shows it.
+  for (int k = 1; k <= kLetters; ++k) {
+    const QString letter(QChar(char16_t(kFirstLetter + k - 1)));
+    I_Red[k].setTag(letter);
+    I_Blu[k].setTag(letter);
+    I_Red[k].setPicture(ui::Picture::FromFile(Tile("red", k)));
+    I_Blu[k].setPicture(ui::Picture::FromFile(Tile("blue", k)));
   }
-  I_Blu[0]->setTag(QStringLiteral(" "));
+  I_Blu[0].setTag(QStringLiteral(" "));
 
   Frame1 = MakePanel(this, "Frame1", {60, 0, 3315, 3435});
   // The panels lie above the board and every label; each is moved over the board when shown.

@@ -20,34 +20,11 @@ void F_Zelvo::ConnectEvents() {
   }
   LabPod->onClick = [this] { LabPod_Click(); };
   L_Bybor->onClick = [this] { L_Bybor_Click(); };
-  for (int i = 0; i < kLevels; ++i) {
-    LabUrov[i]->onClick = [this, i] { LabUrov_Click(i); };
-  }
-  for (int i = 0; i < kGamesPerLevel; ++i) {
-    LabGame[i]->onClick = [this, i] { LabGame_Click(i); };
-  }
-  ComVybYes->onClick = [this] { ComVybYes_Click(); };
-  ComVybNo->onClick = [this] { ComVybNo_Click(); };
-
   L_Save->onClick = [this] { L_Save_Click(); };
-  C_SaveYes->onClick = [this] { C_SaveYes_Click(); };
-  C_SaveNo->onClick = [this] { C_SaveNo_Click(); };
   L_Load->onClick = [this] { L_Load_Click(); };
-  ListLoad->onClick = [this] { ListLoad_Click(); };
-  C_LoadYes->onClick = [this] { C_LoadYes_Click(); };
-  C_LoadNo->onClick = [this] { C_LoadNo_Click(); };
   L_Tabl->onClick = [this] { L_Tabl_Click(); };
-  // A click anywhere on the records table closes it.
+  // A click anywhere on the records table closes it, its free area included.
   Fr_Tabl->onClick = [this] { CloseRecords(); };
-  Label10->onClick = [this] { CloseRecords(); };
-  for (ui::Label* header : Label2) {
-    header->onClick = [this] { CloseRecords(); };
-  }
-  for (int r = 0; r < design::kRecordRows; ++r) {
-    for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
-      cell->onClick = [this] { CloseRecords(); };
-    }
-  }
   L_Rulez->onClick = [this] { L_Rulez_Click(); };
   for (int i = 0; i < int(Label6.size()); ++i) {
     Label6[i]->onClick = [this, i] { Label6_Click(i); };
@@ -56,4 +33,43 @@ void F_Zelvo::ConnectEvents() {
   T_Igr->onChange = [this] { T_Igr_Change(); };
   T_Igr->onKeyPress = [this](int key) { T_Igr_KeyPress(key); };
   ComOK->onClick = [this] { ComOK_Click(); };
+}
+
+void F_Zelvo::ConnectSelectionPanel() {
+  for (int i = 0; i < kLevels; ++i) {
+    LabUrov[i]->onClick = [this, i] { LabUrov_Click(i); };
+  }
+  for (int i = 0; i < kGamesPerLevel; ++i) {
+    LabGame[i]->onClick = [this, i] { LabGame_Click(i); };
+  }
+  ComVybYes->onClick = [this] { ComVybYes_Click(); };
+  ComVybNo->onClick = [this] { ComVybNo_Click(); };
+}
+
+// A click anywhere on the records table closes it. The headers share one handler with the save
+// panel's; there a click hides the records table, which is not shown then, and so does nothing.
+void F_Zelvo::ConnectRecordsPanel() {
+  Label10->onClick = [this] { CloseRecords(); };
+  for (int c = design::kColumns; c < 2 * design::kColumns; ++c) {
+    Label2[c]->onClick = [this] { CloseRecords(); };
+  }
+  for (int r = 0; r < design::kRecordRows; ++r) {
+    for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
+      cell->onClick = [this] { CloseRecords(); };
+    }
+  }
+}
+
+void F_Zelvo::ConnectLoadPanel() {
+  ListLoad->onClick = [this] { ListLoad_Click(); };
+  C_LoadYes->onClick = [this] { C_LoadYes_Click(); };
+  C_LoadNo->onClick = [this] { C_LoadNo_Click(); };
+}
+
+void F_Zelvo::ConnectSavePanel() {
+  for (int c = 0; c < design::kColumns; ++c) {
+    Label2[c]->onClick = [this] { CloseRecords(); };
+  }
+  C_SaveYes->onClick = [this] { C_SaveYes_Click(); };
+  C_SaveNo->onClick = [this] { C_SaveNo_Click(); };
 }

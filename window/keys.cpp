@@ -52,26 +52,34 @@ void F_Zelvo::SetupKeys() {
     command->setFocusPolicy(Qt::StrongFocus);
     command->setRaisedWhenFocused(true);
   }
-  for (ui::Label* number : LabUrov) {
-    number->setFocusPolicy(Qt::StrongFocus);
-  }
-  for (ui::Label* number : LabGame) {
-    number->setFocusPolicy(Qt::StrongFocus);
-  }
   for (ui::Label* line : Label6) {
     line->setFocusPolicy(Qt::StrongFocus);
-  }
-  Label10->setFocusPolicy(Qt::StrongFocus);
-  for (int r = 0; r < design::kRecordRows; ++r) {
-    for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
-      cell->setFocusPolicy(Qt::StrongFocus);
-    }
   }
   onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
   onTab = [this](bool forward) { return Form_Tab(forward); };
   onAction = [this] { SettleFocus(); };
   KeyCell = 0;
   I_Slo[0]->setFocus();
+}
+
+// The labels of a panel that the keys reach, once the panel is built: the selection panel's
+// numbers, and every label of the records table, each a stop that closes it.
+void F_Zelvo::SetupPanelKeys(const ui::Frame* panel) {
+  if (panel == FrVybor) {
+    for (ui::Label* number : LabUrov) {
+      number->setFocusPolicy(Qt::StrongFocus);
+    }
+    for (ui::Label* number : LabGame) {
+      number->setFocusPolicy(Qt::StrongFocus);
+    }
+  } else if (panel == Fr_Tabl) {
+    Label10->setFocusPolicy(Qt::StrongFocus);
+    for (int r = 0; r < design::kRecordRows; ++r) {
+      for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
+        cell->setFocusPolicy(Qt::StrongFocus);
+      }
+    }
+  }
 }
 
 ui::Frame* F_Zelvo::ShownPanel() const {

@@ -22,8 +22,14 @@ struct FileState {
   // while it is open, the one file the game ever has open, and 0 otherwise.
   std::unique_ptr<savefile::SaveFile> OpenFile;
   qint16 FileNo = 0;
+  // The records read into Recs, up to the most a panel keeps.
   qint16 RecCount = 0;
-  qint16 SameNameRec = 0;
+  // The file's length when it was last read: a save writes only while the file still has it.
+  qint64 FileLength = 0;
+  // The last record of the player's name, by its number in the file (which may lie past the
+  // records kept in Recs) and as it was read; number 0 for none.
+  qint64 SameNameRec = 0;
+  SaveRec SameNameStored{};
   savefile::RecordTable Recs{};
   // Whether the load panel holds a pick, so that "Да" knows without reading its prompt.
   bool LoadPickHeld = false;
@@ -34,7 +40,9 @@ inline FileState Files;
 inline auto& OpenFile = Files.OpenFile;
 inline auto& FileNo = Files.FileNo;
 inline auto& RecCount = Files.RecCount;
+inline auto& FileLength = Files.FileLength;
 inline auto& SameNameRec = Files.SameNameRec;
+inline auto& SameNameStored = Files.SameNameStored;
 inline auto& Recs = Files.Recs;
 inline auto& LoadPickHeld = Files.LoadPickHeld;
 

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <span>
 
 using namespace ModZelvo;
 
@@ -53,15 +55,16 @@ bool F_Zelvo::OpenAndReadRecords(bool forSaving, int most) {
 }
 
 // Counts the open file's records, up to the most the panel works with, and reads them in file
-// order into Recs(1..RecCount).
+// order into Recs(1..RecCount). A length that cannot be read fails as a read does: it is never
+// taken for an empty file.
 bool F_Zelvo::ReadRecords(int most) {
-  RecCount = qint16(std::min<qint64>(OpenFile->RecordCount(), most));
-  for (int n = 1; n <= RecCount; ++n) {
-    if (!OpenFile->Get(n, Recs[n])) {
-      return false;
-    }
+  const std::optional<qint64> length = OpenFile->Length();
+  if (!length) {
+    return false;
   }
-  return true;
+  FileLength = *length;
+  RecCount = qint16(std::min<qint64>(FileLength / kRecordLength, most));
+  return OpenFile->Get(1, std::span(Recs).subspan(1, std::size_t(RecCount)));
 }
 
 void F_Zelvo::CloseSaveFile() {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 ZELVO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The records table: the current game, and up to eight saved games ordered by good moves. It only
-// reads the file.
+// The records table: the current game, and up to eight saved games ordered by good moves, of those
+// that a game could have written. It only reads the file.
 
 #include "content/fixedtext.h"
 #include "game/ModZelvo.h"
@@ -24,6 +24,9 @@ void F_Zelvo::L_Tabl_Click() {
     return;
   }
   CloseSaveFile();
+  // A record that no game could have written has no row; the others go into the sort in file
+  // order.
+  RecCount = qint16(savefile::KeepLoadable(Recs, RecCount));
   savefile::SortByGoodMoves(Recs, RecCount);
   // A row past the last record gets an empty element, whose empty name hides the row,
   // whatever an earlier, longer file left in Recs.

@@ -7,15 +7,15 @@
 #include "content/fixedtext.h"
 #include "game/ModZelvo.h"
 #include "game/rating.h"
+#include "save/namesearch.h"
 #include "save/rules.h"
 #include "save/savefile.h"
+#include "ui/busywait.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/panels/filestate.h"
 #include "window/panels/texts.h"
 #include "window/texts.h"
-
-#include <algorithm>
 
 using namespace ModZelvo;
 
@@ -37,7 +37,13 @@ void F_Zelvo::L_Save_Click() {
     EndIfFinishing();
     return;
   }
-  FindSameName();
+  if (!FindSameName()) {
+    FileTrouble(texts::kFileWontRead);
+    Fr_Save->hide();
+    Label_Comm();
+    EndIfFinishing();
+    return;
+  }
   ShowSaveChoice();
   // The file stays open until the player answers.
 }
@@ -51,7 +57,7 @@ void F_Zelvo::ShowSaveChoice() {
   if (SameNameRec > 0) {
     Label5->setCaption(texts::kNameTaken);
     Label4->setCaption(texts::kOverwriteQuestion);
-    ShowSaveRow(UpperSaveRow(), Recs[SameNameRec]);
+    ShowSaveRow(UpperSaveRow(), SameNameStored);
     ShowSaveRow(LowerSaveRow(), Recs[0]);
   } else {
     Label5->setCaption(texts::kSavedUnder + TrimBlanks(PlayerName.text()));
@@ -83,19 +89,29 @@ void F_Zelvo::ShowSaveRow(const SaveRow& row, const SaveRec& rec) {
 }
 
 // "Да": the record is written, and the game counts as saved only once it is on the disk. Another
-// copy of the game may have saved since the panel opened, so the file is locked, read and
+// copy of the game may have saved since the panel opened, or another program put a new file in
+// the old one's place or removed it, so the file that the name names now is locked, read and
 // searched for the name again before the write; when it no longer holds what the panel shows,
-// the panel shows the file as it is now and the player answers again.
+// the panel shows the file as it is now and the player answers again. While another program
+// holds the lock, the window keeps painting and takes no input.
 void F_Zelvo::C_SaveYes_Click() {
-  const savefile::ShownChoice shown{SameNameRec, Recs[SameNameRec]};
+  const savefile::ShownChoice shown{SameNameRec, SameNameStored};
   bool saved = false;
-  if (!OpenFile->Lock()) {
+  savefile::LockResult locked = savefile::LockResult::Busy;
+  {
+    // The busy pointer only while the lock is waited for, not over a message after it.
+    ui::BusyWait busy;
+    locked = savefile::LockTheNamedFile(OpenFile, [&busy](int ms) { busy.pause(ms); });
+  }
+  if (locked == savefile::LockResult::Busy) {
     FileTrouble(texts::kFileBusy);
-  } else if (!ReadRecords(savefile::kMostRecords)) {
+  } else if (locked == savefile::LockResult::WontOpen) {
+    FileTrouble(texts::kFileWontOpen);
+  } else if (!ReadRecords(savefile::kMostRecords) || !FindSameName()) {
     FileTrouble(texts::kFileWontReadAgain);
   } else {
-    FindSameName();
-    switch (savefile::DecideSave(shown, SameNameRec, Recs[SameNameRec], RecCount)) {
+    const qint64 count = FileLength / kRecordLength;
+    switch (savefile::DecideSave(shown, SameNameRec, SameNameStored, count)) {
       case savefile::SaveStep::AskAgain:
         // The lock is not held while the player thinks it over.
         OpenFile->Unlock();
@@ -105,16 +121,13 @@ void F_Zelvo::C_SaveYes_Click() {
         FileTrouble(texts::kFileFull);
         break;
       case savefile::SaveStep::Overwrite:
-      case savefile::SaveStep::Append: {
-        const qint16 number = SameNameRec > 0 ? SameNameRec : qint16(RecCount + 1);
-        saved = OpenFile->Put(number, Recs[0]);
-        if (saved) {
-          RecCount = std::max(RecCount, number);
-        } else {
+      case savefile::SaveStep::Append:
+        // Written only into the file as it was just read: one of any other length is not touched.
+        saved = OpenFile->Put(SameNameRec > 0 ? SameNameRec : count + 1, Recs[0], FileLength);
+        if (!saved) {
           FileTrouble(texts::kFileWontWrite);
         }
         break;
-      }
     }
   }
   // Only a save that reached the disk counts.
@@ -127,9 +140,21 @@ void F_Zelvo::C_SaveYes_Click() {
   EndIfFinishing();
 }
 
-// Looks for the player's name among the records read; the last record of that name wins.
-void F_Zelvo::FindSameName() {
-  SameNameRec = savefile::LastWithName(Recs[0].Name, Recs, RecCount);
+// Looks for the player's name among every record of the file: those read into Recs where they
+// are, then the rest of the file, read for the search alone; the last record of that name wins.
+bool F_Zelvo::FindSameName() {
+  savefile::NameFound found;
+  found.number = savefile::LastWithName(Recs[0].Name, Recs, RecCount);
+  if (found.number > 0) {
+    found.rec = Recs[std::size_t(found.number)];
+  }
+  if (!savefile::FindLastWithName(*OpenFile, Recs[0].Name, RecCount + 1, FileLength / kRecordLength,
+                                  found)) {
+    return false;
+  }
+  SameNameRec = found.number;
+  SameNameStored = found.rec;
+  return true;
 }
 
 // Closes the panel and the file unwritten.

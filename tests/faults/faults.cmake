@@ -1,0 +1,42 @@
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Fails each kind of system call on the save file in turn, the first call of its kind, then the
+# second, and so on until a save no longer reaches that many, one fault to a run of the driver,
+# in a folder of its own. Every run must end as a save may (save_driver.cpp). A kind that a save
+# makes but that no run managed to fail means the preloaded library never saw it.
+#   cmake -DDRIVER=<save_driver> -DSHIM=<libsyscall_faults.so> -DSCENARIO=append|overwrite|tail
+#         -DWORK=<folder> -P faults.cmake
+cmake_minimum_required(VERSION 3.22)
+set(reached open lstat stat fstat pread pwrite fsync flock)
+set(kinds ${reached} ftruncate)
+set(summary "")
+foreach(kind IN LISTS kinds)
+  set(k 1)
+  while(TRUE)
+    file(REMOVE_RECURSE ${WORK})
+    file(MAKE_DIRECTORY ${WORK})
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env LD_PRELOAD=${SHIM} ZELVO_FAULT=${kind}:${k}
+              ${DRIVER} ${SCENARIO}
+      WORKING_DIRECTORY ${WORK}
+      RESULT_VARIABLE result
+      ERROR_VARIABLE said)
+    if(result EQUAL 2)
+      break()
+    elseif(NOT result EQUAL 0)
+      message(FATAL_ERROR "${SCENARIO}: the ${kind} call number ${k} failing:\n${said}")
+    endif()
+    math(EXPR k "${k} + 1")
+    if(k GREATER 100)
+      message(FATAL_ERROR "${SCENARIO}: more than 100 ${kind} calls in one save")
+    endif()
+  endwhile()
+  math(EXPR failed "${k} - 1")
+  if(failed EQUAL 0 AND kind IN_LIST reached)
+    message(FATAL_ERROR "${SCENARIO}: no ${kind} call on the save file was seen")
+  endif()
+  string(APPEND summary " ${kind} ${failed}")
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+message(STATUS "${SCENARIO}: every single fault ended rightly; calls failed in turn:${summary}")
