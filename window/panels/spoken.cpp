@@ -30,7 +30,7 @@ void F_Zelvo::DescribeSaveChoice() {
   QString words = Label5->caption().trimmed() + QLatin1Char(' ') +
                   (over ? texts::kOverwriteQuestionWords : texts::kSaveQuestionWords) +
                   QLatin1Char(' ');
-  words += over ? texts::kSavedNow.arg(RecordWords(Recs[SameNameRec]), RecordWords(Recs[0]))
+  words += over ? texts::kSavedNow.arg(RecordWords(SameNameStored), RecordWords(Recs[0]))
                 : RecordWords(Recs[0]);
   Fr_Save->setAccessibleDescription(words);
 }
