@@ -7,6 +7,7 @@
 #include "tests/fixture.h"
 
 #include "game/rating.h"
+#include "tests/rating_cases.h"
 #include "window/design.h"
 
 #include <QApplication>
@@ -28,10 +29,9 @@ class WindowTest : public QObject {
     Game game;
     QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
     QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
-    QCOMPARE(game.label("L_NRay")->caption(), u"1"_qs);
-    for (int i = 0; i < kBarSegments; ++i) {
-      QCOMPARE(game.segment(i)->backColor(), design::kRed);
-    }
+    const RatingCase& start = RatingCaseOf(1, 1);
+    QCOMPARE(game.label("L_NRay")->caption(), QString::fromUtf16(start.text));
+    QCOMPARE(game.bar(), LitBar(start.lit));
     QCOMPARE(game.label("LabPlayer")->caption(), QString());
     QCOMPARE(GoodMoves, 1);
     QCOMPARE(AllMoves, 1);
@@ -153,25 +153,7 @@ class WindowTest : public QObject {
     QCOMPARE(game.redCells(), (QList<int>{1, 3, 5, 8, 10, 12, 13, 15}));
   }
 
-  void rating_data() {
-    QTest::addColumn<int>("good");
-    QTest::addColumn<int>("all");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("lit");
-    QTest::newRow("half") << 1 << 2 << u"0,5"_qs << 10;
-    QTest::newRow("one in twenty") << 1 << 20 << u"0,05"_qs << 1;
-    QTest::newRow("one in twenty-one") << 1 << 21 << u"0,04"_qs << 0;
-    QTest::newRow("nineteen in twenty") << 19 << 20 << u"0,95"_qs << 19;
-    QTest::newRow("exact hundredths, 29 of 50") << 29 << 50 << u"0,58"_qs << 11;
-    QTest::newRow("exact hundredths, 57 of 100") << 57 << 100 << u"0,57"_qs << 11;
-    QTest::newRow("above one") << 2 << 1 << u"2"_qs << 20;
-    QTest::newRow("after a hint") << 3 << 5 << u"0,6"_qs << 12;
-    QTest::newRow("thirty of forty") << 30 << 40 << u"0,75"_qs << 15;
-    QTest::newRow("a third") << 1 << 3 << u"0,33"_qs << 6;
-    QTest::newRow("whole") << 7 << 7 << u"1"_qs << 20;
-    QTest::newRow("one and a half") << 3 << 2 << u"1,5"_qs << 20;
-    QTest::newRow("large") << 12345 << 1 << u"12345"_qs << 20;
-  }
+  void rating_data() { AddRatingRows(); }
   void rating() {
     QFETCH(int, good);
     QFETCH(int, all);
@@ -183,9 +165,7 @@ class WindowTest : public QObject {
     ZelvoTestAccess::ShowRating(game.window());
     QCOMPARE(game.label("L_NRay")->caption(), text);
     QCOMPARE(RatingText(Rating), text);
-    for (int i = 0; i < kBarSegments; ++i) {
-      QCOMPARE(game.segment(i)->backColor(), i < lit ? design::kRed : design::kDarkBlue);
-    }
+    QCOMPARE(game.bar(), LitBar(lit));
   }
 
   // Western digits, as the move count shows them, with the user's decimal separator.
