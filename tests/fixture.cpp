@@ -3,6 +3,9 @@
 
 #include "tests/fixture.h"
 
+#include "game/rating.h"
+#include "window/design.h"
+
 #include <QApplication>
 #include <QDir>
 
@@ -47,6 +50,19 @@ ui::Image* Game::cell(int i) {
 
 ui::Label* Game::segment(int i) {
   return label(QStringLiteral("L_Ray(%1)").arg(i));
+}
+
+QString Game::bar() {
+  QString shown;
+  for (int i = 0; i < kBarSegments; ++i) {
+    const QColor color = segment(i)->backColor();
+    shown += color == design::kRed ? u'R' : color == design::kDarkBlue ? u'-' : u'?';
+  }
+  return shown;
+}
+
+QString LitBar(int lit) {
+  return QString(lit, u'R') + QString(kBarSegments - lit, u'-');
 }
 
 // The letter whose red or blue tile the cell shows; none where it shows no tile of a letter.

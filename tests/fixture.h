@@ -40,6 +40,9 @@ QString Sorted(QString letters);
 // Types text into a control key by key, Cyrillic included.
 void Type(QWidget* control, const QString& text);
 
+// The rating bar with its first segments lit, as Game::bar() reads it.
+QString LitBar(int lit);
+
 class Game {
  public:
   Game();
@@ -64,6 +67,9 @@ class Game {
   ui::Label* label(const QString& name) { return find<ui::Label>(name); }
   ui::Image* cell(int i);
   ui::Label* segment(int i);
+  // The rating bar's segments from the left: R for a lit (red) one, - for a dark blue one, ? for
+  // any other colour.
+  QString bar();
 
   // The letter a cell shows, read from its tile; the letters of cells 0..15, row by row.
   QString shownLetter(int cell);

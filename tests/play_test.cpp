@@ -8,6 +8,7 @@
 
 #include "game/rating.h"
 #include "save/SaveRec.h"
+#include "tests/rating_cases.h"
 #include "window/design.h"
 
 #include <QFile>
@@ -137,10 +138,9 @@ class PlayTest : public QObject {
     QCOMPARE(GoodMoves, 1);
     QCOMPARE(AllMoves, 1);
     QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
-    QCOMPARE(game.label("L_NRay")->caption(), u"1"_qs);
-    for (int i = 0; i < kBarSegments; ++i) {
-      QCOMPARE(game.segment(i)->backColor(), design::kRed);
-    }
+    const RatingCase& start = RatingCaseOf(1, 1);
+    QCOMPARE(game.label("L_NRay")->caption(), QString::fromUtf16(start.text));
+    QCOMPARE(game.bar(), LitBar(start.lit));
     QCOMPARE(PrevInPlace, qint16(kStartInPlace));
   }
 
@@ -259,12 +259,9 @@ class PlayTest : public QObject {
     QCOMPARE(play.window().caption(), next);
     QCOMPARE(GoodMoves, 30);
     QCOMPARE(AllMoves, 40);
-    QCOMPARE(play.label("L_NRay")->caption(), u"0,75"_qs);
-    int lit = 0;
-    for (int i = 0; i < kBarSegments; ++i) {
-      lit += play.segment(i)->backColor() == design::kRed;
-    }
-    QCOMPARE(lit, 15);
+    const RatingCase& shown = RatingCaseOf(30, 40);
+    QCOMPARE(play.label("L_NRay")->caption(), QString::fromUtf16(shown.text));
+    QCOMPARE(play.bar(), LitBar(shown.lit));
     QCOMPARE(play.board(), Sorted(CurPuzzle.text()));
     int lettersInPlace = 0;
     for (int i = 0; i < kCells; ++i) {
@@ -370,7 +367,9 @@ class PlayTest : public QObject {
     game.click(game.cell(3));
     QCOMPARE(AllMoves, 3);
     QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
-    QCOMPARE(game.label("L_NRay")->caption(), u"0,33"_qs);
+    const RatingCase& shown = RatingCaseOf(1, 3);
+    QCOMPARE(game.label("L_NRay")->caption(), QString::fromUtf16(shown.text));
+    QCOMPARE(game.bar(), LitBar(shown.lit));
     QVERIFY(Unchanged);
   }
 

@@ -12,6 +12,7 @@
 #include "game/rating.h"
 #include "game/series.h"
 #include "game/turn.h"
+#include "tests/rating_cases.h"
 
 #include <QLocale>
 #include <QTest>
@@ -363,31 +364,7 @@ class RulesTest : public QObject {
     QCOMPARE(state.CurGame, qint16(1));
   }
 
-  void rating_data() {
-    QTest::addColumn<int>("good");
-    QTest::addColumn<int>("all");
-    QTest::addColumn<int>("hundredths");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("lit");
-    QTest::newRow("start") << 1 << 1 << 100 << u"1"_qs << 20;
-    QTest::newRow("half") << 1 << 2 << 50 << u"0,5"_qs << 10;
-    QTest::newRow("one in twenty") << 1 << 20 << 5 << u"0,05"_qs << 1;
-    QTest::newRow("one in twenty-one") << 1 << 21 << 4 << u"0,04"_qs << 0;
-    QTest::newRow("nineteen in twenty") << 19 << 20 << 95 << u"0,95"_qs << 19;
-    QTest::newRow("29 of 50") << 29 << 50 << 58 << u"0,58"_qs << 11;
-    QTest::newRow("57 of 100") << 57 << 100 << 57 << u"0,57"_qs << 11;
-    QTest::newRow("58 of 50") << 58 << 50 << 116 << u"1,16"_qs << 20;
-    QTest::newRow("a first hint") << 1 << 3 << 33 << u"0,33"_qs << 6;
-    QTest::newRow("after a hint") << 3 << 5 << 60 << u"0,6"_qs << 12;
-    QTest::newRow("thirty of forty") << 30 << 40 << 75 << u"0,75"_qs << 15;
-    QTest::newRow("above one") << 2 << 1 << 200 << u"2"_qs << 20;
-    QTest::newRow("one and a half") << 3 << 2 << 150 << u"1,5"_qs << 20;
-    QTest::newRow("none good") << 0 << 7 << 0 << u"0"_qs << 0;
-    QTest::newRow("the largest counters of a file") << 32767 << 1 << 3276700 << u"32767"_qs << 20;
-    QTest::newRow("no moves at all") << 5 << 0 << 0 << u"0"_qs << 0;
-    QTest::newRow("beyond any file") << std::numeric_limits<int>::max() << 1
-                                     << std::numeric_limits<int>::max() << u"21474836,47"_qs << 20;
-  }
+  void rating_data() { AddRatingRows(); }
   void rating() {
     QFETCH(int, good);
     QFETCH(int, all);

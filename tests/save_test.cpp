@@ -7,9 +7,9 @@
 
 #include "tests/fixture.h"
 
-#include "game/rating.h"
 #include "save/rules.h"
 #include "save/savefile.h"
+#include "tests/rating_cases.h"
 #include "tests/records.h"
 
 #include <QApplication>
@@ -320,8 +320,10 @@ class SaveTest : public QObject {
     QCOMPARE(CurGame, qint16(9));
     QCOMPARE(GoodMoves, 29);
     QCOMPARE(AllMoves, 50);
-    // The rating is recomputed from the counters: 29 of 50 is 0,58, not the stored 0,1.
-    QCOMPARE(s.label("L_NRay")->caption(), u"0,58"_qs);
+    // The rating is recomputed from the counters, not the stored 0,1.
+    const RatingCase& shown = RatingCaseOf(29, 50);
+    QCOMPARE(s.label("L_NRay")->caption(), QString::fromUtf16(shown.text));
+    QCOMPARE(s.bar(), LitBar(shown.lit));
     QCOMPARE(s.label("L_Och")->caption(), u"29"_qs);
     QCOMPARE(s.label("LabPlayer")->caption(), u"Анна    "_qs);
     QCOMPARE(s.window().caption(), u"ZELVO  уровень - 4    игра - 9"_qs);

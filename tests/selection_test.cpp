@@ -5,7 +5,7 @@
 
 #include "tests/fixture.h"
 
-#include "game/rating.h"
+#include "tests/rating_cases.h"
 #include "window/design.h"
 
 #include <QLocale>
@@ -37,13 +37,6 @@ struct Selecting : Game {
 
   bool levelPicked(int n) { return level(n)->backColor() == design::kWhite; }
   bool gamePicked(int n) { return gameLabel(n)->backColor() == design::kWhite; }
-  int litSegments() {
-    int lit = 0;
-    for (int i = 0; i < kBarSegments; ++i) {
-      lit += segment(i)->backColor() == design::kRed;
-    }
-    return lit;
-  }
 };
 
 }  // namespace
@@ -197,18 +190,16 @@ class SelectionTest : public QObject {
 
   void theBarShowsTheRatingAtOnce() {
     Selecting s;
-    // Two hints after start-up: rating 1 of 5 is 0,2, four segments.
+    // Two hints after start-up: rating 1 of 5.
+    const RatingCase& shown = RatingCaseOf(1, 5);
     s.click(u"LabPod"_qs);
     s.clickCell(3);
     s.click(u"LabPod"_qs);
     s.clickCell(12);
-    QCOMPARE(s.label(u"L_NRay"_qs)->caption(), u"0,2"_qs);
+    QCOMPARE(s.label(u"L_NRay"_qs)->caption(), QString::fromUtf16(shown.text));
     s.start(2, 2);
-    QCOMPARE(s.label(u"L_NRay"_qs)->caption(), u"0,2"_qs);
-    QCOMPARE(s.litSegments(), 4);
-    for (int i = 0; i < 4; ++i) {
-      QCOMPARE(s.segment(i)->backColor(), design::kRed);
-    }
+    QCOMPARE(s.label(u"L_NRay"_qs)->caption(), QString::fromUtf16(shown.text));
+    QCOMPARE(s.bar(), LitBar(shown.lit));
   }
 
   void aPickedLetterIsDropped() {

@@ -7,6 +7,8 @@
 #include "tests/fixture.h"
 
 #include "game/rating.h"
+#include "tests/layout.h"
+#include "tests/rating_cases.h"
 #include "window/design.h"
 
 #include <QApplication>
@@ -28,10 +30,9 @@ class WindowTest : public QObject {
     Game game;
     QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
     QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
-    QCOMPARE(game.label("L_NRay")->caption(), u"1"_qs);
-    for (int i = 0; i < kBarSegments; ++i) {
-      QCOMPARE(game.segment(i)->backColor(), design::kRed);
-    }
+    const RatingCase& start = RatingCaseOf(1, 1);
+    QCOMPARE(game.label("L_NRay")->caption(), QString::fromUtf16(start.text));
+    QCOMPARE(game.bar(), LitBar(start.lit));
     QCOMPARE(game.label("LabPlayer")->caption(), QString());
     QCOMPARE(GoodMoves, 1);
     QCOMPARE(AllMoves, 1);
@@ -39,10 +40,10 @@ class WindowTest : public QObject {
     QCOMPARE(PrevInPlace, qint16(8));
     QVERIFY(Unchanged);
 
-    // The name panel covers the board and the six command labels, with the focus in its box.
+    // The name panel covers the board and the six command labels, with the focus in its box; its
+    // place is in tests/layout.tsv.
     auto* panel = game.find<ui::Frame>("FrPlayer");
     QVERIFY(panel->isVisible());
-    QCOMPARE(panel->geometry(), ui::PxRect(60, 0, 4755, 3855));
     for (const char* covered :
          {"Frame1", "L_Bybor", "L_Save", "L_Load", "L_Rulez", "L_Tabl", "LabPod"}) {
       QVERIFY2(panel->geometry().contains(game.find<QWidget>(covered)->geometry()), covered);
@@ -153,25 +154,7 @@ class WindowTest : public QObject {
     QCOMPARE(game.redCells(), (QList<int>{1, 3, 5, 8, 10, 12, 13, 15}));
   }
 
-  void rating_data() {
-    QTest::addColumn<int>("good");
-    QTest::addColumn<int>("all");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("lit");
-    QTest::newRow("half") << 1 << 2 << u"0,5"_qs << 10;
-    QTest::newRow("one in twenty") << 1 << 20 << u"0,05"_qs << 1;
-    QTest::newRow("one in twenty-one") << 1 << 21 << u"0,04"_qs << 0;
-    QTest::newRow("nineteen in twenty") << 19 << 20 << u"0,95"_qs << 19;
-    QTest::newRow("exact hundredths, 29 of 50") << 29 << 50 << u"0,58"_qs << 11;
-    QTest::newRow("exact hundredths, 57 of 100") << 57 << 100 << u"0,57"_qs << 11;
-    QTest::newRow("above one") << 2 << 1 << u"2"_qs << 20;
-    QTest::newRow("after a hint") << 3 << 5 << u"0,6"_qs << 12;
-    QTest::newRow("thirty of forty") << 30 << 40 << u"0,75"_qs << 15;
-    QTest::newRow("a third") << 1 << 3 << u"0,33"_qs << 6;
-    QTest::newRow("whole") << 7 << 7 << u"1"_qs << 20;
-    QTest::newRow("one and a half") << 3 << 2 << u"1,5"_qs << 20;
-    QTest::newRow("large") << 12345 << 1 << u"12345"_qs << 20;
-  }
+  void rating_data() { AddRatingRows(); }
   void rating() {
     QFETCH(int, good);
     QFETCH(int, all);
@@ -183,9 +166,7 @@ class WindowTest : public QObject {
     ZelvoTestAccess::ShowRating(game.window());
     QCOMPARE(game.label("L_NRay")->caption(), text);
     QCOMPARE(RatingText(Rating), text);
-    for (int i = 0; i < kBarSegments; ++i) {
-      QCOMPARE(game.segment(i)->backColor(), i < lit ? design::kRed : design::kDarkBlue);
-    }
+    QCOMPARE(game.bar(), LitBar(lit));
   }
 
   // Western digits, as the move count shows them, with the user's decimal separator.
@@ -372,103 +353,33 @@ class WindowTest : public QObject {
     QCOMPARE(game.label("L_Save")->toolTipText(), u" Отложить Игру"_qs);
   }
 
-  void controlsStandAtTheirPlaces_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("parent");
-    QTest::addColumn<QRect>("twips");
-    auto row = [](const QString& name, const char* parent, int l, int t, int w, int h) {
-      QTest::newRow(qPrintable(name)) << name << QString::fromLatin1(parent) << QRect(l, t, w, h);
-    };
-    row("Frame1", "F_Zelvo", 60, 0, 3315, 3435);
-    row("LabPlayer", "F_Zelvo", 3480, 120, 1335, 375);
-    row("L_Och", "F_Zelvo", 3540, 480, 1215, 375);
-    row("L_NRay", "F_Zelvo", 3540, 960, 1215, 375);
-    for (int i = 0; i < kBarSegments; ++i) {
-      row(QStringLiteral("L_Ray(%1)").arg(i), "F_Zelvo", 3540 + 60 * i, 960, 75, 375);
-    }
-    row("L_Bybor", "F_Zelvo", 3540, 1440, 1215, 315);
-    row("L_Save", "F_Zelvo", 3540, 1860, 1215, 315);
-    row("L_Load", "F_Zelvo", 3540, 2280, 1215, 315);
-    row("L_Rulez", "F_Zelvo", 3540, 2700, 1215, 315);
-    row("L_Tabl", "F_Zelvo", 3540, 3120, 1215, 315);
-    row("LabPod", "F_Zelvo", 60, 3540, 4695, 315);
-    row("LForeColor", "F_Zelvo", 5280, 120, 375, 315);
-    row("FrVybor", "F_Zelvo", 60, 6540, 4755, 3855);
-    row("Fr_Tabl", "F_Zelvo", 60, 5880, 4755, 3915);
-    row("Fr_Load", "F_Zelvo", 0, 5460, 4755, 3855);
-    row("Fr_Save", "F_Zelvo", 60, 4740, 4755, 3795);
-    for (int i = 0; i < kCells; ++i) {
-      row(QStringLiteral("I_Slo(%1)").arg(i), "Frame1", 120 + 780 * (i % 4), 240 + 780 * (i / 4),
-          720, 720);
-    }
-    row("I_Slo(16)", "Frame1", 2460, 2580, 720, 720);
-    row("Label7", "FrVybor", 180, 240, 1815, 375);
-    row("Frame2", "FrVybor", 120, 600, 1275, 1395);
-    for (int i = 0; i < kLevels; ++i) {
-      row(QStringLiteral("LabUrov(%1)").arg(i), "Frame2", 120 + 360 * (i % 3), 240 + 360 * (i / 3),
-          315, 315);
-    }
-    row("Frame3", "FrVybor", 1500, 600, 3075, 1395);
-    for (int i = 0; i < kGamesPerLevel; ++i) {
-      row(QStringLiteral("LabGame(%1)").arg(i), "Frame3", 120 + 360 * (i % 8), 240 + 360 * (i / 8),
-          315, 315);
-    }
-    row("LabUrGam", "FrVybor", 120, 2280, 4455, 375);
-    row("ComVybYes", "FrVybor", 1080, 3000, 1095, 375);
-    row("ComVybNo", "FrVybor", 2340, 3000, 1095, 375);
-    row("Label10", "Fr_Tabl", 180, 240, 1335, 375);
-    row("Label2(9)", "Fr_Tabl", 180, 600, 1455, 255);
-    row("Label2(8)", "Fr_Tabl", 1620, 600, 495, 255);
-    row("Label2(7)", "Fr_Tabl", 2100, 600, 855, 255);
-    row("Label2(6)", "Fr_Tabl", 2940, 600, 855, 255);
-    row("Label2(5)", "Fr_Tabl", 3780, 600, 855, 255);
-    for (int r = 0; r < 9; ++r) {
-      const int top = r == 0 ? 840 : 960 + 300 * r;
-      row(QStringLiteral("LabIma(%1)").arg(r), "Fr_Tabl", 180, top, 1455, 315);
-      row(QStringLiteral("LabUro(%1)").arg(r), "Fr_Tabl", 1620, top, 495, 315);
-      row(QStringLiteral("LabGam(%1)").arg(r), "Fr_Tabl", 2100, top, 855, 315);
-      row(QStringLiteral("LabHod(%1)").arg(r), "Fr_Tabl", 2940, top, 855, 315);
-      row(QStringLiteral("LabRay(%1)").arg(r), "Fr_Tabl", 3780, top, 855, 315);
-    }
-    row("Label8", "Fr_Load", 180, 240, 1155, 375);
-    row("ListLoad", "Fr_Load", 120, 840, 4515, 1485);
-    row("LabChto", "Fr_Load", 840, 2580, 3075, 375);
-    row("C_LoadYes", "Fr_Load", 840, 3180, 1095, 375);
-    row("C_LoadNo", "Fr_Load", 2820, 3180, 1095, 375);
-    row("Label1", "Fr_Save", 180, 240, 1155, 375);
-    row("Label2(0)", "Fr_Save", 180, 840, 1455, 315);
-    row("Label2(1)", "Fr_Save", 1620, 840, 495, 315);
-    row("Label2(2)", "Fr_Save", 2100, 840, 855, 315);
-    row("Label2(3)", "Fr_Save", 2940, 840, 855, 315);
-    row("Label2(4)", "Fr_Save", 3780, 840, 855, 315);
-    const int lefts[5] = {180, 1620, 2100, 2940, 3780};
-    const int widths[5] = {1455, 495, 855, 855, 855};
-    for (int c = 0; c < 5; ++c) {
-      row(QStringLiteral("Label3(%1)").arg(c), "Fr_Save", lefts[c], 1140, widths[c], 315);
-      row(QStringLiteral("Label3(%1)").arg(9 - c), "Fr_Save", lefts[c], 1440, widths[c], 315);
-    }
-    row("Label5", "Fr_Save", 60, 1980, 4635, 375);
-    row("Label4", "Fr_Save", 840, 2460, 3075, 375);
-    row("C_SaveYes", "Fr_Save", 840, 3120, 1095, 375);
-    row("C_SaveNo", "Fr_Save", 2820, 3120, 1095, 375);
-    row("T_Igr", "FrPlayer", 1320, 1560, 1815, 405);
-    row("ComOK", "FrPlayer", 3180, 1560, 435, 435);
-    row("Lab8zn", "FrPlayer", 1320, 2100, 2295, 435);
-    row("Label6(0)", "FrPlayer", 120, 180, 4515, 375);
-    row("Label6(1)", "FrPlayer", 120, 600, 4515, 375);
-    row("Label6(2)", "FrPlayer", 120, 900, 4515, 375);
-    row("Label6(3)", "FrPlayer", 120, 1200, 4515, 2535);
-    row("Label6(4)", "FrPlayer", 180, 1800, 4455, 1995);
-  }
+  // Every control the design names stands where tests/layout.tsv says, in the parent it names,
+  // shown or hidden as it says, with every panel built; none is missing from the file and the
+  // file names no other.
   void controlsStandAtTheirPlaces() {
-    QFETCH(QString, name);
-    QFETCH(QString, parent);
-    QFETCH(QRect, twips);
     Game game;
-    QWidget* control = game.find<QWidget>(name);
-    QCOMPARE(control->parentWidget()->objectName(), parent);
-    QCOMPARE(control->geometry(),
-             ui::PxRect(twips.left(), twips.top(), twips.width(), twips.height()));
+    ZelvoTestAccess::BuildPanels(game.window());
+    const QList<QWidget*> controls = NamedControls(game.window());
+    if (qEnvironmentVariableIsSet("ZELVO_WRITE_LAYOUT")) {
+      WriteLayout(controls);
+    }
+    QMap<QString, Placed> expected = ReadLayout();
+    QVERIFY2(!expected.isEmpty(), "tests/layout.tsv names no control");
+    for (QWidget* control : controls) {
+      const Placed built = PlacedOf(control);
+      const auto line = expected.constFind(built.name);
+      QVERIFY2(line != expected.cend(),
+               qPrintable(built.name + u" is in the window, not in tests/layout.tsv"_qs));
+      const bool alike =
+          line->parent == built.parent && line->shown == built.shown &&
+          ui::PxRect(line->left, line->top, line->width, line->height) == control->geometry();
+      QVERIFY2(alike, qPrintable(built.name + u" in the window: "_qs + Shown(built) +
+                                 u"; in tests/layout.tsv: "_qs + Shown(*line)));
+      expected.erase(line);
+    }
+    QVERIFY2(expected.isEmpty(),
+             qPrintable(u"tests/layout.tsv names controls the window does not have: "_qs +
+                        expected.keys().join(u", "_qs)));
   }
 
   void windowAndPanels() {

@@ -2,24 +2,27 @@
 # SPDX-FileCopyrightText: 2026 ZELVO developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian packages that building and playing (deps.sh play), testing (deps.sh test),
-# the benchmarks (deps.sh bench) or the load run of the X tests (deps.sh soak) need, where they
-# are missing. Uses sudo when not run as root.
+# Installs the Debian packages that building and playing (deps.sh play), the quick loop of the
+# offscreen tests (deps.sh quick), testing (deps.sh test), the benchmarks (deps.sh bench) or the
+# load run of the X tests (deps.sh soak) need, where they are missing. Uses sudo when not run as
+# root.
 set -euo pipefail
 
 play=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
-test=("${play[@]}" xvfb xauth x11-xkb-utils x11-utils xdotool xclip imagemagick openbox wmctrl clang
-  libclang-rt-dev appstream desktop-file-utils file at-spi2-core python3-pyatspi dbus-daemon lintian
-  reuse orca speech-dispatcher)
+quick=("${play[@]}" ninja-build)
+test=("${quick[@]}" xvfb xauth x11-xkb-utils x11-utils xdotool xclip imagemagick openbox wmctrl
+  clang libclang-rt-dev appstream desktop-file-utils file at-spi2-core python3-pyatspi dbus-daemon
+  lintian reuse orca speech-dispatcher)
 bench=("${play[@]}" xvfb xauth libx11-dev libxdamage-dev libxfixes-dev time valgrind)
 soak=("${test[@]}" stress-ng)
 
 case "${1:-}" in
   play) wanted=("${play[@]}") ;;
+  quick) wanted=("${quick[@]}") ;;
   test) wanted=("${test[@]}") ;;
   bench) wanted=("${bench[@]}") ;;
   soak) wanted=("${soak[@]}") ;;
-  *) echo "usage: $0 play|test|bench|soak" >&2; exit 2 ;;
+  *) echo "usage: $0 play|quick|test|bench|soak" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -18,21 +18,22 @@ trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON -DZELVO_WERROR=ON
+# One build holds every test and the save file's fuzz target: clang with the sanitizers, everything
+# instrumented for libFuzzer too, each target's sources compiled as one (a unity build). A folder
+# made by another generator before starts afresh.
+if [ -f build-test/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' \
+  build-test/CMakeCache.txt; then
+  rm -rf build-test
+fi
+cmake -G Ninja -S . -B build-test -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+  -DZELVO_SANITIZE=ON -DZELVO_FUZZ=ON -DZELVO_WERROR=ON -DCMAKE_UNITY_BUILD=ON
 cmake --build build-test -j "$jobs"
-ctest --test-dir build-test --output-on-failure -j "$jobs"
 
-# The save file's fuzz target, built with clang for libFuzzer, runs a bounded number of inputs.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_FUZZ=ON
-cmake --build build-fuzz -j "$jobs" --target save_fuzz
-ctest --test-dir build-fuzz --output-on-failure
-
-# The optimised game as a desktop installs it: installed, validated, packaged and started.
-# The program's place is given, so that a tree configured before it moved to games/ follows.
-cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_WERROR=ON \
-  -DCMAKE_INSTALL_BINDIR=games
-cmake --build build-release -j "$jobs"
-bash tests/install/package_test.sh build-release build-release/package-test
+# Every test, of every label: the rules and the window, the X tests, the fuzz run, and the package
+# test, which builds the optimised game of its own in build-test/tests/release with the system's
+# compiler. The X tests mostly wait for the game, so twice as many tests run at once as there are
+# cores.
+ctest --test-dir build-test --output-on-failure -j "$((jobs * 2))"
 
 left=$(find "$scratch" -mindepth 1 -maxdepth 1 ! -name runtime)
 if [ -n "$left" ]; then

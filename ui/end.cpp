@@ -10,7 +10,7 @@
 namespace ui {
 namespace {
 
-EndHook& Hook() {
+EndHook& TheEndHook() {
   static EndHook hook;
   return hook;
 }
@@ -18,12 +18,12 @@ EndHook& Hook() {
 }  // namespace
 
 EndHook SetEndHook(EndHook hook) {
-  return std::exchange(Hook(), std::move(hook));
+  return std::exchange(TheEndHook(), std::move(hook));
 }
 
 void EndProgram() {
-  if (Hook()) {
-    Hook()();
+  if (TheEndHook()) {
+    TheEndHook()();
     return;
   }
   QApplication::exit(0);

@@ -17,7 +17,7 @@
 namespace ui {
 namespace {
 
-MsgBoxHook& Hook() {
+MsgBoxHook& TheMsgBoxHook() {
   static MsgBoxHook hook;
   return hook;
 }
@@ -72,13 +72,13 @@ int TitleBarWidth(const QString& title) {
 }
 
 MsgBoxHook SetMsgBoxHook(MsgBoxHook hook) {
-  return std::exchange(Hook(), std::move(hook));
+  return std::exchange(TheMsgBoxHook(), std::move(hook));
 }
 
 int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
            const Answers& answers) {
-  if (Hook()) {
-    return Hook()({text, title, buttons, icon});
+  if (TheMsgBoxHook()) {
+    return TheMsgBoxHook()({text, title, buttons, icon});
   }
   QMessageBox box(parent);
   box.setTextFormat(Qt::PlainText);

@@ -28,7 +28,7 @@ passed=0
 start=$SECONDS
 for round in $(seq 1 "$rounds"); do
   began=$SECONDS
-  if "${pin[@]}" ctest --test-dir "$build" -R '^e2e_' -j "$count" -V \
+  if "${pin[@]}" ctest --test-dir "$build" -L x11 -j "$count" -V \
     >"$logs/round-$round.txt" 2>&1; then
     passed=$((passed + 1))
     verdict=passed

@@ -1,0 +1,50 @@
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Every test that CTest lists in a build carries exactly one of the given labels.
+#   cmake -DCTEST=<ctest> -DBUILD=<build folder> -DLABELS=<label,label,...> -P labels.cmake
+cmake_minimum_required(VERSION 3.22)
+string(REPLACE "," ";" known "${LABELS}")
+execute_process(COMMAND ${CTEST} --test-dir ${BUILD} --show-only=json-v1
+                OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "ctest cannot list the tests of ${BUILD}")
+endif()
+string(JSON count LENGTH "${listing}" tests)
+if(count EQUAL 0)
+  message(FATAL_ERROR "ctest lists no test in ${BUILD}")
+endif()
+
+set(faults "")
+math(EXPR last "${count} - 1")
+foreach(t RANGE ${last})
+  string(JSON name GET "${listing}" tests ${t} name)
+  set(labels "")
+  string(JSON properties ERROR_VARIABLE none LENGTH "${listing}" tests ${t} properties)
+  if(NOT none AND properties GREATER 0)
+    math(EXPR last_property "${properties} - 1")
+    foreach(p RANGE ${last_property})
+      string(JSON property GET "${listing}" tests ${t} properties ${p} name)
+      if(property STREQUAL "LABELS")
+        string(JSON values LENGTH "${listing}" tests ${t} properties ${p} value)
+        math(EXPR last_value "${values} - 1")
+        foreach(v RANGE ${last_value})
+          string(JSON label GET "${listing}" tests ${t} properties ${p} value ${v})
+          list(APPEND labels ${label})
+        endforeach()
+      endif()
+    endforeach()
+  endif()
+  list(LENGTH labels given)
+  if(NOT given EQUAL 1 OR NOT labels IN_LIST known)
+    string(REPLACE ";" ", " shown "${labels}")
+    string(APPEND faults "  ${name} is labelled \"${shown}\"\n")
+  endif()
+endforeach()
+
+if(faults)
+  string(REPLACE ";" ", " shown "${known}")
+  message(FATAL_ERROR "Give each of these tests one label of ${shown} "
+                      "(tests/CMakeLists.txt tells which is which):\n${faults}")
+endif()
+message(STATUS "${count} tests carry one label each")

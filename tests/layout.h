@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The window's layout file, tests/layout.tsv: one line for every control the design names, with
+// the control it stands in, its place and size in twips and whether it is shown at start. The
+// window test compares the window with it; the target regenerate-layout writes it anew.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+class QWidget;
+
+struct Placed {
+  QString name;
+  QString parent;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool shown = false;
+};
+
+// A control as the window has it, in twips as the controls read them back.
+Placed PlacedOf(const QWidget* control);
+// A control's place for a test's message: its parent, place, size and whether shown.
+QString Shown(const Placed& placed);
+
+// The controls the design names (Qt's own inner widgets have names of Qt's), each parent's
+// children from the bottom of its stack up, each followed by its own.
+QList<QWidget*> NamedControls(QWidget& window);
+
+// Writes the layout file from these controls, in their order.
+void WriteLayout(const QList<QWidget*>& controls);
+// The layout file's lines by control name; a line that does not read ends the test program.
+QMap<QString, Placed> ReadLayout();
