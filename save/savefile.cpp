@@ -35,11 +35,13 @@ std::optional<qint64> LengthOf(int fd) {
   return qint64(st.st_size);
 }
 
-// Reads all of the bytes at the offset, through short reads, or fails; the end of the file
-// before the last byte is a failure too.
-bool ReadAt(int fd, qint64 at, char* bytes, qint64 length) {
+// Moves all of the bytes at the offset through one positioned read or write after another, as
+// many as short transfers take; a call that fails, or that moves nothing (the end of the file
+// before the last byte), fails the whole.
+template <class Bytes, class Call>
+bool Transfer(int fd, qint64 at, Bytes* bytes, qint64 length, Call call) {
   while (length > 0) {
-    const ssize_t done = ::pread(fd, bytes, size_t(length), off_t(at));
+    const ssize_t done = call(fd, bytes, size_t(length), off_t(at));
     if (done < 0 && errno == EINTR) {
       continue;
     }
@@ -53,25 +55,17 @@ bool ReadAt(int fd, qint64 at, char* bytes, qint64 length) {
   return true;
 }
 
-// Writes all of the bytes at the offset, through short writes, or fails.
+bool ReadAt(int fd, qint64 at, char* bytes, qint64 length) {
+  return Transfer(fd, at, bytes, length, ::pread);
+}
+
+// Writes all of the bytes at the offset, or fails.
 bool WriteAt(int fd, qint64 at, const char* bytes, qint64 length) {
   const int fault = FaultAt(Step::Write);
   if (fault != kNoFault) {
     length = std::min<qint64>(fault, length);
   }
-  while (length > 0) {
-    const ssize_t done = ::pwrite(fd, bytes, size_t(length), off_t(at));
-    if (done < 0 && errno == EINTR) {
-      continue;
-    }
-    if (done <= 0) {
-      return false;
-    }
-    bytes += done;
-    at += done;
-    length -= done;
-  }
-  return fault == kNoFault;
+  return Transfer(fd, at, bytes, length, ::pwrite) && fault == kNoFault;
 }
 
 bool Sync(int fd) {
