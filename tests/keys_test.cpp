@@ -216,6 +216,48 @@ class KeysTest : public QObject {
     QCOMPARE(Shows(game), shows);
   }
 
+  // A mouse button pressed on a control and held while keys open a panel over it: its release
+  // acts on nothing, neither on the control under the panel nor on one of a panel closed and
+  // shown again meanwhile; the keys alone decide what shows.
+  void aPressFromBeforeAPanelActsOnNothing_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shows");
+    auto row = [](const char* tag, const char* before, const char* pressed, const char* keys,
+                  const QString& shows) {
+      QTest::newRow(tag) << QString::fromLatin1(before) << QString::fromLatin1(pressed)
+                         << QString::fromLatin1(keys) << shows;
+    };
+    const QString selection = u"FrVybor pick=- hint=0 moves=1/1 game=1.1 "_qs + kStart;
+    row("a cell under the selection panel", "", "I_Slo(5)", "Tab Space",
+        selection + u" Подсказка"_qs);
+    row("a second cell: no swap", "I_Slo(5)", "I_Slo(8)", "Tab Space",
+        u"FrVybor pick=5 hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
+    row("Сохранить under the selection panel", "", "L_Save", "Shift+Tab Space",
+        selection + u" Подсказка"_qs);
+    row("the records shown again", "L_Tabl", "LabIma(0)", "Escape Space",
+        u"Fr_Tabl pick=- hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
+  }
+  void aPressFromBeforeAPanelActsOnNothing() {
+    QFETCH(QString, before);
+    QFETCH(QString, pressed);
+    QFETCH(QString, keys);
+    QFETCH(QString, shows);
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.enterName(u"Иван"_qs);
+    if (!before.isEmpty()) {
+      game.click(before);
+    }
+    auto* control = game.find<QWidget>(pressed);
+    const QPoint at = control->rect().center();
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
+    PressAll(game, keys);
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(Shows(game), shows);
+  }
+
   // A saved game picked in the load list by the arrows and loaded by keys alone.
   void loadingByKeys() {
     Game game;

@@ -197,6 +197,75 @@ class UiTest : public QObject {
     QCOMPARE(clicks, 1);
   }
 
+  // A press held while a panel comes up is dropped, whether the panel still covers the control
+  // at the release or was hidden again meanwhile: a label and a button click nothing, and a list
+  // picks nothing further as the pointer goes on over it. With no panel shown in between, the
+  // release clicks, and the list picks the entry the pointer reaches.
+  void aPanelShownDropsAHeldPress_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("clicks");
+    for (const char* kind : {"label", "button", "list"}) {
+      const QString k = QString::fromLatin1(kind);
+      const int plain = k == u"list" ? 2 : 1;
+      const int dropped = k == u"list" ? 1 : 0;
+      QTest::newRow(qPrintable(k + u": nothing"_qs)) << k << u"nothing"_qs << plain;
+      QTest::newRow(qPrintable(k + u": a panel over it"_qs)) << k << u"shown"_qs << dropped;
+      QTest::newRow(qPrintable(k + u": a panel shown and hidden"_qs))
+          << k << u"shown and hidden"_qs << dropped;
+    }
+  }
+  void aPanelShownDropsAHeldPress() {
+    QFETCH(QString, kind);
+    QFETCH(QString, between);
+    QFETCH(int, clicks);
+    QWidget host;
+    host.resize(320, 200);
+    ui::Label label(&host);
+    ui::Button button(&host);
+    ui::ListBox list(&host);
+    int clicked = 0;
+    QWidget* control = nullptr;
+    QPoint from(20, 10);
+    QPoint to = from;
+    if (kind == u"label") {
+      label.place(0, 0, 1200, 600);
+      label.onClick = [&] { ++clicked; };
+      control = &label;
+    } else if (kind == u"button") {
+      button.place(0, 0, 1200, 600);
+      button.onClick = [&] { ++clicked; };
+      control = &button;
+    } else {
+      list.place(0, 0, 4515, 1485);
+      list.onClick = [&] { ++clicked; };
+      list.addItem(u"Анна"_qs);
+      list.addItem(u"Петр"_qs);
+      control = list.view()->viewport();
+      from = list.view()->visualItemRect(list.view()->item(0)).center();
+      to = list.view()->visualItemRect(list.view()->item(1)).center();
+    }
+    for (QWidget* other : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&button),
+                           static_cast<QWidget*>(&list)}) {
+      other->setVisible(other == control || other->isAncestorOf(control));
+    }
+    ui::Frame panel(&host);
+    panel.place(0, 0, 4800, 3000);
+    panel.hide();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, from);
+    if (between != u"nothing") {
+      panel.show();
+    }
+    if (between == u"shown and hidden") {
+      panel.hide();
+    }
+    QTest::mouseMove(control, to);
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(clicked, clicks);
+  }
+
   void imagePictureAndPointer() {
     QWidget host;
     ui::Image a(&host);

@@ -8,6 +8,7 @@
 #include "ui/look.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
@@ -34,6 +35,18 @@ void Button::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPushButton::keyPressEvent(event);
+}
+
+void Button::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    press_.press(event->position().toPoint());
+  }
+  QPushButton::mousePressEvent(event);
+}
+
+// The button goes down, stays down and clicks on the release only where the held press reaches it.
+bool Button::hitButton(const QPoint& at) const {
+  return QPushButton::hitButton(at) && press_.reaches(this, at);
 }
 
 void Button::place(int left, int top, int width, int height) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/look.h"
+#include "ui/press.h"
 #include "ui/reach.h"
 #include "ui/units.h"
 
@@ -37,8 +38,10 @@ void AfterAction(QWidget* control);
 // back what was set, a plain-text tooltip, and the click and mouse-move events. A click is a press
 // and a release of the left button over the same control. Every mouse event a control gets stops
 // there, as it would on a control of its own: only the window's bare background reports moves to
-// the window. A control that holds the keyboard focus takes Space and Enter as a click, where a
-// click on it would reach it; every other key goes on to the window.
+// the window. The release acts only where the press and the release both reach the control as it
+// stands then, and not at all when a panel was shown in between (ui/press.h). A control that
+// holds the keyboard focus takes Space and Enter as a click, where a click on it would reach it;
+// every other key goes on to the window.
 template <class Widget>
 class Control : public Widget {
  public:
@@ -89,16 +92,13 @@ class Control : public Widget {
  protected:
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) {
-      pressed_ = true;
+      press_.press(event->position().toPoint());
     }
     event->accept();
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       this->rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) {
-      pressed_ = false;
-    }
+    const bool click =
+        event->button() == Qt::LeftButton && press_.release(this, event->position().toPoint());
     event->accept();
     if (click) {
       act();
@@ -130,7 +130,7 @@ class Control : public Widget {
 
  private:
   QString tip_;
-  bool pressed_ = false;
+  HeldPress press_;
 };
 
 inline int ButtonState(Qt::MouseButtons buttons) {

@@ -8,11 +8,27 @@
 
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 
 namespace ui {
+namespace {
+
+// The list, with a way to let go of a press that no longer picks: the view stops selecting by
+// the pointer and stops scrolling towards it.
+class EntryList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+  void letGo() {
+    stopAutoScroll();
+    setState(NoState);
+  }
+};
+
+}  // namespace
 
 ListBox::ListBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoMousePropagation);
@@ -24,7 +40,7 @@ QListWidget* ListBox::view() {
   if (view_) {
     return view_;
   }
-  view_ = new QListWidget(this);
+  view_ = new EntryList(this);
   view_->setAttribute(Qt::WA_NoMousePropagation);
   view_->setMouseTracking(true);
   view_->setFlow(QListView::TopToBottom);
@@ -110,10 +126,52 @@ void ListBox::resizeEvent(QResizeEvent* event) {
 
 // Three columns to the width the list really has, once it has it.
 bool ListBox::eventFilter(QObject* watched, QEvent* event) {
-  if (view_ && watched == view_->viewport() && event->type() == QEvent::Resize) {
-    updateGrid();
+  if (!view_ || watched != view_->viewport()) {
+    return QWidget::eventFilter(watched, event);
+  }
+  switch (event->type()) {
+    case QEvent::Resize:
+      updateGrid();
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+      if (dropsPress(static_cast<QMouseEvent*>(event))) {
+        return true;
+      }
+      break;
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// A press picks as the list's own does; one held from before a panel was shown moves and ends
+// without picking: the list never sees those events.
+bool ListBox::dropsPress(const QMouseEvent* mouse) {
+  const QPoint at = mouse->position().toPoint();
+  const bool left = (mouse->buttons() | mouse->button()) & Qt::LeftButton;
+  switch (mouse->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (mouse->button() == Qt::LeftButton) {
+        press_.press(at);
+      }
+      return false;
+    default:
+      if (!left) {
+        return false;
+      }
+      if (!press_.held()) {
+        static_cast<EntryList*>(view_)->letGo();
+        return true;
+      }
+      if (mouse->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        press_.release(view_->viewport(), at);
+      }
+      return false;
+  }
 }
 
 // A row is a few pixels taller than a line of the font, so that the marks over Ё and Й, which

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ui/press.h"
 #include "ui/units.h"
 
 #include <QWidget>
@@ -11,14 +12,17 @@
 
 class QListWidget;
 class QListWidgetItem;
+class QMouseEvent;
 
 namespace ui {
 
 // A list box of three columns: entries run down the first column and go on in the next; the list
 // scrolls sideways when three columns are not enough. Entries are plain text, each with a number
 // the game keeps with it. Click runs on every change of the selected row, by mouse, keyboard or
-// code. The list's machinery is built the first time it is used, so that a list the player has
-// not opened yet costs nothing at start-up.
+// code. A press picks the entry under the pointer, and so does the pointer moved on with the
+// button held, until a panel is shown: from then on the held press picks nothing more
+// (ui/press.h). The list's machinery is built the first time it is used, so that a list the
+// player has not opened yet costs nothing at start-up.
 class ListBox : public QWidget {
  public:
   explicit ListBox(QWidget* parent);
@@ -52,8 +56,10 @@ class ListBox : public QWidget {
   // Where an entry's text is drawn in its cell: the cell less the list's margins at the sides.
   QRect itemTextRect() const;
   void fitItem(QListWidgetItem* item);
+  bool dropsPress(const QMouseEvent* mouse);
 
   QListWidget* view_ = nullptr;
+  HeldPress press_;
 };
 
 }  // namespace ui
