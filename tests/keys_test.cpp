@@ -338,6 +338,36 @@ class KeysTest : public QObject {
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), cell->toolTip());
   }
+
+  // That tooltip goes with the next key, when its cell loses the focus, and when the hint mode
+  // ends or cell 0's reading changes under the pointer; it never stays to say what a key no
+  // longer asks.
+  void aKeysTooltipGoesWithWhatItSaid_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("Space gives the hint") << u"Space"_qs << QString();
+    QTest::newRow("a key that moves nothing") << u"Up"_qs << QString();
+    QTest::newRow("the focus taken by a click") << QString() << u"click LabPod"_qs;
+    QTest::newRow("the reading changed by the pointer") << QString() << u"move I_Slo(3)"_qs;
+  }
+  void aKeysTooltipGoesWithWhatItSaid() {
+    QFETCH(QString, keys);
+    QFETCH(QString, then);
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.enterName(u"Иван"_qs);
+    PressAll(game, u"Shift+Tab Space Tab Right"_qs);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), game.cell(0)->toolTip());
+    PressAll(game, keys);
+    if (then.startsWith(u"click"_qs)) {
+      game.click(then.section(u' ', 1));
+    } else if (then.startsWith(u"move"_qs)) {
+      game.moveOver(then.section(u' ', 1));
+      QCOMPARE(game.cell(0)->toolTipText(), u" Этот столбец ?"_qs);
+    }
+    QTRY_VERIFY(!QToolTip::isVisible());
+  }
 };
 
 QTEST_MAIN(KeysTest)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ui/keyboard.h"
 #include "ui/look.h"
 #include "ui/press.h"
 #include "ui/reach.h"
@@ -11,7 +12,6 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QWidget>
 
 #include <functional>
@@ -68,6 +68,7 @@ class Control : public Widget {
       return;
     }
     tip_ = text;
+    HideToolTipByKey(this);
     this->setToolTip(PlainToolTip(text));
     if (this->accessibleDescription().isEmpty()) {
       QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
@@ -75,11 +76,9 @@ class Control : public Widget {
     }
   }
   QString toolTipText() const { return tip_; }
-  // Shows the tooltip at once, under the control, as the pointer resting on it would.
-  void showToolTip() {
-    QToolTip::showText(this->mapToGlobal(QPoint(0, this->QWidget::height())), this->toolTip(),
-                       this);
-  }
+  // Shows the tooltip at once, under the control, as the pointer resting on it would, until the
+  // next key, the control's loss of the focus or a change of its tooltip (ui/keyboard.h).
+  void showToolTip() { ShowToolTipByKey(this); }
 
   // What a click does, and a key or a screen reader's press as well.
   void act() {
@@ -118,6 +117,10 @@ class Control : public Widget {
       return;
     }
     Widget::keyPressEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    HideToolTipByKey(this);
+    Widget::focusOutEvent(event);
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     event->accept();
