@@ -279,27 +279,21 @@ class KeysTest : public QObject {
   }
 
   // The focus mark shows only once a key has moved the focus; a focused command label then
-  // shows the raised border of its hover look, while its Appearance stays as it was.
+  // shows it over its edge, while its Appearance and all inside the mark stay as they were.
   void theFocusMarkFollowsTheKeys() {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
     game.enterName(u"Иван"_qs);
     ui::Label* command = game.label("L_Bybor");
     const QImage normal = command->grab().toImage();
-    game.moveOver(command, QPoint(20, 10));
-    const QImage hovered = command->grab().toImage();
-    game.moveOver(&game.window(), QPoint(321, 232));
 
     PressAll(game, u"Tab"_qs);
     QVERIFY(command->focusMarked());
     QCOMPARE(command->appearance(), ui::kFlat);
     const QImage focused = command->grab().toImage();
     QVERIFY(focused != normal);
-    // The raised border: its outermost ring of pixels is that of the hover look.
-    for (int x = 0; x < focused.width(); ++x) {
-      QCOMPARE(focused.pixel(x, 0), hovered.pixel(x, 0));
-      QCOMPARE(focused.pixel(x, focused.height() - 1), hovered.pixel(x, hovered.height() - 1));
-    }
+    const QRect inside = focused.rect().adjusted(2, 2, -2, -2);
+    QCOMPARE(focused.copy(inside), normal.copy(inside));
     PressAll(game, u"Shift+Tab Right"_qs);
     QVERIFY(game.cell(1)->focusMarked());
 

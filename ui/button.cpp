@@ -9,7 +9,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace ui {
 
@@ -59,12 +60,21 @@ void Button::setCaption(const QString& caption) {
   setText(shown.replace(u'&', QStringLiteral("&&")));
 }
 
-void Button::paintEvent(QPaintEvent* event) {
-  QPushButton::paintEvent(event);
-  if (hasFocus() && KeyboardInUse()) {
-    QPainter painter(this);
-    PaintFocusMark(painter, rect().adjusted(2, 2, -2, -2));
+// The button as the desktop's style draws it, but for the style's own focus frame: the game's
+// focus mark is the only one, and shows only while the player is on the keys.
+void Button::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.state &= ~QStyle::State_HasFocus;
+  painter.drawControl(QStyle::CE_PushButton, option);
+  if (focusMarked()) {
+    PaintFocusMark(painter, rect());
   }
+}
+
+bool Button::focusMarked() const {
+  return hasFocus() && KeyboardInUse();
 }
 
 }  // namespace ui

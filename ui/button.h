@@ -14,8 +14,8 @@ namespace ui {
 
 // A push button. Its caption is plain text: an ampersand shows as itself. With the keyboard
 // focus, Enter presses it as Space does, and while the player is on the keys it shows the focus
-// mark of the game's labels. A mouse press clicks it on its release by the rules of the game's
-// labels (ui/press.h).
+// mark of the game's labels in place of the style's own. A mouse press clicks it on its release by
+// the rules of the game's labels (ui/press.h).
 class Button : public QPushButton {
  public:
   explicit Button(QWidget* parent);
@@ -26,6 +26,8 @@ class Button : public QPushButton {
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
   bool visible() const { return !isHidden(); }
+  // Whether the focus mark shows now.
+  bool focusMarked() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

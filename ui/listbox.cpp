@@ -4,27 +4,51 @@
 #include "ui/listbox.h"
 
 #include "ui/fit.h"
+#include "ui/keyboard.h"
 #include "ui/look.h"
 
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace ui {
 namespace {
 
 // The list, with a way to let go of a press that no longer picks: the view stops selecting by
-// the pointer and stops scrolling towards it.
+// the pointer and stops scrolling towards it. With the keyboard focus, while the player is on
+// the keys, its frame shows the focus mark.
 class EntryList : public QListWidget {
  public:
-  using QListWidget::QListWidget;
+  // The entries stand inside the mark: a frame narrower than the mark gets a strip of the list's
+  // own background inside it.
+  explicit EntryList(QWidget* parent) : QListWidget(parent) {
+    const int strip = std::max(0, kFocusMarkWidth - frameWidth());
+    setViewportMargins(strip, strip, strip, strip);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+  }
 
   void letGo() {
     stopAutoScroll();
     setState(NoState);
+  }
+  bool focusMarked() const { return hasFocus() && KeyboardInUse(); }
+
+ protected:
+  // The frame is painted by the list itself, the entries by its viewport.
+  bool event(QEvent* event) override {
+    const bool done = QListWidget::event(event);
+    if (event->type() == QEvent::Paint && focusMarked()) {
+      QPainter painter(this);
+      PaintFocusMark(painter, rect());
+    }
+    return done;
   }
 };
 
@@ -101,6 +125,10 @@ int ListBox::listIndex() const {
 
 void ListBox::setListIndex(int row) {
   view()->setCurrentRow(row);
+}
+
+bool ListBox::focusMarked() const {
+  return view_ && static_cast<const EntryList*>(view_)->focusMarked();
 }
 
 int ListBox::listCount() const {

@@ -40,6 +40,8 @@ class ListBox : public QWidget {
   QString entry(int row) const;
   int itemData(int row) const;
   bool visible() const { return !isHidden(); }
+  // Whether the focus mark shows now.
+  bool focusMarked() const;
 
   // The list itself, built on first use.
   QListWidget* view();

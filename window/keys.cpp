@@ -50,7 +50,6 @@ void F_Zelvo::SetupKeys() {
   }
   for (ui::Label* command : {L_Bybor, L_Save, L_Load, L_Rulez, L_Tabl, LabPod}) {
     command->setFocusPolicy(Qt::StrongFocus);
-    command->setRaisedWhenFocused(true);
   }
   for (ui::Label* number : LabUrov) {
     number->setFocusPolicy(Qt::StrongFocus);
