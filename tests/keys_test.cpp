@@ -8,6 +8,7 @@
 #include "tests/keyboard.h"
 
 #include <QKeySequence>
+#include <QListWidget>
 #include <QLocale>
 #include <QToolTip>
 
@@ -276,6 +277,37 @@ class KeysTest : public QObject {
     QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
     QCOMPARE(PlayerName.text(), u"Анна    "_qs);
     QCOMPARE(FocusedControl(), u"L_Load"_qs);
+  }
+
+  // With one saved game, the load panel opened by keys puts the list's current entry on that game,
+  // which is not picked yet: it looks as it does without the focus, but for the current entry's
+  // own mark along its edge, and Да does nothing. Space picks it, and it looks picked.
+  void theLoadListShowsAPickOnlyWhenMade() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.enterName(u"Анна"_qs);
+    PressAll(game, u"Tab Tab Space Space"_qs);  // Анна saved
+    PressAll(game, u"Tab Space Tab"_qs);        // the load panel, the focus on Да
+    auto* list = game.find<ui::ListBox>(u"ListLoad"_qs);
+    QListWidget* view = list->view();
+    const QRect row = view->visualItemRect(view->item(0));
+    const QRect inside = row.adjusted(1, 1, -1, -1);
+    const QImage unfocused = view->viewport()->grab(row).toImage();
+    PressAll(game, u"Shift+Tab"_qs);
+    QCOMPARE(FocusedControl(), u"ListLoad"_qs);
+    QCOMPARE(list->listIndex(), -1);
+    const QImage current = view->viewport()->grab(row).toImage();
+    QVERIFY2(current != unfocused, "the current entry shows no mark of its own");
+    const QRect within = inside.translated(-row.topLeft());
+    QCOMPARE(current.copy(within), unfocused.copy(within));
+    PressAll(game, u"Tab Space"_qs);
+    QCOMPARE(Shows(game).section(u' ', 0, 0), u"Fr_Load"_qs);
+
+    PressAll(game, u"Shift+Tab Space"_qs);
+    QCOMPARE(list->listIndex(), 0);
+    const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
+    QCOMPARE(view->viewport()->grab(row).toImage().pixelColor(row.width() - 3, row.height() / 2),
+             highlight);
   }
 
   // The focus mark shows only once a key has moved the focus; a focused command label then

@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -52,6 +53,30 @@ class EntryList : public QListWidget {
   }
 };
 
+// How an entry is drawn. A picked entry shows in the desktop's selection colour; the entry the
+// keys stand on, picked or not, has a mark of its own while the player is on the keys: a dotted
+// line along its edge, in the list's text colour, in place of the style's tinted frame, which
+// reads as a pick.
+class EntryLook : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem entry(option);
+    const bool current = entry.state & QStyle::State_HasFocus;
+    entry.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, entry, index);
+    if (current && KeyboardInUse()) {
+      painter->save();
+      painter->setPen(QPen(option.palette.color(QPalette::Text), 1, Qt::DotLine));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+      painter->restore();
+    }
+  }
+};
+
 }  // namespace
 
 ListBox::ListBox(QWidget* parent) : QWidget(parent) {
@@ -76,6 +101,7 @@ QListWidget* ListBox::view() {
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setTextElideMode(Qt::ElideNone);
   view_->setAccessibleName(accessibleName());
+  view_->setItemDelegate(new EntryLook(view_));
   view_->setGeometry(rect());
   setFocusProxy(view_);
   // A pick is a change of the selection: the list taking the focus moves its current row

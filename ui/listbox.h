@@ -19,10 +19,11 @@ namespace ui {
 // A list box of three columns: entries run down the first column and go on in the next; the list
 // scrolls sideways when three columns are not enough. Entries are plain text, each with a number
 // the game keeps with it. Click runs on every change of the selected row, by mouse, keyboard or
-// code. A press picks the entry under the pointer, and so does the pointer moved on with the
-// button held, until a panel is shown: from then on the held press picks nothing more
-// (ui/press.h). The list's machinery is built the first time it is used, so that a list the
-// player has not opened yet costs nothing at start-up.
+// code. A picked entry shows in the desktop's selection colour, and the entry the keys stand on
+// has a mark of its own, which no pick shares. A press picks the entry under the pointer, and so
+// does the pointer moved on with the button held, until a panel is shown: from then on the held
+// press picks nothing more (ui/press.h). The list's machinery is built the first time it is used,
+// so that a list the player has not opened yet costs nothing at start-up.
 class ListBox : public QWidget {
  public:
   explicit ListBox(QWidget* parent);
