@@ -25,13 +25,18 @@ void PressAll(Game& game, const QString& keys) {
   }
 }
 
-// The states a table row starts from: the name panel of start-up, the name entered, or a game
-// started from the selection panel, which disables L_Save.
+// The states a table row starts from: the name panel of start-up, the name entered, the game
+// saved under it (the focus back on L_Save), or a game started from the selection panel, which
+// disables L_Save.
 void Reach(Game& game, const QString& state) {
   if (state == u"start") {
     return;
   }
   game.enterName(u"Иван"_qs);
+  if (state == u"saved") {
+    game.click("L_Save");
+    game.click("C_SaveYes");
+  }
   if (state == u"chosen") {
     game.click("L_Bybor");
     game.click("LabGame(1)");
@@ -199,6 +204,11 @@ class KeysTest : public QObject {
     row("Да with nothing picked", "named", "Tab Tab Tab Space Tab Space",
         u"Fr_Load"_qs + start.mid(1));
     row("Escape as Нет of the load panel", "named", "Tab Tab Tab Space Escape", start);
+    // The panel forgets a pick each time it opens: Да in it opened again waits for a new one.
+    row("Да in the panel opened again", "saved", "Tab Space Space Escape Space Tab Space",
+        u"Fr_Load"_qs + start.mid(1));
+    row("a pick in the panel opened again", "saved", "Tab Space Space Escape Space Space Tab Space",
+        start);
     row("the rules", "named", "Tab Tab Tab Tab Space", u"FrPlayer"_qs + start.mid(1));
     row("the rules closed", "named", "Tab Tab Tab Tab Space Escape", start);
     row("the rules closed on their white box", "named", "Tab Tab Tab Tab Space Tab Tab Tab Space",
