@@ -269,6 +269,77 @@ class KeysTest : public QObject {
     QCOMPARE(Shows(game), shows);
   }
 
+  // The keys a desktop's games share: each does what a click on its command label does, and only
+  // while that label could be clicked; Escape keeps its meaning.
+  void theDesktopsKeys_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QString>("focus");
+    auto row = [](const char* tag, const char* state, const char* keys, const QString& shows,
+                  const char* focus) {
+      QTest::newRow(tag) << QString::fromLatin1(state) << QString::fromLatin1(keys) << shows
+                         << QString::fromLatin1(focus);
+    };
+    const QString start = u"- pick=- hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs;
+    const QString hint = u"- pick=- hint=-1 moves=1/1 game=1.1 "_qs + kStart + u' ' + kAsk;
+    row("F1 the rules", "named", "F1", u"FrPlayer"_qs + start.mid(1), "Label6(0)");
+    row("Ctrl+S the save panel", "named", "Ctrl+S", u"Fr_Save"_qs + start.mid(1), "C_SaveYes");
+    row("Ctrl+O the load panel", "named", "Ctrl+O", u"Fr_Load"_qs + start.mid(1), "ListLoad");
+    row("Ctrl+H the records", "named", "Ctrl+H", u"Fr_Tabl"_qs + start.mid(1), "Label10");
+    row("H the hint mode", "named", "H", hint, "I_Slo(0)");
+    row("H again leaves it", "named", "H H", start, "I_Slo(0)");
+    row("Escape leaves it", "named", "H Escape", start, "I_Slo(0)");
+    row("Escape after Ctrl+S", "named", "Ctrl+S Escape", start, "I_Slo(0)");
+    row("from a command", "named", "Tab Tab Ctrl+H Escape", start, "L_Save");
+    row("Ctrl+S with nothing to save", "chosen", "Ctrl+S",
+        u"- pick=2 hint=0 moves=1/1 game=1.2 "_qs + Sorted(Puzzles[1][2].text()) + u" Подсказка"_qs,
+        "I_Slo(2)");
+    row("none under a panel", "named", "Tab Space Ctrl+S Ctrl+O Ctrl+H F1 H",
+        u"FrVybor"_qs + start.mid(1), "LabUrov(0)");
+    row("none at the name", "start", "F1 Ctrl+S Ctrl+O Ctrl+H", u"FrPlayer"_qs + start.mid(1),
+        "T_Igr");
+  }
+  void theDesktopsKeys() {
+    QFETCH(QString, state);
+    QFETCH(QString, keys);
+    QFETCH(QString, shows);
+    QFETCH(QString, focus);
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    Reach(game, state);
+    PressAll(game, keys);
+    QCOMPARE(Shows(game), shows);
+    QCOMPARE(FocusedControl(), focus);
+    QCOMPARE(game.find<QWidget>(u"T_Igr"_qs)->isVisible(), state == u"start");
+  }
+
+  // In the name box H is a letter like any other.
+  void theNameBoxTakesH() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    TypeKeys(game, u"Hh"_qs);
+    QCOMPARE(game.find<ui::TextBox>(u"T_Igr"_qs)->text(), u"Hh"_qs);
+    QCOMPARE(HintMode, qint16(0));
+  }
+
+  // Ctrl+Q asks the exit question as a close request of the window does, wherever the focus
+  // stands, a panel shown or not: Нет keeps the game, Да ends it.
+  void ctrlQAsksToLeave() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.answer({ui::kNo, ui::kNo, ui::kYes});
+    Press(game, Qt::Key_Q, Qt::ControlModifier);
+    game.enterName(u"Иван"_qs);
+    PressAll(game, u"Tab Space Ctrl+Q Escape Ctrl+Q"_qs);
+    QCOMPARE(game.boxes().size(), std::size_t(3));
+    for (const ui::MsgBoxRequest& box : game.boxes()) {
+      QCOMPARE(box.text, u"Выйти из игры ?"_qs);
+      QCOMPARE(box.title, u" ВНИМАНИЕ !"_qs);
+    }
+    QVERIFY(!game.window().isVisible());
+  }
+
   // A saved game picked in the load list by the arrows and loaded by keys alone.
   void loadingByKeys() {
     Game game;

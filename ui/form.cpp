@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
 
 namespace ui {
 
@@ -28,6 +29,32 @@ Form::Form()
   setAutoFillBackground(true);
   InstallAccessibility();
   WatchKeyboardUse();
+}
+
+void Form::bindKey(const QKeySequence& key, std::function<bool()> can, std::function<void()> act) {
+  auto* shortcut = new QShortcut(key, this);
+  shortcut->setContext(Qt::WindowShortcut);
+  shortcut->setAutoRepeat(false);
+  QObject::connect(shortcut, &QShortcut::activated, this, [can, act] {
+    if (can()) {
+      act();
+    }
+  });
+  keys_.append({shortcut, std::move(can)});
+  if (keys_.size() == 1) {
+    qApp->installEventFilter(this);
+  }
+}
+
+// The toolkit asks the control with the focus whether it takes a key itself before it looks the
+// key up among the window's keys: that is the moment each key learns whether it may act.
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    for (const Key& key : keys_) {
+      key.shortcut->setEnabled(key.can());
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form::setClientSize(int width, int height) {

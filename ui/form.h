@@ -5,9 +5,13 @@
 
 #include "ui/control.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
+
+class QShortcut;
 
 namespace ui {
 
@@ -20,6 +24,12 @@ namespace ui {
 class Form : public QWidget {
  public:
   Form();
+
+  // A key of the window, such as Ctrl+S, that runs act wherever the focus stands in the window,
+  // as long as can says it may at the moment it is pressed; while it may not, the key goes on
+  // to the control with the focus as if it meant nothing, and a text box always takes the letters
+  // typed into it. On a keyboard of another alphabet the key keeps its Latin letter.
+  void bindKey(const QKeySequence& key, std::function<bool()> can, std::function<void()> act);
 
   std::function<void(bool& cancel)> onCloseRequest;
   std::function<void(const MouseMove&)> onMouseMove;
@@ -38,9 +48,16 @@ class Form : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Key {
+    QShortcut* shortcut;
+    std::function<bool()> can;
+  };
+
   bool placed_ = false;
+  QList<Key> keys_;
 };
 
 }  // namespace ui

@@ -198,6 +198,7 @@ class F_Zelvo : public ui::Form {
 
   // window/keys.cpp: the whole game by keyboard.
   void SetupKeys();
+  void BindDesktopKeys();
   ui::Frame* ShownPanel() const;
   QList<QWidget*> FocusStops() const;
   bool OnStop(const QWidget* stop, const QWidget* focused) const;
