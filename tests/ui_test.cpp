@@ -44,6 +44,29 @@ class UiTest : public QObject {
     QCOMPARE(ui::Twips(24), 360);
   }
 
+  // The window's frame is centred with the client area on the screen's free area, and its top-left
+  // corner, where the title bar and its buttons begin, never leaves that area.
+  void theFrameIsPlacedOnTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QPoint>("place");
+    const QMargins openbox(1, 20, 1, 5);
+    QTest::newRow("a large screen") << QRect(0, 0, 1024, 768) << openbox << QPoint(349, 241);
+    QTest::newRow("no frame") << QRect(0, 0, 1024, 768) << QMargins() << QPoint(350, 253);
+    QTest::newRow("smaller than the window") << QRect(0, 0, 320, 240) << openbox << QPoint(0, 0);
+    QTest::newRow("wide and low") << QRect(0, 0, 1024, 240) << openbox << QPoint(349, 0);
+    QTest::newRow("under a panel") << QRect(0, 30, 1024, 738) << openbox << QPoint(349, 256);
+    QTest::newRow("a small second screen")
+        << QRect(1024, 24, 320, 216) << openbox << QPoint(1024, 24);
+    QTest::newRow("as large as the frame") << QRect(0, 0, 326, 286) << openbox << QPoint(0, 0);
+  }
+  void theFrameIsPlacedOnTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QPoint, place);
+    QCOMPARE(ui::FramePlace(available, QSize(324, 261), frame), place);
+  }
+
   void messageBoxKeys_data() {
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("key");

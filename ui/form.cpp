@@ -14,6 +14,9 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -67,16 +70,38 @@ void Form::setBackColor(const QColor& color) {
   setPalette(p);
 }
 
+QPoint FramePlace(const QRect& available, const QSize& client, const QMargins& frame) {
+  const QSize whole = client.grownBy(frame);
+  return {available.left() + std::max(0, (available.width() - whole.width()) / 2),
+          available.top() + std::max(0, (available.height() - whole.height()) / 2)};
+}
+
 void Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
   if (!placed_) {
     placed_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect frame = rect();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
+    place();
   }
-  QWidget::showEvent(event);
+}
+
+// The window system tells the frame's size only once a window manager has taken the window over,
+// after it is first shown: the first event that finds it known places the window again with it.
+bool Form::event(QEvent* event) {
+  if (placed_ && !framed_ && windowHandle() && windowHandle()->frameMargins() != QMargins()) {
+    framed_ = true;
+    place();
+  }
+  return QWidget::event(event);
+}
+
+// The window manager is asked to put the frame's top-left corner, not the client area's, there.
+void Form::place() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen || !windowHandle()) {
+    return;
+  }
+  windowHandle()->setFramePosition(
+      FramePlace(screen->availableGeometry(), size(), windowHandle()->frameMargins()));
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QMargins>
 #include <QWidget>
 
 #include <functional>
@@ -15,12 +16,18 @@ class QShortcut;
 
 namespace ui {
 
-// The game's one window. Its client area is sized in twips and centred on the screen when first
-// shown; it can be resized, minimised and closed but not maximised, and its controls keep their
-// places whatever its size. A close request from any source asks onCloseRequest, which may cancel
-// it; mouse moves over the window's own background, not over a control, reach onMouseMove. Keys
-// that no control takes reach onKeyDown; Tab and Shift+Tab ask onTab where the focus goes next;
-// onAction runs after every click of a control, by mouse, key or screen reader.
+// Where a window's frame goes on a screen: the client area and the frame around it centred on the
+// screen's available area, and moved right and down as far as it takes for the frame's top-left
+// corner, where its title bar begins, to stay on that area, however small the screen.
+QPoint FramePlace(const QRect& available, const QSize& client, const QMargins& frame);
+
+// The game's one window. Its client area is sized in twips and centred with its frame on the
+// screen when first shown (FramePlace); it can be resized, minimised and closed but not maximised,
+// and its controls keep their places whatever its size. A close request from any source asks
+// onCloseRequest, which may cancel it; mouse moves over the window's own background, not over a
+// control, reach onMouseMove. Keys that no control takes reach onKeyDown; Tab and Shift+Tab ask
+// onTab where the focus goes next; onAction runs after every click of a control, by mouse, key or
+// screen reader.
 class Form : public QWidget {
  public:
   Form();
@@ -43,6 +50,7 @@ class Form : public QWidget {
   void setBackColor(const QColor& color);
 
  protected:
+  bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -56,7 +64,11 @@ class Form : public QWidget {
     std::function<bool()> can;
   };
 
+  void place();
+
   bool placed_ = false;
+  // Whether the window has been placed with its frame's real size.
+  bool framed_ = false;
   QList<Key> keys_;
 };
 
