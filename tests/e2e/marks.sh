@@ -20,7 +20,8 @@ records_title=(16 16 89 25 under-headings)
 # heading: there the edge is theirs.
 marked() {
   local file=$1 x=$2 y=$3 w=$4 h=$5 under=${6:-0}
-  seen=$(convert "$file" -crop "${w}x${h}+$x+$y" +repage -depth 8 txt:- | awk -F'[,: ]+' -v w="$w" -v h="$h" -v under="$under" '
+  seen=$(convert "$file" -crop "${w}x${h}+$x+$y" +repage -depth 8 txt:- |
+    awk -F'[,: ]+' -v w="$w" -v h="$h" -v under="$under" '
     NR > 1 && !(under && $2 == h - 1) {
       edge = $1 == 0 || $2 == 0 || $1 == w - 1 || $2 == h - 1
       inner = !edge && ($1 == 1 || $2 == 1 || $1 == w - 2 || $2 == h - 2)
