@@ -3,18 +3,23 @@
 
 // Every text of the window is drawn whole inside its control: the captions of the design, the
 // widest name a player can type, the numbers and messages the game puts into its labels, and the
-// entries of the load list; and the name box shows its text in the middle.
+// entries of the load list; the name box shows its text in the middle; and the focus mark leaves
+// every text whole.
 
 #include "tests/fixture.h"
 
 #include "save/SaveRec.h"
 #include "save/savefile.h"
+#include "tests/keyboard.h"
 #include "tests/records.h"
+#include "ui/fit.h"
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QStyle>
+#include <QStyleOptionButton>
 
 using namespace ModZelvo;
 
@@ -152,6 +157,143 @@ bool NoneCut(const QStringList& found) {
     qWarning("%s", qPrintable(why));
   }
   return found.isEmpty();
+}
+
+// The focus mark: the control's edge white, the ring inside it black, but where the letters of
+// another label lie.
+bool ShowsMark(const QImage& shown, const QRegion& letters = {}) {
+  const QRgb lines[2] = {qRgb(255, 255, 255), qRgb(0, 0, 0)};
+  auto line = [&](int i, int x, int y) {
+    return letters.contains(QPoint(x, y)) || shown.pixel(x, y) == lines[i];
+  };
+  for (int i = 0; i < 2; ++i) {
+    const QRect ring = shown.rect().adjusted(i, i, -i, -i);
+    for (int x = ring.left(); x <= ring.right(); ++x) {
+      if (!line(i, x, ring.top()) || !line(i, x, ring.bottom())) {
+        return false;
+      }
+    }
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+      if (!line(i, ring.left(), y) || !line(i, ring.right(), y)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// What the control paints the focus mark on: the list itself, not the box that holds it.
+QWidget* Marked(QWidget* focused) {
+  auto* list = dynamic_cast<QListWidget*>(focused);
+  return list ? list : focused;
+}
+
+// The letters of a label's caption or a button's, where the control draws them.
+QRect TextInk(QWidget* control) {
+  if (const auto* label = dynamic_cast<const ui::Label*>(control)) {
+    return label->caption().trimmed().isEmpty()
+               ? QRect()
+               : ui::InkRect(label->shownFont(), label->caption(), label->textRect(),
+                             label->textFlags());
+  }
+  if (auto* button = dynamic_cast<QPushButton*>(control)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect contents =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    return ui::InkRect(button->font(), button->text(), contents,
+                       Qt::AlignCenter | Qt::TextSingleLine);
+  }
+  return {};
+}
+
+// The letters of the other labels of the control's panel that reach into the control, in the
+// panel's pixels.
+QList<QRect> NeighboursInk(const QWidget* control) {
+  QList<QRect> found;
+  for (QObject* child : control->parentWidget()->children()) {
+    auto* other = dynamic_cast<ui::Label*>(child);
+    if (other && other != control && other->isVisible()) {
+      const QRect ink = TextInk(other).translated(other->pos()) & control->geometry();
+      if (!ink.isEmpty()) {
+        found << ink;
+      }
+    }
+  }
+  return found;
+}
+
+// Walks the focus over the given keys from where it stands, and says what is wrong with the focus
+// mark at each stop: the focused control must show the mark, every letter of its text must lie a
+// pixel clear of it, everything inside the mark must look as it does without the focus (no other
+// frame of the toolkit's shows with it; the load list alone marks its current entry), the letters
+// of the labels it overlaps must stay as they are, and no other control may show a mark. The name
+// box, with its cursor and the desktop's frame, shows none.
+QStringList WalkMarks(Game& game, const QStringList& keys) {
+  QStringList found;
+  QWidget* before = nullptr;
+  QImage beforeShown;
+  QList<QPair<QRect, QImage>> beforeNeighbours;
+  for (qsizetype step = 0; step <= keys.size(); ++step) {
+    QWidget* focused = Marked(QApplication::focusWidget());
+    const QString name = focused->objectName().isEmpty() ? focused->parentWidget()->objectName()
+                                                         : focused->objectName();
+    const QImage shown = focused->grab().toImage();
+    const bool box = dynamic_cast<QLineEdit*>(focused);
+    QRegion letters;
+    for (const QRect& ink : NeighboursInk(focused)) {
+      letters += ink.translated(-focused->pos());
+    }
+    if (ShowsMark(shown, letters) == box) {
+      found << name + (box ? u": a focus mark"_qs : u": no focus mark"_qs);
+    }
+    const QRect ink = TextInk(focused);
+    if (!ink.isNull() && !focused->rect().adjusted(3, 3, -3, -3).contains(ink)) {
+      found << QStringLiteral("%1: letters at %2,%3 %4x%5 in %6x%7, on or beside the mark")
+                   .arg(name)
+                   .arg(ink.x())
+                   .arg(ink.y())
+                   .arg(ink.width())
+                   .arg(ink.height())
+                   .arg(focused->width())
+                   .arg(focused->height());
+    }
+    for (QWidget* other : game.window().findChildren<QWidget*>()) {
+      const bool control = dynamic_cast<ui::Surface*>(other) || dynamic_cast<QPushButton*>(other) ||
+                           dynamic_cast<QListWidget*>(other);
+      if (control && other != focused && other->isVisible() && other->width() > 4 &&
+          other->height() > 4 && ShowsMark(other->grab().toImage())) {
+        found << name + u" focused, and "_qs + other->objectName() + u" shows a mark too"_qs;
+      }
+    }
+    if (before && !dynamic_cast<QListWidget*>(before) && !dynamic_cast<QLineEdit*>(before)) {
+      const QRect inside = before->rect().adjusted(2, 2, -2, -2);
+      if (before->grab().toImage().copy(inside) != beforeShown.copy(inside)) {
+        found << before->objectName() + u": the focus changes it inside the mark"_qs;
+      }
+    }
+    for (const auto& [ink, image] : beforeNeighbours) {
+      if (before->parentWidget()->grab(ink).toImage() != image) {
+        found << before->objectName() + u": its mark covers letters of a label it overlaps"_qs;
+      }
+    }
+    before = focused;
+    beforeShown = shown;
+    beforeNeighbours.clear();
+    for (const QRect& ink : NeighboursInk(focused)) {
+      beforeNeighbours.append({ink, focused->parentWidget()->grab(ink).toImage()});
+    }
+    if (step < keys.size()) {
+      const QKeyCombination key = QKeySequence::fromString(keys[step])[0];
+      Press(game, key.key(), key.keyboardModifiers());
+    }
+  }
+  return found;
+}
+
+QStringList Keys(const QString& key, int times) {
+  return QStringList(times, key);
 }
 
 }  // namespace
@@ -331,6 +473,50 @@ class FitTest : public QObject {
     box->clear();
     Type(box, u"ИВАН"_qs);
     QCOMPARE(box->font(), box->parentWidget()->font());
+  }
+
+  // Each stop of the keys in turn, with the widest texts the game puts there: the name panel, the
+  // board and the commands, every number of the selection panel and its buttons, the save and
+  // load panels, the records table with the widest and tallest names and the largest numbers,
+  // and the rules.
+  void theFocusMarkLeavesEveryTextWhole() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    const Names names = ExtremeNames(game.label("LabPlayer")->font());
+    WriteRecords({Rec(names.widest, 9, 24, 32766, 32767), Rec(names.tallest, 9, 24, 32000, 32767)});
+    QStringList found = WalkMarks(game, {u"Tab"_qs});
+    game.enterName(u"Иван"_qs);
+    const QStringList board = {u"Right"_qs, u"Right"_qs, u"Right"_qs, u"Down"_qs,  u"Left"_qs,
+                               u"Left"_qs,  u"Left"_qs,  u"Down"_qs,  u"Right"_qs, u"Right"_qs,
+                               u"Right"_qs, u"Down"_qs,  u"Left"_qs,  u"Left"_qs,  u"Left"_qs};
+    found << WalkMarks(game, board + Keys(u"Tab"_qs, 7));
+    // The numbers row by row, over the levels and on into the games.
+    Press(game, Qt::Key_Tab);
+    Press(game, Qt::Key_Space);
+    found << WalkMarks(game, Keys(u"Right"_qs, 10) + QStringList{u"Down"_qs} +
+                                 Keys(u"Left"_qs, 10) + QStringList{u"Down"_qs} +
+                                 Keys(u"Right"_qs, 10) + Keys(u"Tab"_qs, 2));
+    // The save panel, the load panel, the rules and the records, each from the command after the
+    // one that opened the panel before.
+    for (const int stops : {2, 3, 5, 1 + 5 * 3}) {
+      Press(game, Qt::Key_Escape);
+      Press(game, Qt::Key_Tab);
+      Press(game, Qt::Key_Space);
+      found << WalkMarks(game, Keys(u"Tab"_qs, stops));
+    }
+    found.removeDuplicates();
+    QVERIFY(NoneCut(found));
+
+    // The hint label with every definition it can show: its letters clear of the mark.
+    ui::Label* hint = game.label("LabPod");
+    for (const QString& meaning : Meanings) {
+      hint->setCaption(meaning);
+      const QRect ink = TextInk(hint);
+      if (!ink.isNull() && !hint->rect().adjusted(3, 3, -3, -3).contains(ink)) {
+        found << u"LabPod: "_qs + meaning;
+      }
+    }
+    QVERIFY(NoneCut(found));
   }
 
   // The name box shows what is typed in the middle, as the design sets no text of it at the left.

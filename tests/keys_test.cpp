@@ -8,6 +8,7 @@
 #include "tests/keyboard.h"
 
 #include <QKeySequence>
+#include <QListWidget>
 #include <QLocale>
 #include <QToolTip>
 
@@ -24,13 +25,18 @@ void PressAll(Game& game, const QString& keys) {
   }
 }
 
-// The states a table row starts from: the name panel of start-up, the name entered, or a game
-// started from the selection panel, which disables L_Save.
+// The states a table row starts from: the name panel of start-up, the name entered, the game
+// saved under it (the focus back on L_Save), or a game started from the selection panel, which
+// disables L_Save.
 void Reach(Game& game, const QString& state) {
   if (state == u"start") {
     return;
   }
   game.enterName(u"Иван"_qs);
+  if (state == u"saved") {
+    game.click("L_Save");
+    game.click("C_SaveYes");
+  }
   if (state == u"chosen") {
     game.click("L_Bybor");
     game.click("LabGame(1)");
@@ -198,6 +204,11 @@ class KeysTest : public QObject {
     row("Да with nothing picked", "named", "Tab Tab Tab Space Tab Space",
         u"Fr_Load"_qs + start.mid(1));
     row("Escape as Нет of the load panel", "named", "Tab Tab Tab Space Escape", start);
+    // The panel forgets a pick each time it opens: Да in it opened again waits for a new one.
+    row("Да in the panel opened again", "saved", "Tab Space Space Escape Space Tab Space",
+        u"Fr_Load"_qs + start.mid(1));
+    row("a pick in the panel opened again", "saved", "Tab Space Space Escape Space Space Tab Space",
+        start);
     row("the rules", "named", "Tab Tab Tab Tab Space", u"FrPlayer"_qs + start.mid(1));
     row("the rules closed", "named", "Tab Tab Tab Tab Space Escape", start);
     row("the rules closed on their white box", "named", "Tab Tab Tab Tab Space Tab Tab Tab Space",
@@ -214,6 +225,119 @@ class KeysTest : public QObject {
     Reach(game, state);
     PressAll(game, keys);
     QCOMPARE(Shows(game), shows);
+  }
+
+  // A mouse button pressed on a control and held while keys open a panel over it: its release
+  // acts on nothing, neither on the control under the panel nor on one of a panel closed and
+  // shown again meanwhile; the keys alone decide what shows.
+  void aPressFromBeforeAPanelActsOnNothing_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shows");
+    auto row = [](const char* tag, const char* before, const char* pressed, const char* keys,
+                  const QString& shows) {
+      QTest::newRow(tag) << QString::fromLatin1(before) << QString::fromLatin1(pressed)
+                         << QString::fromLatin1(keys) << shows;
+    };
+    const QString selection = u"FrVybor pick=- hint=0 moves=1/1 game=1.1 "_qs + kStart;
+    row("a cell under the selection panel", "", "I_Slo(5)", "Tab Space",
+        selection + u" Подсказка"_qs);
+    row("a second cell: no swap", "I_Slo(5)", "I_Slo(8)", "Tab Space",
+        u"FrVybor pick=5 hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
+    row("Сохранить under the selection panel", "", "L_Save", "Shift+Tab Space",
+        selection + u" Подсказка"_qs);
+    row("the records shown again", "L_Tabl", "LabIma(0)", "Escape Space",
+        u"Fr_Tabl pick=- hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
+  }
+  void aPressFromBeforeAPanelActsOnNothing() {
+    QFETCH(QString, before);
+    QFETCH(QString, pressed);
+    QFETCH(QString, keys);
+    QFETCH(QString, shows);
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.enterName(u"Иван"_qs);
+    if (!before.isEmpty()) {
+      game.click(before);
+    }
+    auto* control = game.find<QWidget>(pressed);
+    const QPoint at = control->rect().center();
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
+    PressAll(game, keys);
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(Shows(game), shows);
+  }
+
+  // The keys a desktop's games share: each does what a click on its command label does, and only
+  // while that label could be clicked; Escape keeps its meaning.
+  void theDesktopsKeys_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shows");
+    QTest::addColumn<QString>("focus");
+    auto row = [](const char* tag, const char* state, const char* keys, const QString& shows,
+                  const char* focus) {
+      QTest::newRow(tag) << QString::fromLatin1(state) << QString::fromLatin1(keys) << shows
+                         << QString::fromLatin1(focus);
+    };
+    const QString start = u"- pick=- hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs;
+    const QString hint = u"- pick=- hint=-1 moves=1/1 game=1.1 "_qs + kStart + u' ' + kAsk;
+    row("F1 the rules", "named", "F1", u"FrPlayer"_qs + start.mid(1), "Label6(0)");
+    row("Ctrl+S the save panel", "named", "Ctrl+S", u"Fr_Save"_qs + start.mid(1), "C_SaveYes");
+    row("Ctrl+O the load panel", "named", "Ctrl+O", u"Fr_Load"_qs + start.mid(1), "ListLoad");
+    row("Ctrl+H the records", "named", "Ctrl+H", u"Fr_Tabl"_qs + start.mid(1), "Label10");
+    row("H the hint mode", "named", "H", hint, "I_Slo(0)");
+    row("H again leaves it", "named", "H H", start, "I_Slo(0)");
+    row("Escape leaves it", "named", "H Escape", start, "I_Slo(0)");
+    row("Escape after Ctrl+S", "named", "Ctrl+S Escape", start, "I_Slo(0)");
+    row("from a command", "named", "Tab Tab Ctrl+H Escape", start, "L_Save");
+    row("Ctrl+S with nothing to save", "chosen", "Ctrl+S",
+        u"- pick=2 hint=0 moves=1/1 game=1.2 "_qs + Sorted(Puzzles[1][2].text()) + u" Подсказка"_qs,
+        "I_Slo(2)");
+    row("none under a panel", "named", "Tab Space Ctrl+S Ctrl+O Ctrl+H F1 H",
+        u"FrVybor"_qs + start.mid(1), "LabUrov(0)");
+    row("none at the name", "start", "F1 Ctrl+S Ctrl+O Ctrl+H", u"FrPlayer"_qs + start.mid(1),
+        "T_Igr");
+  }
+  void theDesktopsKeys() {
+    QFETCH(QString, state);
+    QFETCH(QString, keys);
+    QFETCH(QString, shows);
+    QFETCH(QString, focus);
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    Reach(game, state);
+    PressAll(game, keys);
+    QCOMPARE(Shows(game), shows);
+    QCOMPARE(FocusedControl(), focus);
+    QCOMPARE(game.find<QWidget>(u"T_Igr"_qs)->isVisible(), state == u"start");
+  }
+
+  // In the name box H is a letter like any other.
+  void theNameBoxTakesH() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    TypeKeys(game, u"Hh"_qs);
+    QCOMPARE(game.find<ui::TextBox>(u"T_Igr"_qs)->text(), u"Hh"_qs);
+    QCOMPARE(HintMode, qint16(0));
+  }
+
+  // Ctrl+Q asks the exit question as a close request of the window does, wherever the focus
+  // stands, a panel shown or not: Нет keeps the game, Да ends it.
+  void ctrlQAsksToLeave() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.answer({ui::kNo, ui::kNo, ui::kYes});
+    Press(game, Qt::Key_Q, Qt::ControlModifier);
+    game.enterName(u"Иван"_qs);
+    PressAll(game, u"Tab Space Ctrl+Q Escape Ctrl+Q"_qs);
+    QCOMPARE(game.boxes().size(), std::size_t(3));
+    for (const ui::MsgBoxRequest& box : game.boxes()) {
+      QCOMPARE(box.text, u"Выйти из игры ?"_qs);
+      QCOMPARE(box.title, u" ВНИМАНИЕ !"_qs);
+    }
+    QVERIFY(!game.window().isVisible());
   }
 
   // A saved game picked in the load list by the arrows and loaded by keys alone.
@@ -236,28 +360,53 @@ class KeysTest : public QObject {
     QCOMPARE(FocusedControl(), u"L_Load"_qs);
   }
 
+  // With one saved game, the load panel opened by keys puts the list's current entry on that game,
+  // which is not picked yet: it looks as it does without the focus, but for the current entry's
+  // own mark along its edge, and Да does nothing. Space picks it, and it looks picked.
+  void theLoadListShowsAPickOnlyWhenMade() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.enterName(u"Анна"_qs);
+    PressAll(game, u"Tab Tab Space Space"_qs);  // Анна saved
+    PressAll(game, u"Tab Space Tab"_qs);        // the load panel, the focus on Да
+    auto* list = game.find<ui::ListBox>(u"ListLoad"_qs);
+    QListWidget* view = list->view();
+    const QRect row = view->visualItemRect(view->item(0));
+    const QRect inside = row.adjusted(1, 1, -1, -1);
+    const QImage unfocused = view->viewport()->grab(row).toImage();
+    PressAll(game, u"Shift+Tab"_qs);
+    QCOMPARE(FocusedControl(), u"ListLoad"_qs);
+    QCOMPARE(list->listIndex(), -1);
+    const QImage current = view->viewport()->grab(row).toImage();
+    QVERIFY2(current != unfocused, "the current entry shows no mark of its own");
+    const QRect within = inside.translated(-row.topLeft());
+    QCOMPARE(current.copy(within), unfocused.copy(within));
+    PressAll(game, u"Tab Space"_qs);
+    QCOMPARE(Shows(game).section(u' ', 0, 0), u"Fr_Load"_qs);
+
+    PressAll(game, u"Shift+Tab Space"_qs);
+    QCOMPARE(list->listIndex(), 0);
+    const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
+    QCOMPARE(view->viewport()->grab(row).toImage().pixelColor(row.width() - 3, row.height() / 2),
+             highlight);
+  }
+
   // The focus mark shows only once a key has moved the focus; a focused command label then
-  // shows the raised border of its hover look, while its Appearance stays as it was.
+  // shows it over its edge, while its Appearance and all inside the mark stay as they were.
   void theFocusMarkFollowsTheKeys() {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
     game.enterName(u"Иван"_qs);
     ui::Label* command = game.label("L_Bybor");
     const QImage normal = command->grab().toImage();
-    game.moveOver(command, QPoint(20, 10));
-    const QImage hovered = command->grab().toImage();
-    game.moveOver(&game.window(), QPoint(321, 232));
 
     PressAll(game, u"Tab"_qs);
     QVERIFY(command->focusMarked());
     QCOMPARE(command->appearance(), ui::kFlat);
     const QImage focused = command->grab().toImage();
     QVERIFY(focused != normal);
-    // The raised border: its outermost ring of pixels is that of the hover look.
-    for (int x = 0; x < focused.width(); ++x) {
-      QCOMPARE(focused.pixel(x, 0), hovered.pixel(x, 0));
-      QCOMPARE(focused.pixel(x, focused.height() - 1), hovered.pixel(x, hovered.height() - 1));
-    }
+    const QRect inside = focused.rect().adjusted(2, 2, -2, -2);
+    QCOMPARE(focused.copy(inside), normal.copy(inside));
     PressAll(game, u"Shift+Tab Right"_qs);
     QVERIFY(game.cell(1)->focusMarked());
 
@@ -295,6 +444,36 @@ class KeysTest : public QObject {
     QCOMPARE(cell->toolTipText(), tip);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), cell->toolTip());
+  }
+
+  // That tooltip goes with the next key, when its cell loses the focus, and when the hint mode
+  // ends or cell 0's reading changes under the pointer; it never stays to say what a key no
+  // longer asks.
+  void aKeysTooltipGoesWithWhatItSaid_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("then");
+    QTest::newRow("Space gives the hint") << u"Space"_qs << QString();
+    QTest::newRow("a key that moves nothing") << u"Up"_qs << QString();
+    QTest::newRow("the focus taken by a click") << QString() << u"click LabPod"_qs;
+    QTest::newRow("the reading changed by the pointer") << QString() << u"move I_Slo(3)"_qs;
+  }
+  void aKeysTooltipGoesWithWhatItSaid() {
+    QFETCH(QString, keys);
+    QFETCH(QString, then);
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.enterName(u"Иван"_qs);
+    PressAll(game, u"Shift+Tab Space Tab Right"_qs);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), game.cell(0)->toolTip());
+    PressAll(game, keys);
+    if (then.startsWith(u"click"_qs)) {
+      game.click(then.section(u' ', 1));
+    } else if (then.startsWith(u"move"_qs)) {
+      game.moveOver(then.section(u' ', 1));
+      QCOMPARE(game.cell(0)->toolTipText(), u" Этот столбец ?"_qs);
+    }
+    QTRY_VERIFY(!QToolTip::isVisible());
   }
 };
 

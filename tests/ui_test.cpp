@@ -44,6 +44,29 @@ class UiTest : public QObject {
     QCOMPARE(ui::Twips(24), 360);
   }
 
+  // The window's frame is centred with the client area on the screen's free area, and its top-left
+  // corner, where the title bar and its buttons begin, never leaves that area.
+  void theFrameIsPlacedOnTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QPoint>("place");
+    const QMargins openbox(1, 20, 1, 5);
+    QTest::newRow("a large screen") << QRect(0, 0, 1024, 768) << openbox << QPoint(349, 241);
+    QTest::newRow("no frame") << QRect(0, 0, 1024, 768) << QMargins() << QPoint(350, 253);
+    QTest::newRow("smaller than the window") << QRect(0, 0, 320, 240) << openbox << QPoint(0, 0);
+    QTest::newRow("wide and low") << QRect(0, 0, 1024, 240) << openbox << QPoint(349, 0);
+    QTest::newRow("under a panel") << QRect(0, 30, 1024, 738) << openbox << QPoint(349, 256);
+    QTest::newRow("a small second screen")
+        << QRect(1024, 24, 320, 216) << openbox << QPoint(1024, 24);
+    QTest::newRow("as large as the frame") << QRect(0, 0, 326, 286) << openbox << QPoint(0, 0);
+  }
+  void theFrameIsPlacedOnTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QPoint, place);
+    QCOMPARE(ui::FramePlace(available, QSize(324, 261), frame), place);
+  }
+
   void messageBoxKeys_data() {
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("key");
@@ -195,6 +218,75 @@ class UiTest : public QObject {
     image.setEnabled(false);
     QTest::mouseClick(&image, Qt::LeftButton);
     QCOMPARE(clicks, 1);
+  }
+
+  // A press held while a panel comes up is dropped, whether the panel still covers the control
+  // at the release or was hidden again meanwhile: a label and a button click nothing, and a list
+  // picks nothing further as the pointer goes on over it. With no panel shown in between, the
+  // release clicks, and the list picks the entry the pointer reaches.
+  void aPanelShownDropsAHeldPress_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("clicks");
+    for (const char* kind : {"label", "button", "list"}) {
+      const QString k = QString::fromLatin1(kind);
+      const int plain = k == u"list" ? 2 : 1;
+      const int dropped = k == u"list" ? 1 : 0;
+      QTest::newRow(qPrintable(k + u": nothing"_qs)) << k << u"nothing"_qs << plain;
+      QTest::newRow(qPrintable(k + u": a panel over it"_qs)) << k << u"shown"_qs << dropped;
+      QTest::newRow(qPrintable(k + u": a panel shown and hidden"_qs))
+          << k << u"shown and hidden"_qs << dropped;
+    }
+  }
+  void aPanelShownDropsAHeldPress() {
+    QFETCH(QString, kind);
+    QFETCH(QString, between);
+    QFETCH(int, clicks);
+    QWidget host;
+    host.resize(320, 200);
+    ui::Label label(&host);
+    ui::Button button(&host);
+    ui::ListBox list(&host);
+    int clicked = 0;
+    QWidget* control = nullptr;
+    QPoint from(20, 10);
+    QPoint to = from;
+    if (kind == u"label") {
+      label.place(0, 0, 1200, 600);
+      label.onClick = [&] { ++clicked; };
+      control = &label;
+    } else if (kind == u"button") {
+      button.place(0, 0, 1200, 600);
+      button.onClick = [&] { ++clicked; };
+      control = &button;
+    } else {
+      list.place(0, 0, 4515, 1485);
+      list.onClick = [&] { ++clicked; };
+      list.addItem(u"Анна"_qs);
+      list.addItem(u"Петр"_qs);
+      control = list.view()->viewport();
+      from = list.view()->visualItemRect(list.view()->item(0)).center();
+      to = list.view()->visualItemRect(list.view()->item(1)).center();
+    }
+    for (QWidget* other : {static_cast<QWidget*>(&label), static_cast<QWidget*>(&button),
+                           static_cast<QWidget*>(&list)}) {
+      other->setVisible(other == control || other->isAncestorOf(control));
+    }
+    ui::Frame panel(&host);
+    panel.place(0, 0, 4800, 3000);
+    panel.hide();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, from);
+    if (between != u"nothing") {
+      panel.show();
+    }
+    if (between == u"shown and hidden") {
+      panel.hide();
+    }
+    QTest::mouseMove(control, to);
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(clicked, clicks);
   }
 
   void imagePictureAndPointer() {

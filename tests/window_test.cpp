@@ -12,6 +12,7 @@
 #include "window/design.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -291,6 +292,55 @@ class WindowTest : public QObject {
     QTest::keyClick(box, Qt::Key_Backspace);
     QVERIFY(!game.label("Lab8zn")->visible());
     QCOMPARE(game.label("LabPlayer")->caption(), u"АБВГДЕЖЗ"_qs);
+  }
+
+  // A letter that the save file's code page cannot hold is refused as it is typed or pasted, and a
+  // red note in the warning's place and look says which letters a name can hold, until the next
+  // accepted change; the 8-character warning keeps its own rule under it.
+  void aRefusedLetterIsSaidSo() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    auto* box = game.find<ui::TextBox>("T_Igr");
+    auto* note = game.window().findChild<ui::Label*>(u"LabBukvy"_qs);
+    QVERIFY2(note, "no note for a refused letter");
+    ui::Label* warning = game.label("Lab8zn");
+    QVERIFY(!note->visible());
+    Type(box, u"Ł"_qs);
+    QCOMPARE(box->text(), QString());
+    QVERIFY(note->visible());
+    QCOMPARE(note->caption(), u"Только А–Я и A–Z !"_qs);
+    Type(box, u"ukasz"_qs);
+    QCOMPARE(box->text(), u"ukasz"_qs);
+    QVERIFY(!note->visible());
+
+    // Over the warning of a name too long, and in its look.
+    Type(box, u"Kowalski"_qs);
+    QVERIFY(warning->visible());
+    Type(box, u"ł"_qs);
+    QCOMPARE(box->text(), u"ukaszKowalski"_qs);
+    QVERIFY(note->visible());
+    QVERIFY(warning->visible());
+    QCOMPARE(note->geometry(), warning->geometry());
+    const QObjectList stack = note->parentWidget()->children();
+    QVERIFY(stack.indexOf(note) > stack.indexOf(warning));
+    QCOMPARE(note->foreColor(), warning->foreColor());
+    QCOMPARE(note->backColor(), warning->backColor());
+    QCOMPARE(note->font(), warning->font());
+    QCOMPARE(note->appearance(), warning->appearance());
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(!note->visible());
+    QVERIFY(warning->visible());
+
+    // A pasted name keeps the letters the file can hold, and says that it lost the others.
+    QGuiApplication::clipboard()->setText(u"Łódź"_qs);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), u"d"_qs);
+    QVERIFY(note->visible());
+    QVERIFY(!warning->visible());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(PlayerName.text(), u"d       "_qs);
+    QVERIFY(!note->visible());
   }
 
   // The empty box prompts for the name in grey; the prompt is not its text and goes at the first

@@ -8,7 +8,9 @@
 #include "ui/look.h"
 
 #include <QKeyEvent>
-#include <QPainter>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace ui {
 
@@ -36,6 +38,18 @@ void Button::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
+void Button::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    press_.press(event->position().toPoint());
+  }
+  QPushButton::mousePressEvent(event);
+}
+
+// The button goes down, stays down and clicks on the release only where the held press reaches it.
+bool Button::hitButton(const QPoint& at) const {
+  return QPushButton::hitButton(at) && press_.reaches(this, at);
+}
+
 void Button::place(int left, int top, int width, int height) {
   setGeometry(PxRect(left, top, width, height));
 }
@@ -48,12 +62,21 @@ void Button::setCaption(const QString& caption) {
   setAccessibleName(caption.trimmed());
 }
 
-void Button::paintEvent(QPaintEvent* event) {
-  QPushButton::paintEvent(event);
-  if (hasFocus() && KeyboardInUse()) {
-    QPainter painter(this);
-    PaintFocusMark(painter, rect().adjusted(2, 2, -2, -2));
+// The button as the desktop's style draws it, but for the style's own focus frame: the game's
+// focus mark is the only one, and shows only while the player is on the keys.
+void Button::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.state &= ~QStyle::State_HasFocus;
+  painter.drawControl(QStyle::CE_PushButton, option);
+  if (focusMarked()) {
+    PaintFocusMark(painter, rect());
   }
+}
+
+bool Button::focusMarked() const {
+  return hasFocus() && KeyboardInUse();
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ui/press.h"
 #include "ui/units.h"
 
 #include <QPushButton>
@@ -13,7 +14,8 @@ namespace ui {
 
 // A push button. Its caption is plain text: an ampersand shows as itself. With the keyboard
 // focus, Enter presses it as Space does, and while the player is on the keys it shows the focus
-// mark of the game's labels.
+// mark of the game's labels in place of the style's own. A mouse press clicks it on its release by
+// the rules of the game's labels (ui/press.h).
 class Button : public QPushButton {
  public:
   explicit Button(QWidget* parent);
@@ -24,13 +26,18 @@ class Button : public QPushButton {
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
   bool visible() const { return !isHidden(); }
+  // Whether the focus mark shows now.
+  bool focusMarked() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  bool hitButton(const QPoint& at) const override;
 
  private:
   QString caption_;
+  HeldPress press_;
 };
 
 }  // namespace ui

@@ -3,14 +3,15 @@
 
 #pragma once
 
+#include "ui/keyboard.h"
 #include "ui/look.h"
+#include "ui/press.h"
 #include "ui/reach.h"
 #include "ui/units.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QWidget>
 
 #include <functional>
@@ -37,8 +38,10 @@ void AfterAction(QWidget* control);
 // back what was set, a plain-text tooltip, and the click and mouse-move events. A click is a press
 // and a release of the left button over the same control. Every mouse event a control gets stops
 // there, as it would on a control of its own: only the window's bare background reports moves to
-// the window. A control that holds the keyboard focus takes Space and Enter as a click, where a
-// click on it would reach it; every other key goes on to the window.
+// the window. The release acts only where the press and the release both reach the control as it
+// stands then, and not at all when a panel was shown in between (ui/press.h). A control that
+// holds the keyboard focus takes Space and Enter as a click, where a click on it would reach it;
+// every other key goes on to the window.
 template <class Widget>
 class Control : public Widget {
  public:
@@ -67,6 +70,7 @@ class Control : public Widget {
       return;
     }
     tip_ = text;
+    HideToolTipByKey(this);
     this->setToolTip(PlainToolTip(text));
     if (this->accessibleDescription().isEmpty() && this->hasFocus()) {
       QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
@@ -74,11 +78,9 @@ class Control : public Widget {
     }
   }
   QString toolTipText() const { return tip_; }
-  // Shows the tooltip at once, under the control, as the pointer resting on it would.
-  void showToolTip() {
-    QToolTip::showText(this->mapToGlobal(QPoint(0, this->QWidget::height())), this->toolTip(),
-                       this);
-  }
+  // Shows the tooltip at once, under the control, as the pointer resting on it would, until the
+  // next key, the control's loss of the focus or a change of its tooltip (ui/keyboard.h).
+  void showToolTip() { ShowToolTipByKey(this); }
 
   // What a click does, and a key or a screen reader's press as well.
   void act() {
@@ -91,16 +93,13 @@ class Control : public Widget {
  protected:
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton) {
-      pressed_ = true;
+      press_.press(event->position().toPoint());
     }
     event->accept();
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       this->rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) {
-      pressed_ = false;
-    }
+    const bool click =
+        event->button() == Qt::LeftButton && press_.release(this, event->position().toPoint());
     event->accept();
     if (click) {
       act();
@@ -121,6 +120,10 @@ class Control : public Widget {
     }
     Widget::keyPressEvent(event);
   }
+  void focusOutEvent(QFocusEvent* event) override {
+    HideToolTipByKey(this);
+    Widget::focusOutEvent(event);
+  }
   void mouseMoveEvent(QMouseEvent* event) override {
     event->accept();
     if (onMouseMove) {
@@ -132,7 +135,7 @@ class Control : public Widget {
 
  private:
   QString tip_;
-  bool pressed_ = false;
+  HeldPress press_;
 };
 
 inline int ButtonState(Qt::MouseButtons buttons) {

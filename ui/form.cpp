@@ -13,6 +13,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -30,6 +34,32 @@ Form::Form()
   WatchKeyboardUse();
 }
 
+void Form::bindKey(const QKeySequence& key, std::function<bool()> can, std::function<void()> act) {
+  auto* shortcut = new QShortcut(key, this);
+  shortcut->setContext(Qt::WindowShortcut);
+  shortcut->setAutoRepeat(false);
+  QObject::connect(shortcut, &QShortcut::activated, this, [can, act] {
+    if (can()) {
+      act();
+    }
+  });
+  keys_.append({shortcut, std::move(can)});
+  if (keys_.size() == 1) {
+    qApp->installEventFilter(this);
+  }
+}
+
+// The toolkit asks the control with the focus whether it takes a key itself before it looks the
+// key up among the window's keys: that is the moment each key learns whether it may act.
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    for (const Key& key : keys_) {
+      key.shortcut->setEnabled(key.can());
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 void Form::setClientSize(int width, int height) {
   resize(Px(width), Px(height));
 }
@@ -40,16 +70,38 @@ void Form::setBackColor(const QColor& color) {
   setPalette(p);
 }
 
+QPoint FramePlace(const QRect& available, const QSize& client, const QMargins& frame) {
+  const QSize whole = client.grownBy(frame);
+  return {available.left() + std::max(0, (available.width() - whole.width()) / 2),
+          available.top() + std::max(0, (available.height() - whole.height()) / 2)};
+}
+
 void Form::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
   if (!placed_) {
     placed_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-      QRect frame = rect();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
+    place();
   }
-  QWidget::showEvent(event);
+}
+
+// The window system tells the frame's size only once a window manager has taken the window over,
+// after it is first shown: the first event that finds it known places the window again with it.
+bool Form::event(QEvent* event) {
+  if (placed_ && !framed_ && windowHandle() && windowHandle()->frameMargins() != QMargins()) {
+    framed_ = true;
+    place();
+  }
+  return QWidget::event(event);
+}
+
+// The window manager is asked to put the frame's top-left corner, not the client area's, there.
+void Form::place() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen || !windowHandle()) {
+    return;
+  }
+  windowHandle()->setFramePosition(
+      FramePlace(screen->availableGeometry(), size(), windowHandle()->frameMargins()));
 }
 
 void Form::closeEvent(QCloseEvent* event) {

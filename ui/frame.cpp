@@ -4,6 +4,7 @@
 #include "ui/frame.h"
 
 #include "ui/look.h"
+#include "ui/press.h"
 #include "ui/reach.h"
 
 #include <QPainter>
@@ -50,6 +51,7 @@ void Frame::setVisible(bool visible) {
   const bool focus_inside = focused && (focused == this || isAncestorOf(focused));
   if (visible && !was_shown) {
     focus_before_ = focus_inside ? nullptr : focused;
+    DropHeldPresses();
   }
   if (!visible) {
     TakeFocusFrom(this);

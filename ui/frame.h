@@ -25,7 +25,8 @@ class Frame : public Control<QFrame> {
   void setForeColor(const QColor& color);
   // A panel that is hidden takes the keyboard focus with it, back to the control that held it
   // when the panel was shown, or to the window where that one can no longer take it: no key
-  // ever reaches a control of a hidden panel.
+  // ever reaches a control of a hidden panel. A panel that is shown drops every mouse press held
+  // from before, so that nothing it covers takes its release.
   void setVisible(bool visible) override;
 
   // A panel's controls may be made the first time it is shown, or when ensureBuilt() asks for

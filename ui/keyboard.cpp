@@ -5,12 +5,30 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QToolTip>
 #include <QWidget>
 
 namespace ui {
 namespace {
 
 bool keyboard_in_use = false;
+// The control whose tooltip a key has shown, while it shows.
+QPointer<QWidget> tip_shown_by_key;
+
+// The toolkit lets a tooltip it is told to hide linger for a moment; one that a key showed goes
+// at once, before the key does anything else.
+void HideKeyToolTip() {
+  if (!tip_shown_by_key) {
+    return;
+  }
+  tip_shown_by_key = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->windowType() == Qt::ToolTip && window->isVisible()) {
+      window->hide();
+    }
+  }
+}
 
 // Repaints the focused control when the mark is to show or to go. The toolkit's own controls (the
 // buttons, the text box, the list) show their focus frames by the same rule.
@@ -34,6 +52,7 @@ class Watcher : public QObject {
     switch (event->type()) {
       case QEvent::KeyPress:
         Use(true);
+        HideKeyToolTip();
         break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
@@ -53,6 +72,18 @@ class Watcher : public QObject {
 };
 
 }  // namespace
+
+void ShowToolTipByKey(QWidget* control) {
+  QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())), control->toolTip(),
+                     control);
+  tip_shown_by_key = control;
+}
+
+void HideToolTipByKey(const QWidget* control) {
+  if (tip_shown_by_key == control) {
+    HideKeyToolTip();
+  }
+}
 
 bool KeyboardInUse() {
   return keyboard_in_use;

@@ -57,13 +57,17 @@ int Label::textFlags() const {
          (wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
 }
 
-// A pixel is kept free at the sides of a border, where a letter touching the line reads as cut.
-// A shown control of the same panel that lies above this one and paints its whole rectangle hides
-// what is under it; where it lies across a whole edge of the label, that strip is left out.
+// A pixel is kept free at the sides of a border, where a letter touching the line reads as cut,
+// and a label that takes the focus keeps its text clear of the focus mark. A shown control of the
+// same panel that lies above this one and paints its whole rectangle hides what is under it;
+// where it lies across a whole edge of the label, that strip is left out.
 QRect Label::textRect() const {
   QRect clear = inside();
   if (border()) {
     clear.adjust(1, 0, -1, 0);
+  }
+  if (focusPolicy() != Qt::NoFocus) {
+    clear &= ClearOfFocusMark(rect());
   }
   const QWidget* panel = parentWidget();
   if (!panel) {
@@ -104,6 +108,13 @@ QFont Label::shownFont() const {
     fitted_ = {caption_, font(), rect, flags, FitFont(font(), caption_, rect, flags)};
   }
   return fitted_.shown;
+}
+
+QRect Label::inkRect() const {
+  if (caption_.trimmed().isEmpty()) {
+    return {};
+  }
+  return InkRect(shownFont(), caption_, textRect(), textFlags());
 }
 
 void Label::paintContent(QPainter& painter) {

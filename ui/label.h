@@ -30,11 +30,13 @@ class Label : public Surface {
   // The alignment and wrapping the caption is drawn with, as Qt's text flags.
   int textFlags() const;
 
-  // Where the caption is drawn: inside the border with a pixel to spare at its sides, and clear
-  // of the controls laid over the label's edges, so that none of them hides part of it.
+  // Where the caption is drawn: inside the border with a pixel to spare at its sides, clear of
+  // the focus mark where the label takes the focus, and clear of the controls laid over the
+  // label's edges, so that none of them hides part of it.
   QRect textRect() const;
   // The font the caption is drawn in.
   QFont shownFont() const;
+  QRect inkRect() const override;
 
  protected:
   void paintContent(QPainter& painter) override;

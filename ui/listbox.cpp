@@ -4,16 +4,81 @@
 #include "ui/listbox.h"
 
 #include "ui/fit.h"
+#include "ui/keyboard.h"
 #include "ui/look.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace ui {
+namespace {
+
+// The list, with a way to let go of a press that no longer picks: the view stops selecting by
+// the pointer and stops scrolling towards it. With the keyboard focus, while the player is on
+// the keys, its frame shows the focus mark.
+class EntryList : public QListWidget {
+ public:
+  // The entries stand inside the mark: a frame narrower than the mark gets a strip of the list's
+  // own background inside it.
+  explicit EntryList(QWidget* parent) : QListWidget(parent) {
+    const int strip = std::max(0, kFocusMarkWidth - frameWidth());
+    setViewportMargins(strip, strip, strip, strip);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+  }
+
+  void letGo() {
+    stopAutoScroll();
+    setState(NoState);
+  }
+  bool focusMarked() const { return hasFocus() && KeyboardInUse(); }
+
+ protected:
+  // The frame is painted by the list itself, the entries by its viewport.
+  bool event(QEvent* event) override {
+    const bool done = QListWidget::event(event);
+    if (event->type() == QEvent::Paint && focusMarked()) {
+      QPainter painter(this);
+      PaintFocusMark(painter, rect());
+    }
+    return done;
+  }
+};
+
+// How an entry is drawn. A picked entry shows in the desktop's selection colour; the entry the
+// keys stand on, picked or not, has a mark of its own while the player is on the keys: a dotted
+// line along its edge, in the list's text colour, in place of the style's tinted frame, which
+// reads as a pick.
+class EntryLook : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem entry(option);
+    const bool current = entry.state & QStyle::State_HasFocus;
+    entry.state &= ~QStyle::State_HasFocus;
+    QStyledItemDelegate::paint(painter, entry, index);
+    if (current && KeyboardInUse()) {
+      painter->save();
+      painter->setPen(QPen(option.palette.color(QPalette::Text), 1, Qt::DotLine));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+      painter->restore();
+    }
+  }
+};
+
+}  // namespace
 
 ListBox::ListBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoMousePropagation);
@@ -25,7 +90,7 @@ QListWidget* ListBox::view() {
   if (view_) {
     return view_;
   }
-  view_ = new QListWidget(this);
+  view_ = new EntryList(this);
   view_->setAttribute(Qt::WA_NoMousePropagation);
   view_->setMouseTracking(true);
   view_->setFlow(QListView::TopToBottom);
@@ -37,6 +102,7 @@ QListWidget* ListBox::view() {
   view_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view_->setTextElideMode(Qt::ElideNone);
   view_->setAccessibleName(accessibleName());
+  view_->setItemDelegate(new EntryLook(view_));
   view_->setGeometry(rect());
   setFocusProxy(view_);
   // A pick is a change of the selection: the list taking the focus moves its current row
@@ -92,6 +158,10 @@ void ListBox::setListIndex(int row) {
   view()->setCurrentRow(row);
 }
 
+bool ListBox::focusMarked() const {
+  return view_ && static_cast<const EntryList*>(view_)->focusMarked();
+}
+
 int ListBox::listCount() const {
   return view_ ? view_->count() : 0;
 }
@@ -117,12 +187,31 @@ void ListBox::resizeEvent(QResizeEvent* event) {
 // the list hears the entry it stands on, once the list has taken the focus and made that entry
 // its current one.
 bool ListBox::eventFilter(QObject* watched, QEvent* event) {
-  if (view_ && watched == view_->viewport() && event->type() == QEvent::Resize) {
-    updateGrid();
+  if (!view_) {
+    return QWidget::eventFilter(watched, event);
   }
-  if (view_ && watched == view_ && event->type() == QEvent::FocusIn) {
+  // The list taking the focus tells a screen reader which entry the keys stand on.
+  if (watched == view_ && event->type() == QEvent::FocusIn) {
     QMetaObject::invokeMethod(
         this, [this] { tellCurrent(); }, Qt::QueuedConnection);
+  }
+  if (watched != view_->viewport()) {
+    return QWidget::eventFilter(watched, event);
+  }
+  switch (event->type()) {
+    case QEvent::Resize:
+      updateGrid();
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+      if (dropsPress(static_cast<QMouseEvent*>(event))) {
+        return true;
+      }
+      break;
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -135,6 +224,33 @@ void ListBox::tellCurrent() {
   QAccessibleEvent focused(view_, QAccessible::Focus);
   focused.setChild(row);
   QAccessible::updateAccessibility(&focused);
+}
+
+// A press picks as the list's own does; one held from before a panel was shown moves and ends
+// without picking: the list never sees those events.
+bool ListBox::dropsPress(const QMouseEvent* mouse) {
+  const QPoint at = mouse->position().toPoint();
+  const bool left = (mouse->buttons() | mouse->button()) & Qt::LeftButton;
+  switch (mouse->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (mouse->button() == Qt::LeftButton) {
+        press_.press(at);
+      }
+      return false;
+    default:
+      if (!left) {
+        return false;
+      }
+      if (!press_.held()) {
+        static_cast<EntryList*>(view_)->letGo();
+        return true;
+      }
+      if (mouse->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        press_.release(view_->viewport(), at);
+      }
+      return false;
+  }
 }
 
 // A row is a few pixels taller than a line of the font, so that the marks over Ё and Й, which

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ui/press.h"
 #include "ui/units.h"
 
 #include <QWidget>
@@ -11,14 +12,18 @@
 
 class QListWidget;
 class QListWidgetItem;
+class QMouseEvent;
 
 namespace ui {
 
 // A list box of three columns: entries run down the first column and go on in the next; the list
 // scrolls sideways when three columns are not enough. Entries are plain text, each with a number
 // the game keeps with it. Click runs on every change of the selected row, by mouse, keyboard or
-// code. The list's machinery is built the first time it is used, so that a list the player has
-// not opened yet costs nothing at start-up.
+// code. A picked entry shows in the desktop's selection colour, and the entry the keys stand on
+// has a mark of its own, which no pick shares. A press picks the entry under the pointer, and so
+// does the pointer moved on with the button held, until a panel is shown: from then on the held
+// press picks nothing more (ui/press.h). The list's machinery is built the first time it is used,
+// so that a list the player has not opened yet costs nothing at start-up.
 class ListBox : public QWidget {
  public:
   explicit ListBox(QWidget* parent);
@@ -38,6 +43,8 @@ class ListBox : public QWidget {
   QString entry(int row) const;
   int itemData(int row) const;
   bool visible() const { return !isHidden(); }
+  // Whether the focus mark shows now.
+  bool focusMarked() const;
 
   // The list itself, built on first use.
   QListWidget* view();
@@ -55,8 +62,10 @@ class ListBox : public QWidget {
   // Where an entry's text is drawn in its cell: the cell less the list's margins at the sides.
   QRect itemTextRect() const;
   void fitItem(QListWidgetItem* item);
+  bool dropsPress(const QMouseEvent* mouse);
 
   QListWidget* view_ = nullptr;
+  HeldPress press_;
 };
 
 }  // namespace ui

@@ -89,15 +89,20 @@ void PaintBorder(QPainter& painter, const QRect& rect, int appearance) {
   }
 }
 
-void PaintFocusMark(QPainter& painter, const QRect& inside) {
-  const QRect outer = inside.adjusted(1, 1, -2, -2);
-  painter.save();
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(Qt::black, 1));
-  painter.drawRect(outer);
-  painter.setPen(QPen(Qt::white, 1));
-  painter.drawRect(outer.adjusted(1, 1, -1, -1));
-  painter.restore();
+void PaintFocusMark(QPainter& painter, const QRect& edge) {
+  const QColor lines[kFocusMarkWidth] = {Qt::white, Qt::black};
+  for (int i = 0; i < kFocusMarkWidth; ++i) {
+    const QRect ring = edge.adjusted(i, i, -i, -i);
+    painter.fillRect(ring.left(), ring.top(), ring.width(), 1, lines[i]);
+    painter.fillRect(ring.left(), ring.bottom(), ring.width(), 1, lines[i]);
+    painter.fillRect(ring.left(), ring.top(), 1, ring.height(), lines[i]);
+    painter.fillRect(ring.right(), ring.top(), 1, ring.height(), lines[i]);
+  }
+}
+
+QRect ClearOfFocusMark(const QRect& edge) {
+  const int clear = kFocusMarkWidth + 1;
+  return edge.adjusted(clear, clear, -clear, -clear);
 }
 
 void PaintPanelBorder(QPainter& painter, const QRect& rect, const QString& caption,

@@ -48,8 +48,13 @@ inline constexpr int kFlat = 0;
 inline constexpr int k3D = 1;
 int BorderWidth(int appearance);
 void PaintBorder(QPainter& painter, const QRect& rect, int appearance);
-// The focus mark: a black line with a white one inside it, clear on any tile or background.
-void PaintFocusMark(QPainter& painter, const QRect& inside);
+// The focus mark: a white line on the very edge of a control, over its border, with a black one
+// inside it, clear on the red and blue tiles, on the white cells and on the dark panels. The text
+// of a control that takes the focus keeps a pixel clear of it.
+inline constexpr int kFocusMarkWidth = 2;
+void PaintFocusMark(QPainter& painter, const QRect& edge);
+// The part of a control's rectangle that is left to its text: a pixel clear of the focus mark.
+QRect ClearOfFocusMark(const QRect& edge);
 // The etched line around a panel, with its caption set into the top edge.
 void PaintPanelBorder(QPainter& painter, const QRect& rect, const QString& caption,
                       const QFont& font, const QColor& textColor, const QColor& background);

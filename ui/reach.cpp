@@ -7,14 +7,10 @@
 
 namespace ui {
 
-namespace {
-
 bool ReachedAt(const QWidget* control, QPoint at) {
   const QWidget* top = control->window();
   return top->childAt(control->mapTo(top, at)) == control;
 }
-
-}  // namespace
 
 bool ReachedAtCentre(const QWidget* control) {
   return control->isVisible() && control->isEnabled() &&

@@ -3,9 +3,15 @@
 
 #pragma once
 
+#include <QPoint>
+
 class QWidget;
 
 namespace ui {
+
+// Whether a mouse click at that place, in the control's pixels, would reach that very control:
+// nothing of its window lies over it there.
+bool ReachedAt(const QWidget* control, QPoint at);
 
 // Whether a mouse click at the centre of a control would reach that very control: it is shown,
 // enabled, and nothing of its window lies over its centre.

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace ui {
 
@@ -59,11 +60,6 @@ bool Surface::focusMarked() const {
   return hasFocus() && KeyboardInUse();
 }
 
-// The border's width stays that of the Appearance, so that the text keeps its place.
-int Surface::shownAppearance() const {
-  return raised_when_focused_ && focusMarked() ? k3D : appearance_;
-}
-
 void Surface::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (!transparent_) {
@@ -71,11 +67,27 @@ void Surface::paintEvent(QPaintEvent*) {
   }
   paintContent(painter);
   if (border_) {
-    PaintBorder(painter, rect(), shownAppearance());
+    PaintBorder(painter, rect(), appearance_);
   }
   if (focusMarked()) {
-    PaintFocusMark(painter, inside());
+    painter.setClipRegion(markRegion());
+    PaintFocusMark(painter, rect());
   }
+}
+
+QRegion Surface::markRegion() const {
+  QRegion region(rect());
+  const QWidget* panel = parentWidget();
+  if (!panel) {
+    return region;
+  }
+  for (const QObject* child : panel->children()) {
+    const auto* other = dynamic_cast<const Surface*>(child);
+    if (other && other != this && !other->isHidden()) {
+      region -= other->inkRect().translated(other->pos() - pos());
+    }
+  }
+  return region;
 }
 
 void Surface::focusInEvent(QFocusEvent* event) {

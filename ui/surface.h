@@ -9,14 +9,15 @@
 #include <QWidget>
 
 class QPainter;
+class QRegion;
 
 namespace ui {
 
 // What labels and images share: an optional border whose look is the Appearance (flat or 3D,
 // switchable while the game runs), and a background color that a transparent control does not
 // paint. Each paints itself with one painter: background, content, border. While the player is on
-// the keys, the control with the keyboard focus shows a focus mark inside its border, and one
-// raised when focused shows the 3D border as well, whatever its Appearance reads.
+// the keys, the control with the keyboard focus shows the focus mark over its edge, leaving out
+// any letters of the labels it overlaps.
 class Surface : public Control<QWidget> {
  public:
   explicit Surface(QWidget* parent);
@@ -30,9 +31,10 @@ class Surface : public Control<QWidget> {
   QColor backColor() const { return back_; }
   void setTransparent(bool on);
   bool transparent() const { return transparent_; }
-  void setRaisedWhenFocused(bool on) { raised_when_focused_ = on; }
   // Whether the focus mark shows now.
   bool focusMarked() const;
+  // The pixels its text covers, none for a control that shows no text.
+  virtual QRect inkRect() const { return {}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,13 +47,13 @@ class Surface : public Control<QWidget> {
 
  private:
   void updateMargins();
-  // The Appearance as it shows: the 3D border of a focused command under the keys.
-  int shownAppearance() const;
+  // Where the focus mark may be painted: all of the control but the letters of the others of its
+  // panel that reach into it.
+  QRegion markRegion() const;
 
   bool border_ = false;
   int appearance_ = kFlat;
   bool transparent_ = false;
-  bool raised_when_focused_ = false;
   QColor back_;
 };
 

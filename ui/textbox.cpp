@@ -16,10 +16,11 @@
 namespace ui {
 namespace {
 
+// Keeps the characters the filter holds and tells the box when it dropped one.
 class CharacterFilter : public QValidator {
  public:
-  CharacterFilter(std::function<bool(QChar)> keep, QObject* parent)
-      : QValidator(parent), keep_(std::move(keep)) {}
+  CharacterFilter(std::function<bool(QChar)> keep, std::function<void()> dropped, QObject* parent)
+      : QValidator(parent), keep_(std::move(keep)), dropped_(std::move(dropped)) {}
 
   State validate(QString& input, int& pos) const override {
     QString kept;
@@ -31,6 +32,9 @@ class CharacterFilter : public QValidator {
         --newPos;
       }
     }
+    if (kept.size() < input.size()) {
+      dropped_();
+    }
     input = kept;
     pos = newPos;
     return Acceptable;
@@ -38,6 +42,7 @@ class CharacterFilter : public QValidator {
 
  private:
   std::function<bool(QChar)> keep_;
+  std::function<void()> dropped_;
 };
 
 }  // namespace
@@ -122,7 +127,23 @@ void TextBox::setToolTipText(const QString& text) {
 }
 
 void TextBox::setCharacterFilter(std::function<bool(QChar)> keep) {
-  setValidator(new CharacterFilter(std::move(keep), this));
+  setValidator(new CharacterFilter(
+      std::move(keep), [this] { refused_ = refused_ || taking_ > 0; }, this));
+}
+
+// Every key, paste and drop reaches the box as an event; a refusal is told once the box has
+// taken all of it. Text set by code is the game's own and never refused aloud.
+bool TextBox::event(QEvent* event) {
+  ++taking_;
+  const bool done = QLineEdit::event(event);
+  --taking_;
+  if (taking_ == 0 && refused_) {
+    refused_ = false;
+    if (onRefuse) {
+      onRefuse();
+    }
+  }
+  return done;
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {

@@ -12,13 +12,16 @@
 namespace ui {
 
 // A one-line text box. Change runs after every change of the text, typed or set by code; KeyPress
-// receives the character code of each key typed (kEnterKey for Enter) before the box takes the key.
+// receives the character code of each key typed (kEnterKey for Enter) before the box takes the key;
+// Refuse runs when the character filter has dropped a character typed or pasted, once the box has
+// taken the rest.
 class TextBox : public QLineEdit {
  public:
   explicit TextBox(QWidget* parent);
 
   std::function<void()> onChange;
   std::function<void(int)> onKeyPress;
+  std::function<void()> onRefuse;
 
   void place(int left, int top, int width, int height);
   void setForeColor(const QColor& color);
@@ -31,6 +34,7 @@ class TextBox : public QLineEdit {
   bool visible() const { return !isHidden(); }
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -44,6 +48,10 @@ class TextBox : public QLineEdit {
   // The face the box was given; a name too wide for it is drawn condensed or smaller.
   QFont designFont_;
   bool fitting_ = false;
+  // How deep the box is in taking events (one may bring others), and whether the filter dropped a
+  // character meanwhile.
+  int taking_ = 0;
+  bool refused_ = false;
 };
 
 }  // namespace ui

@@ -63,6 +63,7 @@
 //   T_Igr          текст игрока          the name box
 //   ComOK                                its OK button
 //   Lab8zn         8 знаков              the warning "Только  8 знаков !"
+//   LabBukvy       буквы                 not of the design: the note of a refused letter
 //   Label6                               the five lines of the rules panel
 //   dorvik.sav                           the save file, in the current folder
 //
@@ -197,6 +198,7 @@ class F_Zelvo : public ui::Form {
   // window/player.cpp
   void T_Igr_Change();
   void T_Igr_KeyPress(int keyAscii);
+  void T_Igr_Refuse();
   void ComOK_Click();
 
   // window/rules.cpp
@@ -209,6 +211,7 @@ class F_Zelvo : public ui::Form {
   // window/keys.cpp: the whole game by keyboard.
   void SetupKeys();
   void SetupPanelKeys(const ui::Frame* panel);
+  void BindDesktopKeys();
   ui::Frame* ShownPanel() const;
   QList<QWidget*> FocusStops() const;
   bool OnStop(const QWidget* stop, const QWidget* focused) const;
@@ -290,5 +293,6 @@ class F_Zelvo : public ui::Form {
   ui::TextBox* T_Igr = nullptr;
   ui::Button* ComOK = nullptr;
   ui::Label* Lab8zn = nullptr;
+  ui::Label* LabBukvy = nullptr;
   std::array<ui::Label*, 5> Label6{};
 };

@@ -24,9 +24,13 @@ void F_Zelvo::BuildPlayerPanel() {
   // Only what the save file's code page holds, so that a saved name reads back as it was typed.
   T_Igr->setCharacterFilter(CodePageHolds);
   ComOK = MakeButton(FrPlayer, "ComOK", {3180, 1560, 435, 435}, texts::kOkButton);
-  Lab8zn = MakeLabel(FrPlayer, "Lab8zn", {1320, 2100, 2295, 435}, texts::kNameTooLong,
-                     Look(kWhite, kRed).Sunken().In(Arial(12, kBold)));
+  const Place warning{1320, 2100, 2295, 435};
+  const LabelLook warningLook = Look(kWhite, kRed).Sunken().In(Arial(12, kBold));
+  Lab8zn = MakeLabel(FrPlayer, "Lab8zn", warning, texts::kNameTooLong, warningLook);
   Lab8zn->hide();
+  // Laid over the warning, in its look, while a refused letter is the last thing typed.
+  LabBukvy = MakeLabel(FrPlayer, "LabBukvy", warning, texts::kLettersOnly, warningLook);
+  LabBukvy->hide();
 
   const QColor titleText = TitleText();
   Label6[0] = MakeLabel(FrPlayer, Indexed("Label6", 0), {120, 180, 4515, 375}, texts::kAboutName,

@@ -32,6 +32,7 @@ void F_Zelvo::ConnectEvents() {
 
   T_Igr->onChange = [this] { T_Igr_Change(); };
   T_Igr->onKeyPress = [this](int key) { T_Igr_KeyPress(key); };
+  T_Igr->onRefuse = [this] { T_Igr_Refuse(); };
   ComOK->onClick = [this] { ComOK_Click(); };
 }
 

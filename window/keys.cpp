@@ -5,7 +5,9 @@
 // or round the controls of the panel that is shown; the arrows move over the board and over the
 // numbers of the selection panel; Escape closes a panel as its own cancel does and leaves the
 // hint mode as a second click on the hint label does. Space and Enter click the focused control
-// through its own click handler, so that a key does exactly what the mouse does.
+// through its own click handler, so that a key does exactly what the mouse does; so do the keys
+// a desktop's games share, F1, Ctrl+S, Ctrl+O, Ctrl+H and H, for the command labels they stand
+// for, and Ctrl+Q asks to leave.
 
 #include "game/ModZelvo.h"
 #include "game/board.h"
@@ -14,7 +16,10 @@
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 
+#include <QKeySequence>
+
 #include <algorithm>
+#include <utility>
 
 using namespace ModZelvo;
 
@@ -50,11 +55,11 @@ void F_Zelvo::SetupKeys() {
   }
   for (ui::Label* command : {L_Bybor, L_Save, L_Load, L_Rulez, L_Tabl, LabPod}) {
     command->setFocusPolicy(Qt::StrongFocus);
-    command->setRaisedWhenFocused(true);
   }
   for (ui::Label* line : Label6) {
     line->setFocusPolicy(Qt::StrongFocus);
   }
+  BindDesktopKeys();
   onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
   onTab = [this](bool forward) { return Form_Tab(forward); };
   onAction = [this] { SettleFocus(); };
@@ -80,6 +85,26 @@ void F_Zelvo::SetupPanelKeys(const ui::Frame* panel) {
       }
     }
   }
+}
+
+// The keys a desktop's games share: each does what a click on its command label does, and only
+// while that label could be clicked; Ctrl+Q asks to leave as the window's close does.
+void F_Zelvo::BindDesktopKeys() {
+  const std::pair<QKeySequence, ui::Label*> commands[] = {
+      {QKeySequence(Qt::Key_F1), L_Rulez},
+      {QKeySequence(Qt::CTRL | Qt::Key_S), L_Save},
+      {QKeySequence(Qt::CTRL | Qt::Key_O), L_Load},
+      {QKeySequence(Qt::CTRL | Qt::Key_H), L_Tabl},
+      {QKeySequence(Qt::Key_H), LabPod},
+  };
+  for (const auto& entry : commands) {
+    ui::Label* command = entry.second;
+    bindKey(
+        entry.first, [command] { return ui::ReachedSomewhere(command); },
+        [command] { command->act(); });
+  }
+  bindKey(
+      QKeySequence(Qt::CTRL | Qt::Key_Q), [] { return true; }, [this] { close(); });
 }
 
 ui::Frame* F_Zelvo::ShownPanel() const {

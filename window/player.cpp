@@ -10,7 +10,7 @@
 using namespace ModZelvo;
 
 // Every change of the typed name shows its first eight characters beside the board at once, and
-// the warning while more are typed.
+// the warning while more are typed; a note of a refused letter goes.
 void F_Zelvo::T_Igr_Change() {
   const QString name = TrimBlanks(T_Igr->text());
   // A screen reader hears the warning when it comes up.
@@ -18,7 +18,13 @@ void F_Zelvo::T_Igr_Change() {
     ui::Announce(this, texts::kNameTooLongWords);
   }
   Lab8zn->setVisible(name.size() > kNameLength);
+  LabBukvy->hide();
   LabPlayer->setCaption(name.left(kNameLength));
+}
+
+// A letter the save file cannot hold is not taken into the name; the note says which it can.
+void F_Zelvo::T_Igr_Refuse() {
+  LabBukvy->show();
 }
 
 // Enter accepts the name as the OK button does.
@@ -42,5 +48,6 @@ void F_Zelvo::ComOK_Click() {
   PlayerName = name;
   FrPlayer->hide();
   Lab8zn->hide();
+  LabBukvy->hide();
   Label_Comm();
 }

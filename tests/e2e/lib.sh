@@ -68,11 +68,13 @@ within() {
 
 quietly() { "$@" >/dev/null 2>&1; }
 
-# Starts Xvfb on the first free display and points DISPLAY at it. The server must not reset when
-# its last client leaves, as X servers do by default: while it resets, new clients are turned
-# away, and the keyboard map set below is lost.
+# Starts Xvfb on the first free display, with a screen of 1024 x 768 pixels or of the size given
+# (as 320x240), and points DISPLAY at it. The server must not reset when its last client leaves, as
+# X servers do by default: while it resets, new clients are turned away, and the keyboard map set
+# below is lost.
 start_x() {
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" \
     2>"$work/xvfb.log" &
   x_pid=$!
   pids+=($x_pid)

@@ -29,7 +29,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 cmake --install "$build" --prefix "$stage/prefix" >/dev/null
 for file in games/zelvo share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/man/man6/zelvo.6.gz \
-  share/doc/zelvo/copyright share/doc/zelvo/changelog.gz; do
+  share/man/ru/man6/zelvo.6.gz share/doc/zelvo/copyright share/doc/zelvo/changelog.gz; do
   [ -f "$stage/prefix/$file" ] || fail "cmake --install did not put $file in place"
 done
 for size in 16 24 32 48 64 128 256; do
@@ -41,6 +41,18 @@ desktop-file-validate "$stage/prefix/share/applications/$id.desktop" ||
 # --strict: a warning or a remark fails as an error does; only the pedantic hints pass.
 appstreamcli validate --pedantic --strict --no-net "$stage/prefix/share/metainfo/$id.metainfo.xml" ||
   fail "appstreamcli refuses the metadata"
+# A Russian game speaks Russian on the desktop too: the menu entry's name, generic name and
+# comment, and the metadata's name, summary and every paragraph of its description.
+for key in Name GenericName Comment; do
+  grep -q "^$key\[ru\]=." "$stage/prefix/share/applications/$id.desktop" ||
+    fail "the desktop entry has no $key[ru]"
+done
+metainfo=$stage/prefix/share/metainfo/$id.metainfo.xml
+for tag in name summary; do
+  grep -q "<$tag xml:lang=\"ru\">" "$metainfo" || fail "the metadata has no Russian $tag"
+done
+[ "$(grep -c '<p>' "$metainfo")" = "$(grep -c '<p xml:lang="ru">' "$metainfo")" ] ||
+  fail "a paragraph of the metadata's description has no Russian text"
 
 # The package, and what Debian's checker finds in it: neither errors nor warnings, and no
 # overrides that hide any.

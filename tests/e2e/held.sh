@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A mouse button pressed on the board or on a command and held while the keys open a panel over
+# it, in a real X server: its release picks no letter, swaps none and opens no other panel; the
+# board stays as it was and no save file is made.
+source "$(dirname "$0")/lib.sh"
+
+# A place on cell 12 that an open panel covers with its background.
+over_board=(20 200)
+panel="48 140 198"
+
+# The board alone, with the pointer parked on the window's bare background.
+board_shot() {
+  xdotool mousemove --window "$window" 1 100
+  import -window "$window" -crop 212x212+4+0 +repage "$out/$1.png"
+}
+board_as_before() {
+  board_shot "$1"
+  seen=$(compare -metric AE "$out/board-before.png" "$out/$1.png" null: 2>&1 || true)
+  [ "$seen" = 0 ]
+}
+board_open() {
+  case "$(colour_of_file "$out/$1.png" "$(tile_x 12)" "$(tile_y 12)")" in
+    red | blue) return 0 ;;
+    *) return 1 ;;
+  esac
+}
+wait_open() { wait_until "the board to show again" board_shot_open "$1"; }
+board_shot_open() { shot "$1" && board_open "$1"; }
+
+# No black pixel of the focus mark on cell 0.
+unmarked() {
+  board_shot board-before
+  seen=$(convert "$out/board-before.png" -crop 48x48+8+16 +repage txt:- | grep -c '#000000' || true)
+  [ "$seen" = 0 ]
+}
+
+# Presses the button at a place of the window, gives keys and waits for the selection panel to
+# cover the board, then lets the button go.
+hold_through() {
+  local x=$1 y=$2 name=$3
+  shift 3
+  xdotool mousemove --window "$window" "$x" "$y" mousedown 1
+  press "$@"
+  wait_colour "$name-panel" "${over_board[@]}" "$panel"
+  xdotool mouseup 1
+}
+
+start_and_enter_name "Иван"
+# A click on the bare background puts the focus mark of cell 0 away, as any click does.
+click_at 1 100
+wait_until "the focus mark of cell 0 to go" unmarked
+
+# Cell 5 held through Tab and Space on Выбрать, then cell 8: neither is picked, nothing swaps.
+# Escape closes the panel after each release, which the game takes in order.
+hold_through "$(cell_x 5)" "$(cell_y 5)" cell-5 Tab space
+press Escape
+wait_open cell-5-released
+hold_through "$(cell_x 8)" "$(cell_y 8)" cell-8 Tab space
+press Escape
+wait_open cell-8-released
+wait_until "the board to show as it was" board_as_before board-after
+
+# Сохранить held through Shift+Tab and Space: the selection panel opens, the save panel does not,
+# so one Escape uncovers the board.
+hold_through "${L_Save[@]}" save Shift+Tab space
+press Escape
+wait_open save-released
+[ ! -e "$work/dorvik.sav" ] || fail "the release opened the save panel: dorvik.sav is there"
+echo "PASS: a press held while a panel opens picks, swaps and opens nothing"
