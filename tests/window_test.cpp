@@ -348,7 +348,7 @@ class WindowTest : public QObject {
   void emptyNameBoxPrompts() {
     Game game;
     auto* box = game.find<ui::TextBox>("T_Igr");
-    //     QCOMPARE(box->placeholderText(), u"Имя игрока"_qs);
+    QCOMPARE(box->placeholderText(), u"Имя игрока"_qs);
     QCOMPARE(box->text(), QString());
     QCOMPARE(game.label("LabPlayer")->caption(), QString());
     QVERIFY(!game.label("Lab8zn")->visible());

@@ -88,16 +88,13 @@ void Announcer::say(const QString& text) {
 }
 
 void Announce(QWidget* window, const QString& text) {
-  Announcer* announcer = nullptr;
   for (QObject* child : window->children()) {
-    if (auto* found = dynamic_cast<Announcer*>(child)) {
-      announcer = found;
+    if (auto* announcer = dynamic_cast<Announcer*>(child)) {
+      announcer->say(text);
+      return;
     }
   }
-  if (!announcer) {
-    announcer = new Announcer(window);
-  }
-  announcer->say(text);
+  (new Announcer(window))->say(text);
 }
 
 }  // namespace ui
