@@ -127,7 +127,29 @@ printf '%s\n' 'import orca.debug' 'orca.debug.debugFile.reconfigure(line_bufferi
   >"$ZELVO_ORCA_HOME/orca/orca-customizations.py"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
   >/dev/null
-orca --replace -u "$ZELVO_ORCA_HOME/orca" --debug-file="$log" >"$out/orca.out" 2>&1 &
+# Orca's launcher will not start beside another Orca of the same user, and its --replace would
+# end every one of them: a player's own screen reader, or that of another run of this test. It
+# asks pgrep for them; the pgrep it finds first names only the Orcas of this test, by the home
+# folder they were given, so that this Orca starts beside any other and ends none.
+mkdir -p "$ZELVO_ORCA_HOME/bin"
+# A bystander of the same user named orca, from outside this test, stands for such a screen
+# reader: it must outlive the test.
+mkdir -p "$ZELVO_ORCA_HOME/bystander"
+cp "$(command -v sleep)" "$ZELVO_ORCA_HOME/bystander/orca"
+env -u ZELVO_ORCA_HOME "$ZELVO_ORCA_HOME/bystander/orca" 600 &
+bystander=$!
+pids+=($bystander)
+cat >"$ZELVO_ORCA_HOME/bin/pgrep" <<EOF
+#!/bin/sh
+for pid in \$(/usr/bin/pgrep "\$@"); do
+  tr '\\0' '\\n' <"/proc/\$pid/environ" 2>/dev/null | grep -qxF "ZELVO_ORCA_HOME=$ZELVO_ORCA_HOME" &&
+    echo "\$pid"
+done
+exit 0
+EOF
+chmod +x "$ZELVO_ORCA_HOME/bin/pgrep"
+PATH=$ZELVO_ORCA_HOME/bin:$PATH orca -u "$ZELVO_ORCA_HOME/orca" --debug-file="$log" \
+  >"$out/orca.out" 2>&1 &
 orca_pid=$!
 pids+=($orca_pid)
 mark=0
@@ -221,4 +243,5 @@ wmctrl -i -c "$window"
 hears "ВНИМАНИЕ !" "Выйти из игры"
 step Return --
 wait_until "the game to end" quietly_gone "$game_pid"
+kill -0 "$bystander" 2>/dev/null || fail "the test ended another program named orca"
 echo "PASS: Orca follows the whole game by keys"
