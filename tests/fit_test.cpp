@@ -12,6 +12,7 @@
 #include "save/savefile.h"
 #include "tests/keyboard.h"
 #include "tests/records.h"
+#include "tests/records_file.h"
 #include "ui/fit.h"
 
 #include <QFile>
@@ -68,15 +69,6 @@ Names ExtremeNames(const QFont& font) {
     tallest += letters.lowest;
   }
   return {QString(8, letters.widest), tallest};
-}
-
-void WriteRecords(const QList<SaveRec>& recs) {
-  QFile file(savefile::kFileName);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  for (const SaveRec& rec : recs) {
-    const RecordBytes bytes = ToBytes(rec);
-    QCOMPARE(file.write(bytes.data(), kRecordLength), qint64(kRecordLength));
-  }
 }
 
 // The part of a label that shows its caption: inside its border, with a pixel to spare at the

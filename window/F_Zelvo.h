@@ -77,8 +77,10 @@
 //     differ on purpose, "С о х р а н и т ь ?" is spaced out);
 //   - a hint on a cell that heads no word sets the hint label's and the cells' tooltips twice.
 
-// A row of the save panel, by column from the left: name, level, game, moves, rating.
+// A row of the save panel or of the records table, by column from the left: name, level, game,
+// moves, rating.
 using SaveRow = std::array<ui::Label*, design::kColumns>;
+using RecordRow = std::array<ui::Label*, design::kColumns>;
 
 // The game's one window. Its event handlers and private procedures do all the work on the state of
 // ModZelvo, the game's part and the save file panels' part, calling the rules of game/ and
@@ -123,6 +125,8 @@ class F_Zelvo : public ui::Form {
   void PaintCells();
   void DescribeCells();
   QString CellWords(int cell) const;
+  QString RowWords(int cell) const;
+  QString LetterWords(int cell) const;
   void GiveRedTile(int cell);
   void GiveBlueTile(int cell);
 
@@ -130,6 +134,7 @@ class F_Zelvo : public ui::Form {
   void I_Slo_Click(int index);
   void ScoreMove(AfterSwap next);
   void TellSwap(int first, int second);
+  void TellPickCancelled(int cell);
   QString TellScore() const;
   void ShowMoves();
   void EndPick();
@@ -149,7 +154,18 @@ class F_Zelvo : public ui::Form {
 
   // window/title.cpp
   void ShowTitle();
-  void TellTitle();
+  QString TitleWords() const;
+
+  // window/telling.cpp: what a screen reader hears as the focus comes to the board, and the news
+  // of a step that a sighted player sees at once.
+  void Form_FocusIn(QWidget* from, QWidget* to);
+  void DescribeFocusedCell(int cell, bool entering);
+  void SayLanding(const QString& news = {});
+  QString ActionWords(int cell) const;
+  QString InPlaceWords() const;
+  void TellNews(const QString& words);
+  void FlushNews();
+  void TellStatus();
 
   // window/selection/selection.cpp
   void L_Bybor_Click();
@@ -159,6 +175,10 @@ class F_Zelvo : public ui::Form {
   void ComVybYes_Click();
   void ComVybNo_Click();
   void ShowPick();
+  QString PickWords() const;
+  void NoteNumber(QWidget* number, const QString& words);
+  void NoteGamesPassed(int index, const QList<int>& passed);
+  void NoteLevelReached(int index);
 
   // window/panels/panelfile.cpp: what the three panels of saved games share.
   void FillCurrentRecord();
@@ -190,6 +210,9 @@ class F_Zelvo : public ui::Form {
   // window/panels/recordspanel.cpp
   void L_Tabl_Click();
   void CloseRecords();
+  RecordRow RecordRowAt(int row) const;
+  void DescribeFocusedRecord(QWidget* cell);
+  void MoveOverRecords(const QWidget* focused, int dx, int dy);
 
   // window/commands.cpp
   void Command_MouseMove(ui::Label* command);
@@ -212,6 +235,7 @@ class F_Zelvo : public ui::Form {
   void SetupKeys();
   void SetupPanelKeys(const ui::Frame* panel);
   void BindDesktopKeys();
+  void SaveByKey();
   ui::Frame* ShownPanel() const;
   QList<QWidget*> FocusStops() const;
   bool OnStop(const QWidget* stop, const QWidget* focused) const;
@@ -225,6 +249,20 @@ class F_Zelvo : public ui::Form {
   void SettleFocus();
   // The board cell that Tab comes back to: the one the keys last stood on.
   int KeyCell = 0;
+  // What a screen reader was last told that Space does on the board; news it is still to hear
+  // when the focus comes back to the board; the number of the selection panel that says which
+  // games the arrows passed over to reach it.
+  QString ToldAction;
+  QString News;
+  QWidget* NotedNumber = nullptr;
+  // The cell the focus last came to on the board, whether its row was read whole, and whether it
+  // was to say what Space does.
+  struct CellLanding {
+    int cell = -1;
+    bool row = false;
+    bool action = false;
+  };
+  CellLanding Landing;
 
   // The controls on the window itself, and the frames of the panels.
   ui::Frame* Frame1 = nullptr;

@@ -49,25 +49,34 @@ void F_Zelvo::PaintCells() {
   DescribeCells();
 }
 
-// Tells a screen reader what each cell shows, where that has changed: a swap renames two cells,
-// not sixteen.
+// Tells a screen reader what each cell shows, read alone and with its row, where that has
+// changed: a swap renames two cells, not sixteen.
 void F_Zelvo::DescribeCells() {
   for (int i = 0; i < kCells; ++i) {
     const QString words = CellWords(i);
     if (I_Slo[i]->accessibleName() != words) {
       I_Slo[i]->setAccessibleName(words);
     }
+    ui::SpeakInRowAs(I_Slo[i], RowWords(i));
   }
+  SayLanding();
 }
 
 // A cell's place, its letter, whether the letter stands in its place, and whether it is the
 // picked one.
 QString F_Zelvo::CellWords(int cell) const {
-  QString words =
-      texts::kCellName.arg(cell / kSide + 1)
-          .arg(cell % kSide + 1)
-          .arg(LetterText(Board[cell]))
-          .arg(StandsInPlace(Board, CurPuzzle, cell) ? texts::kInPlace : texts::kNotInPlace);
+  return texts::kCellName.arg(cell / kSide + 1).arg(cell % kSide + 1).arg(LetterWords(cell));
+}
+
+// A cell in a row read whole: its column is enough, the row is said with the first cell.
+QString F_Zelvo::RowWords(int cell) const {
+  return cell % kSide == 0 ? CellWords(cell)
+                           : texts::kCellInRow.arg(cell % kSide + 1).arg(LetterWords(cell));
+}
+
+QString F_Zelvo::LetterWords(int cell) const {
+  QString words = LetterText(Board[cell]) + texts::kLetterSeparator +
+                  (StandsInPlace(Board, CurPuzzle, cell) ? texts::kInPlace : texts::kNotInPlace);
   if (Picked && SelCell == cell) {
     words += texts::kPickedCell;
   }

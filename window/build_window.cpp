@@ -80,6 +80,9 @@ void F_Zelvo::BuildWindow() {
   L_Rulez = command("L_Rulez", {3540, 2700, 1215, 315}, texts::kRulesCommand, texts::kRulesTip);
   L_Tabl = command("L_Tabl", {3540, 3120, 1215, 315}, texts::kRecordsCommand, texts::kRecordsTip);
   LabPod = command("LabPod", {60, 3540, 4695, 315}, texts::kHintCaption, texts::kHintTip);
+  // The hint label keeps its command's name for a screen reader whatever it shows; the meaning
+  // it shows is said after the name (window/hints.cpp).
+  LabPod->setAccessibleName(texts::kHintCaption);
   LForeColor = MakeLabel(this, "LForeColor", {5280, 120, 375, 315}, texts::kForeColorCaption,
                          Look(titleText, TitleBar()).Sunken());
   LForeColor->hide();

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 
 // The vocabulary of the window's design tables: the named colors, and how a label looks.
@@ -129,6 +130,13 @@ ui::Frame* MakePanel(QWidget* parent, const QString& name, Place place, const QS
 ui::Button* MakeButton(QWidget* parent, const QString& name, Place place, const QString& caption);
 
 QString Indexed(const char* name, int index);
+
+// The index of a control in an array of controls, -1 when it is none of them.
+template <class Array>
+int IndexIn(const Array& controls, const QWidget* control) {
+  const auto found = std::find(controls.begin(), controls.end(), control);
+  return found == controls.end() ? -1 : int(found - controls.begin());
+}
 
 // A message box of the game, its buttons saying OK, or Да and Нет.
 int Ask(QWidget* parent, const QString& text, ui::Buttons buttons, ui::Icon icon,

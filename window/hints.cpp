@@ -36,6 +36,7 @@ void F_Zelvo::LabPod_Click() {
   }
   if (HintMode == kHintOn) {
     LabPod->setCaption(texts::kWhichWords);
+    ui::SpeakTooltip(LabPod);
     LabPod->setToolTipText(texts::kCancelTip);
     LabPod->setAppearance(ui::k3D);
     // Each cell's pointer and tooltip tell what a click on it asks for.
@@ -64,6 +65,7 @@ void F_Zelvo::LabPod_Click() {
   }
   ui::Announce(this, texts::kHintCancelled);
   LabPod->setCaption(texts::kHintCaption);
+  ui::SpeakTooltip(LabPod);
   LabPod->setToolTipText(texts::kAskTip);
   LabPod->setAppearance(ui::kFlat);
   for (int i = 0; i < kCells; ++i) {
@@ -102,15 +104,22 @@ void F_Zelvo::GiveHint(const Turned& turn) {
     }
     ShowMoves();
     ShowRating();
-    // A screen reader hears the meaning as soon as it shows, and what it cost.
+    // A screen reader hears the word's place and its meaning as soon as it shows, and what it
+    // cost; the label keeps its command's name and says the meaning after it.
+    const QString place =
+        (turn.place.row ? texts::kRowPlace : texts::kColumnPlace).arg(turn.place.index + 1);
+    const QString meaning = turn.entry > 0 && !Meanings[turn.entry].isEmpty()
+                                ? Meanings[turn.entry] + QStringLiteral(". ")
+                                : texts::kNoMeaning;
+    ui::SpeakDescription(LabPod, place + meaning + texts::kAskTip.trimmed());
     ui::Announce(
-        this, (turn.entry > 0 ? Meanings[turn.entry] + QStringLiteral(". ") : texts::kNoMeaning) +
-                  TellScore());
+        this, place + meaning + (turn.askedBefore ? texts::kAskedAgain : QString()) + TellScore());
   } else {
     ui::Announce(this, texts::kHintCancelled);
     // The tooltips are set again, as the design sets them twice; harmless and kept.
     LabPod->setToolTipText(texts::kAskTip);
     LabPod->setCaption(texts::kHintCaption);
+    ui::SpeakTooltip(LabPod);
     for (int i = 0; i < kCells; ++i) {
       I_Slo[i]->setToolTipText(texts::kPickTip);
     }

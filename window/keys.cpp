@@ -15,6 +15,7 @@
 #include "ui/codes.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/texts.h"
 
 #include <QKeySequence>
 
@@ -30,15 +31,10 @@ constexpr int kLeftHalfMiddle = kLeftHalfEnd / 2;
 constexpr int kRightHalfMiddle = kLeftHalfEnd + kLeftHalfMiddle;
 constexpr int kCellMiddle = kCellWidth / 2;
 
+using design::IndexIn;
 using design::kGamesInARow;
 using design::kLevelsInARow;
 using design::kNumberRows;
-
-template <class Array>
-int IndexIn(const Array& controls, const QWidget* control) {
-  const auto found = std::find(controls.begin(), controls.end(), control);
-  return found == controls.end() ? -1 : int(found - controls.begin());
-}
 
 bool Holds(const QWidget* stop, const QWidget* focused) {
   return focused && (focused == stop || stop->isAncestorOf(focused));
@@ -63,6 +59,7 @@ void F_Zelvo::SetupKeys() {
   onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
   onTab = [this](bool forward) { return Form_Tab(forward); };
   onAction = [this] { SettleFocus(); };
+  onFocusIn = [this](QWidget* from, QWidget* to) { Form_FocusIn(from, to); };
   KeyCell = 0;
   I_Slo[0]->setFocus();
 }
@@ -92,7 +89,6 @@ void F_Zelvo::SetupPanelKeys(const ui::Frame* panel) {
 void F_Zelvo::BindDesktopKeys() {
   const std::pair<QKeySequence, ui::Label*> commands[] = {
       {QKeySequence(Qt::Key_F1), L_Rulez},
-      {QKeySequence(Qt::CTRL | Qt::Key_S), L_Save},
       {QKeySequence(Qt::CTRL | Qt::Key_O), L_Load},
       {QKeySequence(Qt::CTRL | Qt::Key_H), L_Tabl},
       {QKeySequence(Qt::Key_H), LabPod},
@@ -103,8 +99,25 @@ void F_Zelvo::BindDesktopKeys() {
         entry.first, [command] { return ui::ReachedSomewhere(command); },
         [command] { command->act(); });
   }
+  // Ctrl+S saves while the save command could be clicked, and says why it cannot while saving
+  // is off; S tells the counters, which no key reaches otherwise. Both only while the board is
+  // not covered by a panel.
+  bindKey(
+      QKeySequence(Qt::CTRL | Qt::Key_S),
+      [this] { return ui::ReachedSomewhere(L_Save) || (!Saveable && !ShownPanel()); },
+      [this] { SaveByKey(); });
+  bindKey(
+      QKeySequence(Qt::Key_S), [this] { return !ShownPanel(); }, [this] { TellStatus(); });
   bindKey(
       QKeySequence(Qt::CTRL | Qt::Key_Q), [] { return true; }, [this] { close(); });
+}
+
+void F_Zelvo::SaveByKey() {
+  if (Saveable) {
+    L_Save->act();
+  } else {
+    ui::Announce(this, texts::kCannotSave);
+  }
 }
 
 ui::Frame* F_Zelvo::ShownPanel() const {
@@ -205,6 +218,9 @@ void F_Zelvo::Form_KeyDown(int keyCode, int) {
     MoveOverBoard(cell, dx, dy);
   } else if (IndexIn(LabUrov, focused) >= 0 || IndexIn(LabGame, focused) >= 0) {
     MoveOverNumbers(focused, dx, dy);
+  } else if (Fr_Tabl->visible() && focused && focused->parentWidget() == Fr_Tabl &&
+             focused != Label10) {
+    MoveOverRecords(focused, dx, dy);
   } else if (!focused || focused == this) {
     // From the bare window an arrow goes to the first stop.
     Form_Tab(true);
@@ -232,39 +248,42 @@ void F_Zelvo::CloseByKey() {
   }
 }
 
-// One cell over, stopping at the edges. In the hint mode the keys step over the two halves of
-// cell 0 as the pointer does, so that either of its words can be asked.
+// One cell over, stopping at the edges, which a screen reader is told of. In the hint mode the
+// keys step over the two halves of cell 0 as the pointer does, so that either of its words can
+// be asked; a screen reader hears which word Space will ask for.
 void F_Zelvo::MoveOverBoard(int cell, int dx, int dy) {
   if (HintMode == kHintOn && cell == 0 && dy == 0) {
     const bool row = CellZero == Head::Row;
-    if (dx > 0 && !row) {
-      AskCellZeroFor(true);
-      return;
-    }
-    if (dx < 0 && row) {
-      AskCellZeroFor(false);
+    if ((dx > 0 && !row) || (dx < 0 && row)) {
+      AskCellZeroFor(dx > 0);
+      I_Slo[0]->showToolTip();
+      ToldAction = ActionWords(0);
+      Landing.action = Landing.cell == 0;
+      SayLanding();
+      ui::Announce(this, ToldAction);
       return;
     }
   }
   const int column = cell % kSide + dx;
   const int row = cell / kSide + dy;
   if (column < 0 || column >= kSide || row < 0 || row >= kSide) {
+    ui::Announce(this, texts::kBoardEdge);
     return;
   }
   FocusCell(row * kSide + column, dx < 0);
 }
 
 // The focus on a cell. In the hint mode the cell's tooltip shows at once what a key will ask
-// there; cell 0 reached from the right asks for its row, reached otherwise for its column.
+// there; cell 0 reached from the right asks for its row, reached otherwise for its column, which
+// it says as it takes the focus.
 void F_Zelvo::FocusCell(int cell, bool fromTheRight) {
   KeyCell = cell;
+  if (HintMode == kHintOn && cell == 0) {
+    AskCellZeroFor(fromTheRight);
+  }
   I_Slo[cell]->setFocus(Qt::TabFocusReason);
   if (HintMode == kHintOn) {
-    if (cell == 0) {
-      AskCellZeroFor(fromTheRight);
-    } else {
-      I_Slo[cell]->showToolTip();
-    }
+    I_Slo[cell]->showToolTip();
   }
 }
 
@@ -272,14 +291,12 @@ void F_Zelvo::FocusCell(int cell, bool fromTheRight) {
 // column) would give, through the same handler.
 void F_Zelvo::AskCellZeroFor(bool row) {
   I_Slo_MouseMove(0, {0, 0, row ? kRightHalfMiddle : kLeftHalfMiddle, kCellMiddle});
-  I_Slo[0]->showToolTip();
-  // A screen reader hears which word Space will ask for.
-  ui::Announce(this, I_Slo[0]->toolTipText().trimmed());
 }
 
 // The level numbers (three by three) and the game numbers (eight by three) stand side by side
 // in three rows; the arrows move over both as over one grid of eleven columns, passing over the
-// games that cannot be picked and stopping at the edges.
+// games that cannot be picked and stopping at the edges. A screen reader hears the games passed
+// over with the number reached, and with a level the games of it chosen before.
 void F_Zelvo::MoveOverNumbers(const QWidget* focused, int dx, int dy) {
   int row = 0;
   int column = 0;
@@ -291,6 +308,7 @@ void F_Zelvo::MoveOverNumbers(const QWidget* focused, int dx, int dy) {
     row = game / kGamesInARow;
     column = kLevelsInARow + game % kGamesInARow;
   }
+  QList<int> passed;
   for (;;) {
     row += dy;
     column += dx;
@@ -298,15 +316,19 @@ void F_Zelvo::MoveOverNumbers(const QWidget* focused, int dx, int dy) {
       return;
     }
     if (column < kLevelsInARow) {
-      LabUrov[row * kLevelsInARow + column]->setFocus(Qt::TabFocusReason);
+      const int level = row * kLevelsInARow + column;
+      NoteLevelReached(level);
+      LabUrov[level]->setFocus(Qt::TabFocusReason);
       return;
     }
     // A game started from the panel before cannot be picked, and the arrows pass over it.
     const int game = row * kGamesInARow + column - kLevelsInARow;
     if (Chosen[SelLevel][game + 1] != kChosenMark) {
+      NoteGamesPassed(game, passed);
       LabGame[game]->setFocus(Qt::TabFocusReason);
       return;
     }
+    passed << game + 1;
   }
 }
 

@@ -24,6 +24,7 @@ void F_Zelvo::I_Slo_Click(int index) {
   }
   // A definition left by the last hint goes.
   LabPod->setCaption(texts::kHintCaption);
+  ui::SpeakTooltip(LabPod);
   // The first click: a pick, whose picture waits in the spare cell with its letter.
   if (turn.kind == TurnKind::Pick) {
     for (int i = 0; i < kCells; ++i) {
@@ -42,7 +43,12 @@ void F_Zelvo::I_Slo_Click(int index) {
   I_Slo[picked]->setAppearance(ui::kFlat);
   I_Slo[picked]->setPicture(I_Slo[n]->picture());
   I_Slo[n]->setPicture(I_Slo[kSpareCell]->picture());
-  TellSwap(picked, n);
+  // Space again on the picked cell ends the pick: nothing moves.
+  if (picked == n) {
+    TellPickCancelled(n);
+  } else {
+    TellSwap(picked, n);
+  }
   ScoreMove(turn.next);
 }
 
@@ -53,6 +59,12 @@ void F_Zelvo::TellSwap(int first, int second) {
       this,
       texts::kSwapped.arg(CellWords(first), CellWords(second)).arg(CountInPlace(Board, CurPuzzle)) +
           TellScore());
+}
+
+void F_Zelvo::TellPickCancelled(int cell) {
+  ui::Announce(this,
+               texts::kPickCancelled.arg(QChar(Board[cell])).arg(CountInPlace(Board, CurPuzzle)) +
+                   TellScore());
 }
 
 // The good moves and the rating as the rules count them now.

@@ -37,17 +37,22 @@ void F_Zelvo::T_Igr_KeyPress(int keyAscii) {
 }
 
 // Accepts the typed name, without its blanks at either end, and uncovers the board. An empty name
-// is refused without a word.
+// is refused, which only a screen reader is told. A screen reader hears the name the game took,
+// all of it or its first 8 characters, once the board has come up.
 void F_Zelvo::ComOK_Click() {
   const QString name = TrimBlanks(T_Igr->text());
   if (name.isEmpty()) {
     T_Igr->setText(QString());
     T_Igr->setFocus();
+    ui::Announce(this, texts::kNameEmpty);
     return;
   }
   PlayerName = name;
+  const QString taken = TrimBlanks(PlayerName.text());
+  TellNews((name.size() > kNameLength ? texts::kNameCutWords : texts::kNameTakenWords).arg(taken));
   FrPlayer->hide();
   Lab8zn->hide();
   LabBukvy->hide();
   Label_Comm();
+  FlushNews();
 }

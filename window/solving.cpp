@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/ModZelvo.h"
+#include "game/series.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/texts.h"
@@ -14,16 +15,25 @@ void F_Zelvo::AskNextGame() {
                        texts::kSolvedTitle);
   if (Answer == ui::kYes) {
     NextGame();
+  } else {
+    // The sighted see the board stay all red; a screen reader is told.
+    TellNews(texts::kStillSolved);
+    FlushNews();
   }
 }
 
-// Advances to the next game of the sequence; the counters and the rating run on.
+// Advances to the next game of the sequence; the counters and the rating run on. A screen reader
+// hears the new title as the window comes back, and then how many letters the new board has in
+// place, and that the series has begun again after its last game.
 void F_Zelvo::NextGame() {
+  const bool wraps = IsLastGame({CurLevel, CurGame});
   ShowRating();
   AdvanceGame(State);
   SetupBoard();
   PaintBoard();
   ShowTitle();
+  TellNews((wraps ? texts::kSeriesWrapped : QString()) + InPlaceWords());
+  FlushNews();
 }
 
 // The last game of the series is solved. The save panel opens, and the program ends once the

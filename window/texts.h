@@ -56,10 +56,20 @@ inline const QString kColumnOrRowTip = QStringLiteral(" Эти строка ил
 
 // What a screen reader hears of a cell: its row, its column, its letter, whether the letter is in
 // its place, and whether it is the picked one.
-inline const QString kCellName = QStringLiteral("Строка %1, столбец %2: %3, %4");
+inline const QString kCellName = QStringLiteral("Строка %1, столбец %2: %3");
+inline const QString kLetterSeparator = QStringLiteral(", ");
 inline const QString kInPlace = QStringLiteral("на своем месте");
 inline const QString kNotInPlace = QStringLiteral("не на месте");
 inline const QString kPickedCell = QStringLiteral(", выбрана");
+// A cell of a row read whole says its column alone; the first says its row as well, as read alone.
+inline const QString kCellInRow = QStringLiteral("столбец %1: %2");
+// After a row read whole, the cell the focus stands on.
+inline const QString kFocusInColumn = QStringLiteral("Фокус в столбце %1: %2.");
+// What Space does on a cell, said when it is not what was said last on the board: a pick, a swap,
+// or on the picked cell itself the end of the pick.
+inline const QString kPickWords = QStringLiteral("Выбрать букву");
+inline const QString kSwapWords = QStringLiteral("Заменить букву");
+inline const QString kUnpickWords = QStringLiteral("Отменить выбор");
 
 // What a screen reader hears beyond the shown texts: the board's name, what the numbers beside it
 // mean, and what the game tells after a pick, a swap and in the hint mode.
@@ -75,6 +85,39 @@ inline const QString kHintModeOn = QStringLiteral(
     "столбца - строку; Escape отменит подсказку.");
 inline const QString kHintCancelled = QStringLiteral("Подсказка отменена.");
 inline const QString kNoMeaning = QStringLiteral("Значения этого слова в словаре нет. ");
+// A pick ended by Space on the picked cell again, a move the arrows cannot make, and the board's
+// state on request (the key S).
+inline const QString kPickCancelled =
+    QStringLiteral("Выбор буквы %1 отменен. На своих местах %2 из 16 букв. ");
+inline const QString kBoardEdge = QStringLiteral("Край поля.");
+inline const QString kStatus =
+    QStringLiteral("Игрок %1. Уровень %2, игра %3. На своих местах %4 из 16 букв. ");
+// The place of a hint's word, said before its meaning, and a word asked for again on one board.
+inline const QString kRowPlace = QStringLiteral("Строка %1: ");
+inline const QString kColumnPlace = QStringLiteral("Столбец %1: ");
+inline const QString kAskedAgain =
+    QStringLiteral("Это слово уже подсказано в этой игре, подсказка снова стоит 2 хода. ");
+// A new board, as the next game, a chosen one or a loaded one; the wrap of the series to its
+// first game; a solved board kept in play.
+inline const QString kNewBoard = QStringLiteral("Новое поле: на своих местах %1 из 16 букв.");
+inline const QString kSeriesWrapped =
+    QStringLiteral("Это была последняя игра серии, дальше снова уровень 1, игра 1. ");
+inline const QString kStillSolved = QStringLiteral(
+    "Поле решено: все 16 букв на своих местах. Обмены засчитываются и дальше, и решенное поле "
+    "снова спросит о следующей игре.");
+// Saving is off from a game chosen out of the series' order until a saved game is loaded.
+inline const QString kSavingOff = QStringLiteral(
+    "Сохранение выключено: игра выбрана не по порядку. Сохранить можно будет, загрузив "
+    "сохраненную игру.");
+inline const QString kCannotSave = QStringLiteral(
+    "Сохранить нельзя: игра выбрана не по порядку. Сохранить можно будет, загрузив сохраненную "
+    "игру.");
+inline const QString kSavingOn = QStringLiteral(" Сохранение снова включено.");
+// The name taken, whole or its first 8 characters, and an empty one refused.
+inline const QString kNameTakenWords = QStringLiteral("Имя игрока: %1.");
+inline const QString kNameCutWords = QStringLiteral("Имя игрока: %1, взяты первые 8 знаков.");
+inline const QString kNameEmpty =
+    QStringLiteral("Имя не введено: наберите имя, не больше 8 знаков, и нажмите Enter.");
 
 // The message boxes of play and of leaving the game.
 inline const QString kNextGameQuestion = QStringLiteral("Следующая Игра ?");

@@ -6,11 +6,13 @@
 
 #include "content/fixedtext.h"
 #include "game/ModZelvo.h"
+#include "game/rating.h"
 #include "save/rules.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/panels/filestate.h"
 #include "window/panels/texts.h"
+#include "window/texts.h"
 
 using namespace ModZelvo;
 
@@ -49,22 +51,30 @@ void F_Zelvo::ListLoad_Click() {
 }
 
 void F_Zelvo::C_LoadYes_Click() {
-  // Nothing picked yet: the panel waits.
+  // Nothing picked yet: the panel waits, and a screen reader hears why.
   if (!LoadPickHeld) {
+    ui::Announce(this, ListLoad->listCount() == 0 ? texts::kNothingToLoad : texts::kPickToLoad);
     return;
   }
   LoadPickHeld = false;
   // The picked record becomes the current game, which starts again from its start layout.
   RecCount = qint16(RecCount + 1);
+  const bool wasSaveable = Saveable;
   savefile::TakeOver(Recs[RecCount], State);
   CloseSaveFile();
   UstPole();
   SetupBoard();
   ShowTitle();
-  TellTitle();
+  // A screen reader hears who plays now, the counters, the new board and saving back on, with
+  // the board's cell should the focus go back to one, or else at once.
+  TellNews(texts::kLoadedGame.arg(TitleWords(), TrimBlanks(PlayerName.text()))
+               .arg(GoodMoves)
+               .arg(RatingText(Rating)) +
+           InPlaceWords() + (wasSaveable ? QString() : texts::kSavingOn));
   Fr_Load->hide();
   L_Save->setEnabled(Saveable);
   Label_Comm();
+  FlushNews();
 }
 
 // Closes the panel and the file; the game in play goes on.

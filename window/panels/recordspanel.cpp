@@ -11,8 +11,19 @@
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/panels/filestate.h"
+#include "window/panels/texts.h"
+#include "window/texts.h"
 
 using namespace ModZelvo;
+
+namespace {
+
+// The columns' names as a screen reader hears them, from the left.
+const QString kColumnNames[design::kColumns] = {texts::kNameHeader, texts::kLevelHeader,
+                                                texts::kGameHeader, texts::kMovesHeader,
+                                                texts::kRatingHeader};
+
+}  // namespace
 
 // Opens the table over the board: the current game in the first row, then the saved games with
 // the most good moves first.
@@ -31,7 +42,7 @@ void F_Zelvo::L_Tabl_Click() {
   // A row past the last record gets an empty element, whose empty name hides the row,
   // whatever an earlier, longer file left in Recs.
   for (int r = 0; r < design::kRecordRows; ++r) {
-    for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
+    for (ui::Label* cell : RecordRowAt(r)) {
       cell->setCaption(QString());
     }
   }
@@ -45,8 +56,20 @@ void F_Zelvo::L_Tabl_Click() {
   }
   for (int r = 0; r < design::kRecordRows; ++r) {
     const bool shown = !LabIma[r]->caption().isEmpty();
-    for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
+    for (ui::Label* cell : RecordRowAt(r)) {
       cell->setVisible(shown);
+    }
+  }
+  // A row read whole says each cell under its column's name, and which game the row holds: the
+  // current one, or the best saved one, as the sighted see by the gap and the colours.
+  for (int r = 0; r < design::kRecordRows; ++r) {
+    const RecordRow row = RecordRowAt(r);
+    for (int c = 0; c < design::kColumns; ++c) {
+      const QString which = c > 0    ? QString()
+                            : r == 0 ? texts::kCurrentGameRow
+                            : r == 1 ? texts::kBestGameRow
+                                     : QString();
+      ui::SpeakInRowAs(row[c], which + texts::kUnderHeader.arg(kColumnNames[c], row[c]->caption()));
     }
   }
 }
@@ -54,4 +77,48 @@ void F_Zelvo::L_Tabl_Click() {
 // A click anywhere on the table closes it; the command labels keep their look.
 void F_Zelvo::CloseRecords() {
   Fr_Tabl->hide();
+}
+
+// A row of the table, by column from the left: name, level, game, moves, rating.
+RecordRow F_Zelvo::RecordRowAt(int row) const {
+  return {LabIma[row], LabUro[row], LabGam[row], LabHod[row], LabRay[row]};
+}
+
+// After a row read whole, the cell the focus stands on says its column; a cell read alone says
+// nothing more, as a screen reader names its column itself.
+void F_Zelvo::DescribeFocusedRecord(QWidget* cell) {
+  if (!Fr_Tabl->built() || cell->parentWidget() != Fr_Tabl) {
+    return;
+  }
+  for (int r = 0; r < design::kRecordRows; ++r) {
+    const RecordRow row = RecordRowAt(r);
+    const int c = design::IndexIn(row, cell);
+    if (c >= 0) {
+      ui::SpeakDescription(cell, ui::ReadWithItsRow(cell)
+                                     ? texts::kFocusInColumn.arg(kColumnNames[c], row[c]->caption())
+                                     : QString());
+    }
+  }
+}
+
+// The arrows move over the rows shown, cell by cell, stopping at the edges, which a screen reader
+// is told of.
+void F_Zelvo::MoveOverRecords(const QWidget* focused, int dx, int dy) {
+  for (int r = 0; r < design::kRecordRows; ++r) {
+    const int c = design::IndexIn(RecordRowAt(r), focused);
+    if (c < 0) {
+      continue;
+    }
+    int row = r + dy;
+    const int column = c + dx;
+    while (row >= 0 && row < design::kRecordRows && LabIma[row]->isHidden()) {
+      row += dy;
+    }
+    if (column < 0 || column >= design::kColumns || row < 0 || row >= design::kRecordRows) {
+      ui::Announce(this, texts::kTableEdge);
+      return;
+    }
+    RecordRowAt(row)[column]->setFocus(Qt::TabFocusReason);
+    return;
+  }
 }

@@ -50,6 +50,18 @@ inline const QString kRecordsPanelName = QStringLiteral("Рекорды");
 inline const QString kRecordsQuestion =
     QStringLiteral("Текущая игра, затем сохраненные игры по числу верных ходов");
 inline const QString kRecordsTableName = QStringLiteral("Таблица рекордов");
+// A row of the records read whole: each cell under its column's name, the first row named as the
+// current game and the second as the best saved one; and the edge the arrows cannot pass.
+inline const QString kUnderHeader = QStringLiteral("%1: %2");
+inline const QString kCurrentGameRow = QStringLiteral("Текущая игра. ");
+inline const QString kBestGameRow = QStringLiteral("Лучшая сохраненная игра. ");
+inline const QString kTableEdge = QStringLiteral("Край таблицы.");
+// A loaded game: who plays now, under whose name the game is saved, the counters and the board
+// begun anew; and "Да" before a game is picked.
+inline const QString kLoadedGame = QStringLiteral(
+    "%1. Играет %2, и игра сохранится под этим именем. Верных ходов %3, рейтинг %4. ");
+inline const QString kNothingToLoad = QStringLiteral("Сохраненных игр нет, загружать нечего.");
+inline const QString kPickToLoad = QStringLiteral("Игра не выбрана: выберите ее в списке.");
 
 // What the player is told when the save file fails.
 inline const QString kFileWontOpen =

@@ -23,5 +23,15 @@ inline const QString kCancelButton = QStringLiteral("Отменить ");
 
 // What a screen reader hears the panel named.
 inline const QString kSelectionPanelName = QStringLiteral("Выбор игры");
+// What it hears of the pick after each, and when the panel opens on a game that cannot be chosen;
+// which games the arrows passed over, or a level has had chosen; and why "Выбрать " did nothing.
+inline const QString kPickedWords = QStringLiteral("Выбрано: уровень %1, игра %2.");
+inline const QString kPickTaken =
+    QStringLiteral(" Эта игра уже выбиралась, выбрать ее снова нельзя: выберите другую.");
+inline const QString kGameSkipped = QStringLiteral("Пропущена игра %1: она уже выбиралась.");
+inline const QString kGamesSkipped = QStringLiteral("Пропущены игры %1: они уже выбирались.");
+inline const QString kLevelGamesTaken = QStringLiteral("На этом уровне уже выбирались игры: %1.");
+inline const QString kCannotChoose = QStringLiteral(
+    "Игра %2 уровня %1 уже выбиралась, выбрать ее снова нельзя: выберите другую игру или уровень.");
 
 }  // namespace texts
