@@ -90,8 +90,9 @@ puzzle() {
     grep -m 1 "// game $2," | sed 's/^[^"]*"\([^"]*\)".*/\1/'
 }
 start_in_place() {
-  python3 -c 'import sys; t = sys.argv[1]; b = sorted(t); print(sum(b[i] == t[i] for i in range(16)))' \
-    "$(puzzle "$1" "$2")"
+  python3 -c 'import sys
+t = sys.argv[1]
+print(sum(a == b for a, b in zip(sorted(t), t)))' "$(puzzle "$1" "$2")"
 }
 solving_swaps() {
   python3 -c 'import sys

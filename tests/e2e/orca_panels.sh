@@ -111,7 +111,9 @@ while read -r a b; do
   click_at "$(cell_x "$a")" "$(cell_y "$a")"
   click_at "$(cell_x "$b")" "$(cell_y "$b")"
 done < <(solving_swaps 9 24)
-hears "На своих местах 16 из 16 букв." "РЕШЕНО ВЕРНО !" "Да $button"
+# Clicked fast, the swaps outrun Orca, which drops what it has not said yet once the question
+# comes up: only the question is waited for.
+hears "РЕШЕНО ВЕРНО !" "Да $button"
 step Return -- "ZELVO  уровень - 1    игра - 1 $frame" \
   "Это была последняя игра серии, дальше снова уровень 1, игра 1. Новое поле: на своих местах $(start_in_place 1 1) из 16 букв."
 

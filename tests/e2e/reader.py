@@ -79,8 +79,8 @@ def reads_focus(name, after):
 
 def hears(name, after):
     """The reader is told of a new name, or a notification that says it."""
-    wait_for(lambda: any(name in heard for heard in renamed), "after %s nobody told of %r (heard %r)"
-             % (after, name, renamed[-5:]))
+    wait_for(lambda: any(name in heard for heard in renamed),
+             "after %s nobody told of %r (heard %r)" % (after, name, renamed[-5:]))
     print("reader, after %s, hears: %s" % (after, name))
 
 
