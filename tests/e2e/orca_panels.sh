@@ -8,8 +8,8 @@
 # Ctrl+S then tells; the load panel, Да before a pick, and a loaded game that says who plays now,
 # its counters and its new board; the records, which Ctrl+H opens at their heading and Tab and
 # the arrows walk, each cell read under its column's name, the current and the best game named;
-# the rules; and the last game of the series, chosen and solved, after which the series begins
-# again and says so (tests/e2e/orca_lib.sh).
+# the rules; a game loaded with the focus on the board; and the last game of the series, chosen
+# and solved, after which the series begins again and says so (tests/e2e/orca_lib.sh).
 source "$(dirname "$0")/orca_lib.sh"
 
 save_record Anna 2 5 7 10 0.7
@@ -89,18 +89,26 @@ step space -- "Правила игры $dialog" "Игра  ZELVO $label"
 step Tab -- "Версия 1.02"
 step Escape -- "Правила $button"
 
+# A game loaded while the focus was on the board: the news comes after the board's row, with the
+# cell the focus stands on.
+step Tab -- "Рекорды $button"
+step Tab -- "Подсказка $button"
+step Tab -- "Фокус в столбце 1"
+step ctrl+o -- "Чтение $dialog" "Anna, уровень 2, игра 5"
+step Down -- "Boris, уровень 3, игра 1"
+step Tab -- "Да $button"
+step space -- "Строка 1, столбец 1:" \
+  "Выбрать букву. ZELVO  уровень - 3    игра - 1. Играет Boris, и игра сохранится под этим именем."
+
 # The last game of the series, chosen from the panel, so that solving it leads on: Yes begins the
 # series again at level 1, game 1, which is said with the new board.
-step shift+Tab -- "Загрузить $button"
-step shift+Tab -- "Сохранить $button"
-step shift+Tab -- "Выбрать $button"
-step space -- "Уровень 2."
-step Down -- "Уровень 5."
-step Down -- "Уровень 8."
-step Right -- "Уровень 9."
-step space -- "$notice Выбрано: уровень 9, игра 5."
-step Tab -- "Игра 5."
-for key in Down Down Right Right Right; do
+step Tab -- "Выбрать $button"
+step space -- "Уровень 3."
+step Down -- "Уровень 6."
+step Down -- "Уровень 9."
+step space -- "$notice Выбрано: уровень 9, игра 1."
+step Tab -- "Игра 1."
+for key in Down Down Right Right Right Right Right Right Right; do
   step "$key" -- "Игра"
 done
 step space -- "$notice Выбрано: уровень 9, игра 24."
