@@ -70,6 +70,12 @@ Names ExtremeNames(const QFont& font) {
   return {QString(8, letters.widest), tallest};
 }
 
+// A pixel of a dark blue text on white, and not of the blue focus frame the desktop's style draws
+// around the name box.
+bool DarkBlueInk(const QColor& c) {
+  return c.blue() > 120 && c.red() < 100 && c.green() < 100 && c.blue() - c.green() > 100;
+}
+
 void WriteRecords(const QList<SaveRec>& recs) {
   QFile file(savefile::kFileName);
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -449,7 +455,7 @@ class FitTest : public QObject {
       for (int x = 0; x < shown.width(); ++x) {
         for (int y = 0; y < shown.height(); ++y) {
           const QColor c = shown.pixelColor(x, y);
-          if (c.blue() > 120 && c.red() < 100 && c.green() < 100) {
+          if (DarkBlueInk(c)) {
             ink |= QRect(x, y, 1, 1);
           }
         }
@@ -530,7 +536,7 @@ class FitTest : public QObject {
     for (int x = 0; x < shown.width(); ++x) {
       for (int y = 0; y < shown.height(); ++y) {
         const QColor c = shown.pixelColor(x, y);
-        if (c.blue() > 120 && c.red() < 100 && c.green() < 100) {
+        if (DarkBlueInk(c)) {
           first = std::min(first, x);
           last = std::max(last, x);
         }

@@ -4,6 +4,7 @@
 #include "ui/label.h"
 
 #include "ui/fit.h"
+#include "ui/frame.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -100,6 +101,20 @@ QRect Label::textRect() const {
   return clear;
 }
 
+// A disabled caption is greyed toward what stands behind it, which the desktop's grey, made for
+// its own window colour, is not sure to stand out from: the label's own background, or where it
+// is transparent, its panel's or the window's.
+QColor Label::backdrop() const {
+  if (!transparent()) {
+    return backColor();
+  }
+  const QWidget* under = parentWidget();
+  if (const auto* panel = dynamic_cast<const Frame*>(under)) {
+    return panel->backColor();
+  }
+  return under ? under->palette().color(QPalette::Window) : backColor();
+}
+
 QFont Label::shownFont() const {
   const QRect rect = textRect();
   const int flags = textFlags();
@@ -121,10 +136,7 @@ void Label::paintContent(QPainter& painter) {
   if (caption_.isEmpty()) {
     return;
   }
-  // The desktop's grey shows a disabled caption.
-  painter.setPen(isEnabled()
-                     ? fore_
-                     : QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+  painter.setPen(isEnabled() ? fore_ : Faded(fore_, backdrop(), kGreyed));
   const QFont shown = shownFont();
   painter.setFont(shown);
   const QRect rect = textRect();

@@ -57,6 +57,8 @@ class Label : public Surface {
     QFont shown;
   };
   mutable Fitted fitted_;
+
+  QColor backdrop() const;
 };
 
 }  // namespace ui

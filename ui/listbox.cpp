@@ -84,6 +84,7 @@ ListBox::ListBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoMousePropagation);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  SetSelectionColors(this);
 }
 
 QListWidget* ListBox::view() {
@@ -125,6 +126,10 @@ void ListBox::place(int left, int top, int width, int height) {
 
 void ListBox::setForeColor(const QColor& color) {
   SetTextColor(this, color);
+}
+
+void ListBox::setBackColor(const QColor& color) {
+  SetBaseColor(this, color);
 }
 
 void ListBox::clearList() {

@@ -7,12 +7,13 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QRegion>
 
 namespace ui {
 
 Surface::Surface(QWidget* parent) : Control<QWidget>(parent) {
-  back_ = SystemColor(DesktopColor::Window);
+  back_ = palette().color(QPalette::Active, QPalette::Base);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -15,7 +15,10 @@ void F_Zelvo::BuildPlayerPanel() {
   T_Igr = new ui::TextBox(FrPlayer);
   T_Igr->setObjectName(QStringLiteral("T_Igr"));
   T_Igr->place(1320, 1560, 1815, 405);
+  // The design's dark blue on a white of the game's own: the desktop's box would be dark grey
+  // under a dark desktop, and hide it.
   T_Igr->setForeColor(kDarkBlue);
+  T_Igr->setBackColor(kWhite);
   T_Igr->setToolTipText(texts::kNameBoxTip);
   T_Igr->setAccessibleName(texts::kNameBoxName);
   T_Igr->setText(texts::kNameBoxText);
@@ -35,8 +38,11 @@ void F_Zelvo::BuildPlayerPanel() {
   const QColor titleText = TitleText();
   Label6[0] = MakeLabel(FrPlayer, Indexed("Label6", 0), {120, 180, 4515, 375}, texts::kAboutName,
                         Look(titleText, kTransparent).In(Arial(15.75, kBold)));
+  // The version line stands on the panel's colour in the text colour that goes with it: a
+  // tooltip's background, which no desktop means to be read on its selection colour, is dark
+  // grey on dark blue under a dark desktop.
   Label6[1] = MakeLabel(FrPlayer, Indexed("Label6", 1), {120, 600, 4515, 375}, texts::kAboutVersion,
-                        Look(ToolTipBack(), kTransparent).In(Arial(11.25, kItalic)));
+                        Look(titleText, kTransparent).In(Arial(11.25, kItalic)));
   Label6[2] = MakeLabel(FrPlayer, Indexed("Label6", 2), {120, 900, 4515, 375}, texts::kAboutWrite,
                         Look(titleText, kTransparent).In(Arial(11.25, kBoldItalic)));
   Label6[3] = MakeLabel(FrPlayer, Indexed("Label6", 3), {120, 1200, 4515, 2535}, texts::kRulesTitle,
