@@ -7,12 +7,15 @@
 #include "tests/fixture.h"
 
 #include "game/rating.h"
+#include "save/savefile.h"
 #include "tests/layout.h"
 #include "tests/rating_cases.h"
+#include "tests/records.h"
 #include "window/design.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFontInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -20,6 +23,25 @@
 #include <algorithm>
 
 using namespace ModZelvo;
+
+namespace {
+
+// Where a label's letters stand: the pixels that differ from its background.
+QRect Letters(ui::Label* label) {
+  const QImage shown = label->grab().toImage();
+  const QRgb back = label->backColor().rgb();
+  QRect ink;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != back) {
+        ink |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return ink;
+}
+
+}  // namespace
 
 class WindowTest : public QObject {
   Q_OBJECT
@@ -292,6 +314,38 @@ class WindowTest : public QObject {
     QTest::keyClick(box, Qt::Key_Backspace);
     QVERIFY(!game.label("Lab8zn")->visible());
     QCOMPARE(game.label("LabPlayer")->caption(), u"АБВГДЕЖЗ"_qs);
+  }
+
+  // The player's name stays where it stood when it was typed once a game is loaded or chosen,
+  // though the label then holds the name filled with blanks to its eight characters.
+  void thePlayersNameStaysInPlace_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Загрузить") << u"L_Load"_qs;
+    QTest::newRow("Выбрать") << u"L_Bybor"_qs;
+  }
+  void thePlayersNameStaysInPlace() {
+    QFETCH(QString, command);
+    Game game;
+    {
+      QFile file(savefile::kFileName);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      const RecordBytes bytes = ToBytes(Rec(u"Иван"_qs, 2, 3, 4, 5));
+      file.write(bytes.data(), kRecordLength);
+    }
+    game.enterName(u"Иван"_qs);
+    ui::Label* player = game.label("LabPlayer");
+    QCOMPARE(player->caption(), u"Иван"_qs);
+    const QRect typed = Letters(player);
+    QVERIFY(!typed.isEmpty());
+    game.click(command);
+    if (command == u"L_Load") {
+      game.find<ui::ListBox>(u"ListLoad"_qs)->setListIndex(0);
+      game.click("C_LoadYes");
+    } else {
+      game.click("ComVybYes");
+    }
+    QCOMPARE(player->caption(), u"Иван    "_qs);
+    QCOMPARE(Letters(player), typed);
   }
 
   // A letter that the save file's code page cannot hold is refused as it is typed or pasted, and a

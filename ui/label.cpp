@@ -53,6 +53,15 @@ void Label::setWordWrapped(bool wrap) {
   update();
 }
 
+void Label::setLettersOnly(bool on) {
+  lettersOnly_ = on;
+  update();
+}
+
+QString Label::drawn() const {
+  return lettersOnly_ ? caption_.trimmed() : caption_;
+}
+
 int Label::textFlags() const {
   return (left_ ? Qt::AlignLeft : Qt::AlignHCenter) | (top_ ? Qt::AlignTop : Qt::AlignVCenter) |
          (wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
@@ -118,9 +127,10 @@ QColor Label::backdrop() const {
 QFont Label::shownFont() const {
   const QRect rect = textRect();
   const int flags = textFlags();
-  if (fitted_.caption != caption_ || fitted_.font != font() || fitted_.rect != rect ||
+  const QString text = drawn();
+  if (fitted_.caption != text || fitted_.font != font() || fitted_.rect != rect ||
       fitted_.flags != flags) {
-    fitted_ = {caption_, font(), rect, flags, FitFont(font(), caption_, rect, flags)};
+    fitted_ = {text, font(), rect, flags, FitFont(font(), text, rect, flags)};
   }
   return fitted_.shown;
 }
@@ -129,7 +139,7 @@ QRect Label::inkRect() const {
   if (caption_.trimmed().isEmpty()) {
     return {};
   }
-  return InkRect(shownFont(), caption_, textRect(), textFlags());
+  return InkRect(shownFont(), drawn(), textRect(), textFlags());
 }
 
 void Label::paintContent(QPainter& painter) {
@@ -141,12 +151,13 @@ void Label::paintContent(QPainter& painter) {
   painter.setFont(shown);
   const QRect rect = textRect();
   const int flags = textFlags();
+  const QString text = drawn();
   if (wrap_) {
-    painter.drawText(rect, flags, caption_);
+    painter.drawText(rect, flags, text);
     return;
   }
   // One line stands on the very baseline its fitting was measured on.
-  painter.drawText(LineOrigin(shown, caption_, rect, flags), caption_);
+  painter.drawText(LineOrigin(shown, text, rect, flags), text);
 }
 
 }  // namespace ui

@@ -27,6 +27,10 @@ class Label : public Surface {
   void setLeftAligned(bool left);
   void setTopAligned(bool top);
   void setWordWrapped(bool wrap);
+  // The blanks at the ends of the caption take no room: the caption stands where its letters
+  // alone would, as a name filled with blanks to the length of its field stands where the name
+  // typed stood. The caption still reads back with its blanks.
+  void setLettersOnly(bool on);
   // The alignment and wrapping the caption is drawn with, as Qt's text flags.
   int textFlags() const;
 
@@ -47,6 +51,7 @@ class Label : public Surface {
   bool left_ = false;
   bool top_ = false;
   bool wrap_ = false;
+  bool lettersOnly_ = false;
 
   // The last fitting, kept while caption, font, place and flags stay the same.
   struct Fitted {
@@ -59,6 +64,8 @@ class Label : public Surface {
   mutable Fitted fitted_;
 
   QColor backdrop() const;
+  // What is drawn of the caption.
+  QString drawn() const;
 };
 
 }  // namespace ui
