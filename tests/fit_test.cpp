@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -298,6 +299,50 @@ QStringList WalkMarks(Game& game, const QStringList& keys) {
   return found;
 }
 
+// The columns a label's letters cover, from its pixels: what changes where it stands when it is
+// drawn without its caption.
+QPair<int, int> InkColumns(ui::Label* label) {
+  QWidget* panel = label->parentWidget();
+  const QString caption = label->caption();
+  const QImage shown = panel->grab(label->geometry()).toImage();
+  label->setCaption({});
+  const QImage bare = panel->grab(label->geometry()).toImage();
+  label->setCaption(caption);
+  int first = shown.width();
+  int last = -1;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != bare.pixel(x, y)) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, last};
+}
+
+// How wide a text's letters are drawn in a font, in pixels.
+int DrawnWidth(const QFont& font, const QString& text) {
+  QImage image(QFontMetrics(font).horizontalAdvance(text) + 20, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(10, 40, text);
+  painter.end();
+  int first = image.width();
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return last - first + 1;
+}
+
 QStringList Keys(const QString& key, int times) {
   return QStringList(times, key);
 }
@@ -520,6 +565,52 @@ class FitTest : public QObject {
       const QRect ink = TextInk(hint);
       if (!ink.isNull() && !hint->rect().adjusted(3, 3, -3, -3).contains(ink)) {
         found << u"LabPod: "_qs + meaning;
+      }
+    }
+    QVERIFY(NoneCut(found));
+  }
+
+  // Where the design's box is too small for its text at the design's font, the letters keep a
+  // pixel of air from the box's border, or from the edge of a label without one, and are drawn
+  // no narrower than they read at the size they are shown in: 85 % of their width in a bold
+  // face, below which its strokes run together, 75 % in a regular one. The numbers of the
+  // selection panel, the widest name beside the board, and the save panel's and the records
+  // table's headers.
+  void squeezedTextsKeepAirAndShape() {
+    Game game;
+    game.enterName(u"ЖЖЖЖЖЖЖЖ"_qs);
+    QList<ui::Label*> labels = {game.label("LabPlayer")};
+    for (int i = 0; i < kGamesPerLevel; ++i) {
+      labels << game.label(QStringLiteral("LabGame(%1)").arg(i));
+    }
+    for (int i = 0; i < kLevels; ++i) {
+      labels << game.label(QStringLiteral("LabUrov(%1)").arg(i));
+    }
+    for (int i = 0; i < 10; ++i) {
+      labels << game.label(QStringLiteral("Label2(%1)").arg(i));
+    }
+    QStringList found;
+    for (ui::Label* label : labels) {
+      const auto [first, last] = InkColumns(label);
+      const int border = label->border() ? ui::BorderWidth(label->appearance()) : 0;
+      const QString what = QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->caption());
+      if (first < border + 1 || last > label->QWidget::width() - border - 2) {
+        found << QStringLiteral("%1: letters in columns %2..%3 of %4, a border of %5")
+                     .arg(what)
+                     .arg(first)
+                     .arg(last)
+                     .arg(label->QWidget::width())
+                     .arg(border);
+      }
+      QFont plain = label->font();
+      plain.setPixelSize(label->shownFont().pixelSize());
+      const int full = DrawnWidth(plain, label->caption());
+      if (last - first + 1 < (plain.bold() ? 0.85 : 0.75) * full - 1) {
+        found << QStringLiteral("%1: %2 pixels wide, where its letters at %3 pixels take %4")
+                     .arg(what)
+                     .arg(last - first + 1)
+                     .arg(plain.pixelSize())
+                     .arg(full);
       }
     }
     QVERIFY(NoneCut(found));

@@ -124,7 +124,28 @@ QColor Label::backdrop() const {
   return under ? under->palette().color(QPalette::Window) : backColor();
 }
 
+void Label::DrawAlike(const QList<Label*>& labels) {
+  const auto group = std::make_shared<Alike>();
+  group->labels = labels;
+  for (Label* label : labels) {
+    label->alike_ = group;
+    label->update();
+  }
+}
+
 QFont Label::shownFont() const {
+  if (alike_) {
+    QList<FitCase> cases;
+    for (const Label* label : alike_->labels) {
+      cases.append({label->drawn(), label->textRect(), label->textFlags()});
+    }
+    if (alike_->font != font() || alike_->cases != cases) {
+      alike_->font = font();
+      alike_->cases = cases;
+      alike_->shown = FitFontForAll(font(), cases);
+    }
+    return alike_->shown;
+  }
   const QRect rect = textRect();
   const int flags = textFlags();
   const QString text = drawn();

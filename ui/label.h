@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "ui/fit.h"
 #include "ui/surface.h"
+
+#include <memory>
 
 namespace ui {
 
@@ -31,6 +34,9 @@ class Label : public Surface {
   // alone would, as a name filled with blanks to the length of its field stands where the name
   // typed stood. The caption still reads back with its blanks.
   void setLettersOnly(bool on);
+  // Labels that are drawn alike, as the numbers of one grid: each in the font in which the
+  // captions of all of them fit, so that none stands narrower or smaller than its neighbours.
+  static void DrawAlike(const QList<Label*>& labels);
   // The alignment and wrapping the caption is drawn with, as Qt's text flags.
   int textFlags() const;
 
@@ -62,6 +68,14 @@ class Label : public Surface {
     QFont shown;
   };
   mutable Fitted fitted_;
+  // The labels drawn alike with this one, and their last fitting.
+  struct Alike {
+    QList<Label*> labels;
+    QFont font;
+    QList<FitCase> cases;
+    QFont shown;
+  };
+  std::shared_ptr<Alike> alike_;
 
   QColor backdrop() const;
   // What is drawn of the caption.

@@ -25,6 +25,8 @@ void BuildNumbers(std::array<ui::Label*, N>& numbers, ui::Frame* frame, const ch
     numbers[i]->setAccessibleName(spoken.arg(i + 1));
     ui::SpeakAs(numbers[i], ui::Spoken::Choice);
   }
+  // The numbers of a grid look alike: the one- and two-figure ones in the same font.
+  ui::Label::DrawAlike(QList<ui::Label*>(numbers.begin(), numbers.end()));
 }
 
 }  // namespace
