@@ -486,6 +486,40 @@ class WindowTest : public QObject {
                         expected.keys().join(u", "_qs)));
   }
 
+  // The save panel is shorter than the hint label reaches: below its frame the window shows its
+  // bare background, and not the foot of the label's letters or its border, at the scale of one
+  // pixel to a point and at twice that.
+  void nothingShowsBelowTheSavePanel_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("at scale 1") << 1;
+    QTest::newRow("at scale 2") << 2;
+  }
+  void nothingShowsBelowTheSavePanel() {
+    QFETCH(int, scale);
+    Game game;
+    game.enterName(u"Иван"_qs);
+    game.click("L_Save");
+    const QRect panel = game.find<QWidget>("Fr_Save")->geometry();
+    const QRect hint = game.label("LabPod")->geometry();
+    QVERIFY(panel.bottom() < hint.bottom());
+    QPixmap shot(game.window().size() * scale);
+    shot.setDevicePixelRatio(scale);
+    game.window().render(&shot);
+    const QImage shown = shot.toImage();
+    const QRgb background = design::TitleBar().rgb();
+    QStringList stray;
+    for (int y = (panel.bottom() + 1) * scale; y < (hint.bottom() + 1) * scale; ++y) {
+      for (int x = hint.left() * scale; x < (hint.right() + 1) * scale; ++x) {
+        if (shown.pixel(x, y) != background) {
+          stray << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(QColor(shown.pixel(x, y)).name());
+        }
+      }
+    }
+    QVERIFY2(stray.isEmpty(),
+             qPrintable(QString::number(stray.size()) +
+                        u" pixels below the panel, the first at "_qs + stray.value(0)));
+  }
+
   void windowAndPanels() {
     Game game;
     QCOMPARE(game.window().size(), QSize(324, 261));

@@ -112,11 +112,12 @@ void F_Zelvo::BuildWindow() {
     ui::SpeakAs(panel, ui::Spoken::Dialog);
   }
   // Under the panels and over everything else: while a panel is shown, no point of the board or
-  // of the command labels takes a click, even below the save panel, which is shorter than they
-  // reach.
+  // of the command labels takes a click or shows, even below the save panel, which is shorter than
+  // they reach.
   PanelCover = new ui::Cover(this, {FrVybor, Fr_Tabl, Fr_Load, Fr_Save, FrPlayer});
   PanelCover->setObjectName(QStringLiteral("PanelCover"));
   PanelCover->place(kPanelLeft, kPanelTop, 4695, 3855);
+  PanelCover->setBackColor(TitleBar());
   PanelCover->stackUnder(FrVybor);
 }
 
