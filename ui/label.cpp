@@ -68,46 +68,21 @@ int Label::textFlags() const {
 }
 
 // A pixel is kept free at the sides of a border, where a letter touching the line reads as cut,
-// and a label that takes the focus keeps its text clear of the focus mark. A shown control of the
-// same panel that lies above this one and paints its whole rectangle hides what is under it;
-// where it lies across a whole edge of the label, that strip is left out.
+// and a label that takes the focus keeps its text clear of the focus mark on the part of it that
+// shows; nor does the text reach under the controls laid over its edges.
 QRect Label::textRect() const {
   QRect clear = inside();
   if (border()) {
     clear.adjust(1, 0, -1, 0);
   }
   if (focusPolicy() != Qt::NoFocus) {
-    clear &= ClearOfFocusMark(rect());
+    clear &= ClearOfFocusMark(shownPart());
   }
-  const QWidget* panel = parentWidget();
-  if (!panel) {
-    return clear;
-  }
-  const QObjectList& stack = panel->children();
-  for (qsizetype i = stack.indexOf(this) + 1; i < stack.size(); ++i) {
-    const auto* above = dynamic_cast<const Surface*>(stack[i]);
-    if (!above || above->isHidden() || above->transparent()) {
-      continue;
-    }
-    const QRect over = above->geometry().translated(-pos()) & clear;
-    if (over.isEmpty() || over == clear) {
-      continue;
-    }
-    if (over.left() == clear.left() && over.right() == clear.right()) {
-      if (over.top() == clear.top()) {
-        clear.setTop(over.bottom() + 1);
-      } else if (over.bottom() == clear.bottom()) {
-        clear.setBottom(over.top() - 1);
-      }
-    } else if (over.top() == clear.top() && over.bottom() == clear.bottom()) {
-      if (over.left() == clear.left()) {
-        clear.setLeft(over.right() + 1);
-      } else if (over.right() == clear.right()) {
-        clear.setRight(over.left() - 1);
-      }
-    }
-  }
-  return clear;
+  return uncovered(clear);
+}
+
+bool Label::showsText() const {
+  return !caption_.trimmed().isEmpty();
 }
 
 // A disabled caption is greyed toward what stands behind it, which the desktop's grey, made for

@@ -47,6 +47,7 @@ class Label : public Surface {
   // The font the caption is drawn in.
   QFont shownFont() const;
   QRect inkRect() const override;
+  bool showsText() const override;
 
  protected:
   void paintContent(QPainter& painter) override;
