@@ -341,6 +341,27 @@ class AccessTest : public QObject {
     }
   }
 
+  // The save panel's column headers share the records table's click handler, which does nothing
+  // there: a screen reader is offered them as text to read, with nothing to press, while the
+  // records table's headers are its column headers and the commands stay buttons.
+  void theSavePanelsHeadersAreNoButtons() {
+    Game game;
+    game.enterName(u"Иван"_qs);
+    game.click("L_Save");
+    for (int i = 0; i < 5; ++i) {
+      QAccessibleInterface* header = Accessible(game.label(QStringLiteral("Label2(%1)").arg(i)));
+      QVERIFY2(header->role() != QAccessible::Button, qPrintable(header->text(QAccessible::Name)));
+      QCOMPARE(header->role(), QAccessible::StaticText);
+      QVERIFY2(header->actionInterface()->actionNames().isEmpty(),
+               qPrintable(header->text(QAccessible::Name)));
+    }
+    QCOMPARE(Name(game.label("Label2(0)")), u"Имя Игрока"_qs);
+    game.click("C_SaveNo");
+    QCOMPARE(Accessible(game.label("L_Save"))->role(), QAccessible::Button);
+    game.click("L_Tabl");
+    QCOMPARE(Accessible(game.label("Label2(5)"))->role(), QAccessible::ColumnHeader);
+  }
+
   // A screen reader's press acts only where a click at the control's centre would reach it.
   void aPressReachesOnlyWhatAClickWould() {
     Game game;
