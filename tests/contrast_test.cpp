@@ -10,11 +10,9 @@
 
 #include "tests/fixture.h"
 
-#include "save/savefile.h"
 #include "tests/records.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QSettings>
 #include <QStyleFactory>
@@ -238,15 +236,6 @@ class Measure {
   QStringList failures_;
   int texts_ = 0;
 };
-
-void WriteRecords(const QList<SaveRec>& recs) {
-  QFile file(savefile::kFileName);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  for (const SaveRec& rec : recs) {
-    const RecordBytes bytes = ToBytes(rec);
-    QCOMPARE(file.write(bytes.data(), kRecordLength), qint64(kRecordLength));
-  }
-}
 
 }  // namespace
 

@@ -9,12 +9,10 @@
 #include "tests/fixture.h"
 
 #include "save/SaveRec.h"
-#include "save/savefile.h"
 #include "tests/keyboard.h"
 #include "tests/records.h"
 #include "ui/fit.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
@@ -75,15 +73,6 @@ Names ExtremeNames(const QFont& font) {
 // around the name box.
 bool DarkBlueInk(const QColor& c) {
   return c.blue() > 120 && c.red() < 100 && c.green() < 100 && c.blue() - c.green() > 100;
-}
-
-void WriteRecords(const QList<SaveRec>& recs) {
-  QFile file(savefile::kFileName);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  for (const SaveRec& rec : recs) {
-    const RecordBytes bytes = ToBytes(rec);
-    QCOMPARE(file.write(bytes.data(), kRecordLength), qint64(kRecordLength));
-  }
 }
 
 // The part of a label that shows its caption: inside its border, with a pixel to spare at the

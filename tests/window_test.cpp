@@ -7,7 +7,6 @@
 #include "tests/fixture.h"
 
 #include "game/rating.h"
-#include "save/savefile.h"
 #include "tests/layout.h"
 #include "tests/rating_cases.h"
 #include "tests/records.h"
@@ -15,7 +14,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFontInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -326,12 +324,7 @@ class WindowTest : public QObject {
   void thePlayersNameStaysInPlace() {
     QFETCH(QString, command);
     Game game;
-    {
-      QFile file(savefile::kFileName);
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      const RecordBytes bytes = ToBytes(Rec(u"Иван"_qs, 2, 3, 4, 5));
-      file.write(bytes.data(), kRecordLength);
-    }
+    WriteRecords({Rec(u"Иван"_qs, 2, 3, 4, 5)});
     game.enterName(u"Иван"_qs);
     ui::Label* player = game.label("LabPlayer");
     QCOMPARE(player->caption(), u"Иван"_qs);
