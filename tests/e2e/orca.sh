@@ -161,6 +161,10 @@ mark
 start_game "ZELVO  уровень - 1    игра - 1"
 hears "ZELVO  уровень - 1    игра - 1 frame" \
   "Имя игрока dialog Введите имя, не больше 8 знаков, и нажмите Enter" "Имя Игрока text"
+# A letter a name cannot hold is refused, in words that say what a name can hold.
+mark
+type_text "Ł"
+hears "Только русские и латинские буквы, цифры и знаки!"
 type_name "Иван"
 
 # The board as a table; a cell says its place, its letter and its tooltip.
