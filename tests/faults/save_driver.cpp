@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -316,6 +317,11 @@ int CountTheReads() {
     return ui::kOk;
   });
   ui::SetEndHook([] {});
+  // The files, however long, stand in a folder of the run's own, which goes with it.
+  QTemporaryDir folder;
+  if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
+    return Wrong("reads: no folder of its own");
+  }
   F_Zelvo window;
   window.show();
   Find<ui::TextBox>(window, "T_Igr")->setText(u"Иван"_qs);
