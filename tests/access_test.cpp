@@ -114,6 +114,10 @@ class AccessTest : public QObject {
     Type(game.find<QWidget>("T_Igr"), u"Константин"_qs);
     QCOMPARE(Announced(game), u"Только 8 знаков!"_qs);
     QCOMPARE(Name(game.label("Lab8zn")), u"Только 8 знаков!"_qs);
+    // So is a refused character, in words that say what a name can hold.
+    Type(game.find<QWidget>("T_Igr"), u"Ł"_qs);
+    QCOMPARE(Announced(game), u"Только русские и латинские буквы, цифры и знаки!"_qs);
+    QCOMPARE(Name(game.label("LabBukvy")), u"Только русские и латинские буквы, цифры и знаки!"_qs);
   }
 
   // No name or description a screen reader reads holds markup or the blanks that pad a shown

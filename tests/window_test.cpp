@@ -341,9 +341,9 @@ class WindowTest : public QObject {
     QCOMPARE(Letters(player), typed);
   }
 
-  // A letter that the save file's code page cannot hold is refused as it is typed or pasted, and a
-  // red note in the warning's place and look says which letters a name can hold, until the next
-  // accepted change; the 8-character warning keeps its own rule under it.
+  // A character that a saved name cannot hold is refused as it is typed or pasted, and a red note
+  // in the warning's place and look says what a name can hold, until the next accepted change;
+  // the 8-character warning keeps its own rule under it.
   void aRefusedLetterIsSaidSo() {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
@@ -355,7 +355,7 @@ class WindowTest : public QObject {
     Type(box, u"Ł"_qs);
     QCOMPARE(box->text(), QString());
     QVERIFY(note->visible());
-    QCOMPARE(note->caption(), u"Только А–Я и A–Z !"_qs);
+    QCOMPARE(note->caption(), u"Только А–Я, A–Z, 0–9 и знаки !"_qs);
     Type(box, u"ukasz"_qs);
     QCOMPARE(box->text(), u"ukasz"_qs);
     QVERIFY(!note->visible());

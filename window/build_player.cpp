@@ -4,7 +4,7 @@
 // The controls of the name panel, which is also the rules panel, as the design places them in
 // twips: the name box, its button and its warning, and the five lines of the rules.
 
-#include "save/SaveRec.h"
+#include "save/rules.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/texts.h"
@@ -24,8 +24,8 @@ void F_Zelvo::BuildPlayerPanel() {
   T_Igr->setText(texts::kNameBoxText);
   // A greyed prompt in the empty box tells a new player what to type; it is not the box's text.
   T_Igr->setPrompt(texts::kNameBoxPrompt);
-  // Only what the save file's code page holds, so that a saved name reads back as it was typed.
-  T_Igr->setCharacterFilter(CodePageHolds);
+  // Only the characters a saved name may hold, so that it reads back and loads as it was typed.
+  T_Igr->setCharacterFilter(savefile::NameCharacter);
   ComOK = MakeButton(FrPlayer, "ComOK", {3180, 1560, 435, 435}, texts::kOkButton);
   const Place warning{1320, 2100, 2295, 435};
   const LabelLook warningLook = Look(kWhite, kRed).Sunken().In(Arial(12, kBold));
@@ -61,4 +61,5 @@ void F_Zelvo::BuildPlayerPanel() {
   FrPlayer->setAccessibleName(texts::kNamePanelName);
   FrPlayer->setAccessibleDescription(texts::kNamePanelQuestion);
   ui::SpeakCaptionAs(Lab8zn, texts::kNameTooLong, texts::kNameTooLongWords);
+  ui::SpeakCaptionAs(LabBukvy, texts::kLettersOnly, texts::kLettersOnlyWords);
 }

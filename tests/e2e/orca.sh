@@ -161,6 +161,14 @@ mark
 start_game "ZELVO  уровень - 1    игра - 1"
 hears "ZELVO  уровень - 1    игра - 1 frame" \
   "Имя игрока dialog Введите имя, не больше 8 знаков, и нажмите Enter" "Имя Игрока text"
+# A letter a name cannot hold, pasted, is refused in words that say what a name can hold. It is
+# pasted rather than typed: typing a letter of no keyboard map goes through a change of the map
+# that a busy game may read too late. The clipboard's holder ends with the X server.
+mark
+printf '%s' "Ł" | xclip -selection clipboard -i
+focus
+press ctrl+v
+hears "Только русские и латинские буквы, цифры и знаки!"
 type_name "Иван"
 
 # The board as a table; a cell says its place, its letter and its tooltip.
