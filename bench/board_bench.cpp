@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
 #include <QTest>
 
@@ -85,6 +86,50 @@ class BoardBench : public QObject {
 
     QCOMPARE(game.board(), swaps % 2 == 0 ? start : swapped);
     QVERIFY2(counter.paints >= swaps, "the swapped cells were not repainted on every swap");
+    QVERIFY(game.boxes().empty());
+  }
+
+  // Each panel of saved games opened and closed again, on an empty save file and on the longest
+  // one the game uses, 32767 records of loadable games under as many names: the load panel lists
+  // 999 of them, the records table sorts 998, and the save panel looks for the player's name in
+  // every one. The two files side by side show what the file's length costs an opening.
+  void panelOpening_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<int>("records");
+    const QList<std::pair<QString, QString>> panels = {{u"L_Load"_qs, u"C_LoadNo"_qs},
+                                                       {u"L_Tabl"_qs, u"Fr_Tabl"_qs},
+                                                       {u"L_Save"_qs, u"C_SaveNo"_qs}};
+    for (const auto& [command, close] : panels) {
+      for (const int records : {0, 32767}) {
+        QTest::addRow("%s, %d records", qPrintable(command), records)
+            << command << close << records;
+      }
+    }
+  }
+  void panelOpening() {
+    QFETCH(QString, command);
+    QFETCH(QString, close);
+    QFETCH(int, records);
+    Game game;
+    game.enterName(QStringLiteral("ИГРОК"));
+    QByteArray bytes;
+    for (int n = 1; n <= records; ++n) {
+      SaveRec rec;
+      rec.Name = QStringLiteral("И%1").arg(n);
+      rec.Level = rec.Game = rec.GoodMoves = rec.AllMoves = 1;
+      rec.Rating = 1;
+      const RecordBytes one = ToBytes(rec);
+      bytes += QByteArray(one.data(), kRecordLength);
+    }
+    QFile file(QStringLiteral("dorvik.sav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QBENCHMARK {
+      game.click(command);
+      game.click(close);
+    }
     QVERIFY(game.boxes().empty());
   }
 

@@ -23,10 +23,9 @@ quiet_ms=250
 echo "Building an optimised tree in $(basename "$build")/ ..."
 mkdir -p "$build"
 log=$build/bench-build.log
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=ON -DZELVO_BENCH=ON \
-  >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
-cmake --build "$build" -j "$(nproc)" --target zelvo bare_window firstframe board_bench \
-  >>"$log" 2>&1 || { tail -n 40 "$log" >&2; exit 1; }
+(cd "$top" && cmake --preset bench) >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+(cd "$top" && cmake --build --preset bench -j "$(nproc)") >>"$log" 2>&1 ||
+  { tail -n 40 "$log" >&2; exit 1; }
 game=$build/window/zelvo
 bare=$build/bench/bare_window
 firstframe=$build/bench/firstframe

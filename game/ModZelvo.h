@@ -56,8 +56,9 @@ struct GameState {
   qint32 Answer = 0;
   QString MsgText;
 
-  // Set when the last game of the series opens the save panel: the program ends once it is
-  // answered.
+  // Set when the last game of the series opens the save panel: the program ends once the series
+  // is saved or the panel is answered "Нет". A save that failed keeps it set, so that the player
+  // can try again; a loaded game clears it.
   bool FinishAfterSave = false;
 };
 

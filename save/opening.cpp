@@ -66,6 +66,17 @@ bool FollowsToAFile(const char* path, const struct stat& link) {
          S_ISREG(target.st_mode);
 }
 
+// Syncs the folder the file stands in, so that a name just made there is on the disk.
+bool SyncFolder() {
+  const int fd = OpenRetrying(FolderPath().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
 }  // namespace
 
 void SetFolder(const QString& folder) {
@@ -76,9 +87,13 @@ void SetFolder(const QString& folder) {
 // opened at all; nothing else under the name is touched. The file is opened without waiting, so
 // that even a pipe put there between the look and the opening cannot hold the game, and is
 // created only where nothing at all, not even a link, stands under the name.
-std::unique_ptr<SaveFile> SaveFile::Open(Access access) {
+std::unique_ptr<SaveFile> SaveFile::Open(Access access, bool* nothingThere) {
   const QByteArray path = FilePath();
-  const int flags = (access == Access::ReadWrite ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+  const bool writing = access == Access::ReadWrite;
+  const int flags = (writing ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+  if (nothingThere) {
+    *nothingThere = false;
+  }
   // Another program may create or remove the name between the look and the opening: then the
   // name is looked at again, a few times.
   for (int round = 0; round < 3; ++round) {
@@ -91,6 +106,18 @@ std::unique_ptr<SaveFile> SaveFile::Open(Access access) {
       fd = OpenRetrying(path.constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
       if (fd < 0 && errno == EEXIST) {
         continue;
+      }
+      if (fd < 0) {
+        if (nothingThere) {
+          *nothingThere = true;
+        }
+        return nullptr;
+      }
+      // A save is not written into a new file whose name the disk may yet lose; a panel that
+      // only reads can do without.
+      if (!SyncFolder() && writing) {
+        ::close(fd);
+        return nullptr;
       }
     } else if (S_ISREG(st.st_mode)) {
       fd = OpenRetrying(path.constData(), flags | O_NOFOLLOW);
@@ -126,8 +153,13 @@ bool SaveFile::StillNamed() const {
 // the one under the name now is opened and locked in its turn.
 LockResult LockTheNamedFile(std::unique_ptr<SaveFile>& file, const WaitALittle& wait) {
   for (int round = 0; round < 3; ++round) {
-    if (!file->Lock(wait)) {
-      return LockResult::Busy;
+    switch (file->Lock(wait)) {
+      case SaveFile::Locking::Locked:
+        break;
+      case SaveFile::Locking::Busy:
+        return LockResult::Busy;
+      case SaveFile::Locking::WontLock:
+        return LockResult::WontLock;
     }
     if (file->StillNamed()) {
       return LockResult::Locked;

@@ -4,6 +4,7 @@
 #include "save/rules.h"
 
 #include "content/tables.h"
+#include "game/rating.h"
 
 #include <sys/stat.h>
 
@@ -13,8 +14,12 @@ namespace savefile {
 
 bool Loadable(const SaveRec& rec) {
   return NameEnterable(rec.Name) && rec.Level >= 1 && rec.Level <= kLevels && rec.Game >= 1 &&
-         rec.Game <= kGamesPerLevel && rec.GoodMoves >= 1 && rec.AllMoves >= 1 &&
-         std::isfinite(rec.Rating);
+         rec.Game <= kGamesPerLevel && CountersFromPlay(rec.GoodMoves, rec.AllMoves) &&
+         RatingOfCounters(rec.GoodMoves, rec.AllMoves, rec.Rating);
+}
+
+bool NameCharacter(QChar c) {
+  return CodePageHolds(c) && (c == u' ' || (c.isPrint() && !c.isSpace()));
 }
 
 // A blank in front also stands for a name of blanks alone, which is one once trimmed.
@@ -23,11 +28,24 @@ bool NameEnterable(const NameText& name) {
     return false;
   }
   for (const char16_t c : name.ch) {
-    if (c < u' ') {
+    if (!NameCharacter(QChar(c))) {
       return false;
     }
   }
   return true;
+}
+
+bool CountersFromPlay(int goodMoves, int allMoves) {
+  return goodMoves >= 1 && goodMoves <= allMoves;
+}
+
+bool RatingOfCounters(int goodMoves, int allMoves, double rating) {
+  if (!CountersFromPlay(goodMoves, allMoves)) {
+    return false;
+  }
+  const double exact = RatingOf(goodMoves, allMoves);
+  const double shortBy = std::floor(double(goodMoves) / allMoves * 100) / 100;
+  return rating == exact || rating == shortBy;
 }
 
 int KeepLoadable(RecordTable& recs, int count) {
@@ -48,10 +66,16 @@ void TakeOver(const SaveRec& rec, ModZelvo::GameState& state) {
   state.Played.AllMoves = rec.AllMoves;
   state.Rating = rec.Rating;
   state.Saveable = true;
+  // Another game is in play: a finished series whose save failed is left behind.
+  state.FinishAfterSave = false;
 }
 
 bool CountersFit(int goodMoves, int allMoves) {
   return goodMoves <= kMostMoves && allMoves <= kMostMoves;
+}
+
+bool CountableLength(qint64 length) {
+  return length / kRecordLength <= kMostRecordsCounted;
 }
 
 qint16 LastWithName(const NameText& name, std::span<const SaveRec> recs, int count) {

@@ -28,16 +28,34 @@ inline constexpr int kMostRecordsInTable = kMostRecords - 1;
 using RecordTable = std::array<SaveRec, kMostRecords + 1>;
 
 // Whether a record is one that a game could have written: a name the name box could have taken,
-// a level and game of the series, both counters at least 1 and a finite rating. Only such records
-// are offered for loading and shown in the records table.
+// a level and game of the series, counters that play could have reached and the rating they give.
+// Only such records are offered for loading and shown in the records table.
 bool Loadable(const SaveRec& rec);
 
+// The one rule of a name's characters, which decides both what the name box takes and which names
+// a loadable record may carry: a character that the save file's code page holds and that shows as
+// itself, a letter, a digit, a sign or the blank. A control character (a tab, an escape, a delete),
+// an invisible one (the soft hyphen, the code page's unused byte) and any other blank (the
+// non-breaking one) are refused: they would show as nothing, or as boxes, in the load list and the
+// records table.
+bool NameCharacter(QChar c);
+
+// Counters that play can reach: both start at 1 and every good move is also a move, so that there
+// are never more good moves than moves.
+bool CountersFromPlay(int goodMoves, int allMoves);
+
+// Whether a stored rating is the one its counters give: their whole hundredths as this game keeps
+// them, or a hundredth fewer, as the quotient taken in floating point first gives it where it falls
+// just short of a hundredth (29 good moves of 50 give 0.57 so).
+bool RatingOfCounters(int goodMoves, int allMoves, double rating);
+
 // A loaded game: the record's player, game and counters become the current ones, and the series
-// it continues can be saved again. The board is laid out by the caller, as for any new game.
+// it continues can be saved again and is not a finished one. The board is laid out by the caller,
+// as for any new game.
 void TakeOver(const SaveRec& rec, ModZelvo::GameState& state);
 
-// A name the name box could have taken: not blanks alone, no blank in front, and no character
-// below the blank (a zero or a control character).
+// A name the name box could have taken: not blanks alone, no blank in front, and every character
+// one that the box takes (NameCharacter); a zero is not one.
 bool NameEnterable(const NameText& name);
 
 // Moves the loadable records among 1..count to the front, keeping their order in the file, and
@@ -47,6 +65,12 @@ int KeepLoadable(RecordTable& recs, int count);
 // The counters of a game fit the 16-bit fields of its record.
 inline constexpr int kMostMoves = 32767;
 bool CountersFit(int goodMoves, int allMoves);
+
+// The game counts a file's records in a 16-bit number, so a file of more whole records than that
+// is one it cannot use: it is refused from its length alone, before a byte of it is read, and
+// every panel's reading and searching stays within that many records.
+inline constexpr qint64 kMostRecordsCounted = 32767;
+bool CountableLength(qint64 length);
 
 // The number of the last of records 1..count whose name is the given one, all eight characters
 // compared exactly; 0 when none has it. The search runs on past a match, so the last one wins: a

@@ -133,25 +133,33 @@ bool SaveFile::Put(qint64 n, const SaveRec& rec, qint64 expectedLength) {
   if (WriteAt(fd_, at, bytes.data(), kRecordLength) && Sync(fd_)) {
     return true;
   }
-  // Put back what was there and drop what grew, so that a failed save changes nothing.
-  WriteAt(fd_, at, old.data(), oldLength);
-  CutTo(fd_, length);
-  Sync(fd_);
+  // Drop what grew and put back what was there, so that a failed save changes nothing. A record
+  // added at the end is cut off first, and the cut is on the disk before a broken tail it covered
+  // is written back: the tail's old bytes and the new counters never make a whole record, however
+  // the program is stopped between the steps. A record written over is put back in one write.
+  if (at + kRecordLength > length) {
+    CutTo(fd_, length);
+    Sync(fd_);
+  }
+  if (oldLength > 0) {
+    WriteAt(fd_, at, old.data(), oldLength);
+    Sync(fd_);
+  }
   return false;
 }
 
-bool SaveFile::Lock(const WaitALittle& wait) {
+SaveFile::Locking SaveFile::Lock(const WaitALittle& wait) {
   using Clock = std::chrono::steady_clock;
   const auto giveUp = Clock::now() + std::chrono::milliseconds(kLockPatienceMs);
   while (true) {
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-      return true;
+      return Locking::Locked;
     }
     if (errno != EWOULDBLOCK && errno != EINTR) {
-      return false;
+      return Locking::WontLock;
     }
     if (Clock::now() >= giveUp) {
-      return false;
+      return Locking::Busy;
     }
     if (wait) {
       wait(kLockRetryMs);

@@ -38,13 +38,16 @@ using WaitALittle = std::function<void(int ms)>;
 
 class SaveFile {
  public:
-  // Opens the file, creating an empty one where the name stands for nothing at all. Only a
-  // regular file is taken, and it is never waited for: a folder, a pipe, a socket or a device
-  // under the name is refused, and so is a link that leads to anything else or to nothing. A
-  // link is followed only to an existing regular file and, in a folder that everyone may write
-  // to and only its owners may rename in (as /tmp), only when the player owns it. Returns
-  // nothing when the file is refused or cannot be opened or created.
-  static std::unique_ptr<SaveFile> Open(Access access);
+  // Opens the file, creating an empty one where the name stands for nothing at all; a new file's
+  // folder is synced too, so that the new name outlasts a power cut. Only a regular file is
+  // taken, and it is never waited for: a folder, a pipe, a socket or a device under the name is
+  // refused, and so is a link that leads to anything else or to nothing. A link is followed only
+  // to an existing regular file and, in a folder that everyone may write to and only its owners
+  // may rename in (as /tmp), only when the player owns it. Returns nothing when the file is
+  // refused or cannot be opened or created; nothingThere, when given, then tells whether that is
+  // because nothing stands under the name and no file could be made there (a folder the player
+  // may not write to), where a reader finds no records at all.
+  static std::unique_ptr<SaveFile> Open(Access access, bool* nothingThere = nullptr);
 
   ~SaveFile();
   SaveFile(const SaveFile&) = delete;
@@ -63,15 +66,17 @@ class SaveFile {
   // On success exactly those 24 bytes of the file have changed. On any failure (the file open
   // for reading only, a number past the end, a write or sync that fails at any byte) the bytes it
   // had touched are put back and the file is cut to its old length, so that it is byte for byte
-  // as before; only a disk that also refuses the old bytes back can leave it otherwise.
+  // as before; only a disk that also refuses the old bytes back can leave it otherwise. Whenever
+  // the program is stopped, each whole record of the file is as it was or as the save meant it.
   bool Put(qint64 n, const SaveRec& rec, qint64 expectedLength);
 
   // An exclusive lock on the whole file, so that two copies of the game never search and write
   // at once. Tries without waiting, again and again for about a second with a little wait
-  // between the tries, and gives up when another program holds it all that time; the lock then
-  // stays with that program and nothing is changed. A lock that fails otherwise is given up at
-  // once.
-  bool Lock(const WaitALittle& wait = {});
+  // between the tries, and gives up as Busy when another program holds it all that time; the
+  // lock then stays with that program and nothing is changed. A lock that fails otherwise, as on
+  // a file system that cannot lock, is given up at once as WontLock.
+  enum class Locking { Locked, Busy, WontLock };
+  Locking Lock(const WaitALittle& wait = {});
   void Unlock();
 
   // Whether the file's name still names this very file, and not another file that some program
@@ -88,7 +93,7 @@ class SaveFile {
 // Locks the file that the name names at this moment: the open file, while the name still names
 // it, or else the one that now stands under the name, opened (or created) in its place, so that
 // a save never goes into a file that another program has replaced or removed.
-enum class LockResult { Locked, Busy, WontOpen };
+enum class LockResult { Locked, Busy, WontLock, WontOpen };
 LockResult LockTheNamedFile(std::unique_ptr<SaveFile>& file, const WaitALittle& wait);
 
 // The steps of a write that a test can make fail, as a full or broken disk would.

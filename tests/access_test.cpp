@@ -7,7 +7,6 @@
 #include "tests/fixture.h"
 #include "tests/keyboard.h"
 #include "tests/records.h"
-#include "tests/records_file.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -117,6 +116,10 @@ class AccessTest : public QObject {
     Type(game.find<QWidget>("T_Igr"), u"Константин"_qs);
     QCOMPARE(Announced(game), u"Только 8 знаков!"_qs);
     QCOMPARE(Name(game.label("Lab8zn")), u"Только 8 знаков!"_qs);
+    // So is a refused character, in words that say what a name can hold.
+    Type(game.find<QWidget>("T_Igr"), u"Ł"_qs);
+    QCOMPARE(Announced(game), u"Только русские и латинские буквы, цифры и знаки!"_qs);
+    QCOMPARE(Name(game.label("LabBukvy")), u"Только русские и латинские буквы, цифры и знаки!"_qs);
   }
 
   // No name or description a screen reader reads holds markup or the blanks that pad a shown
@@ -555,6 +558,27 @@ class AccessTest : public QObject {
     Press(game, Qt::Key_Right);
     Press(game, Qt::Key_Up);
     QCOMPARE(FocusName(), u"LabGam(1)"_qs);
+  }
+
+  // The save panel's column headers share the records table's click handler, which does nothing
+  // there: a screen reader is offered them as text to read, with nothing to press, while the
+  // records table's headers are its column headers and the commands stay buttons.
+  void theSavePanelsHeadersAreNoButtons() {
+    Game game;
+    game.enterName(u"Иван"_qs);
+    game.click("L_Save");
+    for (int i = 0; i < 5; ++i) {
+      QAccessibleInterface* header = Accessible(game.label(QStringLiteral("Label2(%1)").arg(i)));
+      QVERIFY2(header->role() != QAccessible::Button, qPrintable(header->text(QAccessible::Name)));
+      QCOMPARE(header->role(), QAccessible::StaticText);
+      QVERIFY2(header->actionInterface()->actionNames().isEmpty(),
+               qPrintable(header->text(QAccessible::Name)));
+    }
+    QCOMPARE(Name(game.label("Label2(0)")), u"Имя Игрока"_qs);
+    game.click("C_SaveNo");
+    QCOMPARE(Accessible(game.label("L_Save"))->role(), QAccessible::Button);
+    game.click("L_Tabl");
+    QCOMPARE(Accessible(game.label("Label2(5)"))->role(), QAccessible::ColumnHeader);
   }
 
   // A screen reader's press acts only where a click at the control's centre would reach it.

@@ -464,7 +464,7 @@ class ContentTest : public QObject {
       const QByteArray where = row.join(u' ').toUtf8();
       QCOMPARE(word, Filled().words[i].text());
       QCOMPARE(row[1], Filled().meanings[i]);
-      QVERIFY2(row[2] == u"1" || row[2] == u"2", where);
+      QVERIFY2(QStringList({u"1"_qs, u"2"_qs, u"3"_qs}).contains(row[2]), where);
       QVERIFY2(guess.size() == 4, where);
       QVERIFY2(QStringList({u"certain"_qs, u"likely"_qs, u"guess"_qs}).contains(sure), where);
       const QString expected = guess == word        ? u"right"_qs

@@ -9,16 +9,14 @@
 #include "tests/fixture.h"
 
 #include "save/SaveRec.h"
-#include "save/savefile.h"
 #include "tests/keyboard.h"
 #include "tests/records.h"
-#include "tests/records_file.h"
 #include "ui/fit.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -69,6 +67,12 @@ Names ExtremeNames(const QFont& font) {
     tallest += letters.lowest;
   }
   return {QString(8, letters.widest), tallest};
+}
+
+// A pixel of a dark blue text on white, and not of the blue focus frame the desktop's style draws
+// around the name box.
+bool DarkBlueInk(const QColor& c) {
+  return c.blue() > 120 && c.red() < 100 && c.green() < 100 && c.blue() - c.green() > 100;
 }
 
 // The part of a label that shows its caption: inside its border, with a pixel to spare at the
@@ -180,6 +184,19 @@ QWidget* Marked(QWidget* focused) {
   return list ? list : focused;
 }
 
+// Where a control's focus mark lies: on the part of a label or image that shows, on the whole of
+// anything else.
+QRect MarkArea(const QWidget* control) {
+  const auto* surface = dynamic_cast<const ui::Surface*>(control);
+  return surface ? surface->shownPart() : control->rect();
+}
+
+// Whether a control shows the focus mark, on the edge of its mark's area.
+bool ShowsMarkOn(QWidget* control, const QRegion& letters = {}) {
+  const QRect area = MarkArea(control);
+  return ShowsMark(control->grab().toImage().copy(area), letters.translated(-area.topLeft()));
+}
+
 // The letters of a label's caption or a button's, where the control draws them.
 QRect TextInk(QWidget* control) {
   if (const auto* label = dynamic_cast<const ui::Label*>(control)) {
@@ -219,9 +236,9 @@ QList<QRect> NeighboursInk(const QWidget* control) {
 // Walks the focus over the given keys from where it stands, and says what is wrong with the focus
 // mark at each stop: the focused control must show the mark, every letter of its text must lie a
 // pixel clear of it, everything inside the mark must look as it does without the focus (no other
-// frame of the toolkit's shows with it; the load list alone marks its current entry), the letters
-// of the labels it overlaps must stay as they are, and no other control may show a mark. The name
-// box, with its cursor and the desktop's frame, shows none.
+// frame of the toolkit's shows with it), the letters of the labels it overlaps must stay as they
+// are, and no other control may show a mark. The name box, with its cursor and the desktop's
+// frame, shows none; the load list marks the entry the keys stand on in its place.
 QStringList WalkMarks(Game& game, const QStringList& keys) {
   QStringList found;
   QWidget* before = nullptr;
@@ -232,16 +249,17 @@ QStringList WalkMarks(Game& game, const QStringList& keys) {
     const QString name = focused->objectName().isEmpty() ? focused->parentWidget()->objectName()
                                                          : focused->objectName();
     const QImage shown = focused->grab().toImage();
-    const bool box = dynamic_cast<QLineEdit*>(focused);
+    const auto* list = dynamic_cast<QListWidget*>(focused);
+    const bool box = dynamic_cast<QLineEdit*>(focused) || (list && list->currentItem());
     QRegion letters;
     for (const QRect& ink : NeighboursInk(focused)) {
       letters += ink.translated(-focused->pos());
     }
-    if (ShowsMark(shown, letters) == box) {
+    if (ShowsMarkOn(focused, letters) == box) {
       found << name + (box ? u": a focus mark"_qs : u": no focus mark"_qs);
     }
     const QRect ink = TextInk(focused);
-    if (!ink.isNull() && !focused->rect().adjusted(3, 3, -3, -3).contains(ink)) {
+    if (!ink.isNull() && !MarkArea(focused).adjusted(3, 3, -3, -3).contains(ink)) {
       found << QStringLiteral("%1: letters at %2,%3 %4x%5 in %6x%7, on or beside the mark")
                    .arg(name)
                    .arg(ink.x())
@@ -255,12 +273,12 @@ QStringList WalkMarks(Game& game, const QStringList& keys) {
       const bool control = dynamic_cast<ui::Surface*>(other) || dynamic_cast<QPushButton*>(other) ||
                            dynamic_cast<QListWidget*>(other);
       if (control && other != focused && other->isVisible() && other->width() > 4 &&
-          other->height() > 4 && ShowsMark(other->grab().toImage())) {
+          other->height() > 4 && ShowsMarkOn(other)) {
         found << name + u" focused, and "_qs + other->objectName() + u" shows a mark too"_qs;
       }
     }
     if (before && !dynamic_cast<QListWidget*>(before) && !dynamic_cast<QLineEdit*>(before)) {
-      const QRect inside = before->rect().adjusted(2, 2, -2, -2);
+      const QRect inside = MarkArea(before).adjusted(2, 2, -2, -2);
       if (before->grab().toImage().copy(inside) != beforeShown.copy(inside)) {
         found << before->objectName() + u": the focus changes it inside the mark"_qs;
       }
@@ -282,6 +300,144 @@ QStringList WalkMarks(Game& game, const QStringList& keys) {
     }
   }
   return found;
+}
+
+// The columns a label's letters cover, from its pixels: what changes where it stands when it is
+// drawn without its caption.
+QPair<int, int> InkColumns(ui::Label* label) {
+  QWidget* panel = label->parentWidget();
+  const QString caption = label->caption();
+  const QImage shown = panel->grab(label->geometry()).toImage();
+  label->setCaption({});
+  const QImage bare = panel->grab(label->geometry()).toImage();
+  label->setCaption(caption);
+  int first = shown.width();
+  int last = -1;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != bare.pixel(x, y)) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, last};
+}
+
+// How wide a text's letters are drawn in a font, in pixels.
+int DrawnWidth(const QFont& font, const QString& text) {
+  QImage image(QFontMetrics(font).horizontalAdvance(text) + 20, 60, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(10, 40, text);
+  painter.end();
+  int first = image.width();
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return last - first + 1;
+}
+
+// The window's pixels that the focus mark changes, where the player sees them: the window drawn
+// while the player is on the keys and again once a mouse button went down on a place of the
+// panel that does nothing, the focus staying where it was.
+struct MarkSeen {
+  QImage marked;
+  QRect box;  // the pixels that change
+  QRegion changed;
+};
+
+MarkSeen SeeMark(Game& game, QWidget* panel) {
+  QWidget* window = &game.window();
+  Press(game, Qt::Key_Shift);
+  const QImage marked = window->grab().toImage();
+  QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+  const QImage bare = window->grab().toImage();
+  Press(game, Qt::Key_Shift);
+  MarkSeen seen{marked, {}, {}};
+  for (int y = 0; y < marked.height(); ++y) {
+    for (int x = 0; x < marked.width(); ++x) {
+      if (marked.pixel(x, y) != bare.pixel(x, y)) {
+        seen.changed += QRect(x, y, 1, 1);
+      }
+    }
+  }
+  seen.box = seen.changed.boundingRect();
+  return seen;
+}
+
+// The two lines of a mark on the edge of a box.
+QRegion Rings(const QRect& box) {
+  return QRegion(box).subtracted(box.adjusted(2, 2, -2, -2));
+}
+
+bool RingsShow(const QImage& marked, const QRect& box) {
+  const QRgb lines[2] = {qRgb(255, 255, 255), qRgb(0, 0, 0)};
+  for (int i = 0; i < 2; ++i) {
+    const QRect ring = box.adjusted(i, i, -i, -i);
+    for (const QRect& line : QRegion(ring).subtracted(ring.adjusted(1, 1, -1, -1))) {
+      for (int y = line.top(); y <= line.bottom(); ++y) {
+        for (int x = line.left(); x <= line.right(); ++x) {
+          if (!marked.rect().contains(x, y) || marked.pixel(x, y) != lines[i]) {
+            return false;
+          }
+        }
+      }
+    }
+  }
+  return true;
+}
+
+// What is wrong with a mark seen in the window: it must be whole, a white line on its edge and a
+// black one inside it, and change nothing else. Where its white line lies on a white line of the
+// control's own border it changes nothing there, so its edge may lie a pixel beyond what changes.
+QString WholeMark(MarkSeen& seen) {
+  if (seen.box.isEmpty()) {
+    return u"no mark shows"_qs;
+  }
+  for (int grown = 0; grown < 16; ++grown) {
+    const QRect box =
+        seen.box.adjusted(-(grown & 1), -(grown >> 1 & 1), grown >> 2 & 1, grown >> 3 & 1);
+    if (RingsShow(seen.marked, box)) {
+      seen.box = box;
+      return seen.changed.subtracted(Rings(box)).isEmpty()
+                 ? QString()
+                 : u"the focus changes more than its mark"_qs;
+    }
+  }
+  return QStringLiteral("the mark around %1,%2 %3x%4 is not whole")
+      .arg(seen.box.x())
+      .arg(seen.box.y())
+      .arg(seen.box.width())
+      .arg(seen.box.height());
+}
+
+// The pixels of a label's letters in the window: what changes when it draws them in no colour at
+// all, its caption, and so the room it takes, staying as they are.
+QRegion Letters(Game& game, ui::Label* label) {
+  QWidget* window = &game.window();
+  const QColor color = label->foreColor();
+  const QImage shown = window->grab().toImage();
+  label->setForeColor(Qt::transparent);
+  const QImage bare = window->grab().toImage();
+  label->setForeColor(color);
+  QRegion letters;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != bare.pixel(x, y)) {
+        letters += QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return letters;
 }
 
 QStringList Keys(const QString& key, int times) {
@@ -441,7 +597,7 @@ class FitTest : public QObject {
       for (int x = 0; x < shown.width(); ++x) {
         for (int y = 0; y < shown.height(); ++y) {
           const QColor c = shown.pixelColor(x, y);
-          if (c.blue() > 120 && c.red() < 100 && c.green() < 100) {
+          if (DarkBlueInk(c)) {
             ink |= QRect(x, y, 1, 1);
           }
         }
@@ -511,6 +667,139 @@ class FitTest : public QObject {
     QVERIFY(NoneCut(found));
   }
 
+  // Where the design's box is too small for its text at the design's font, the letters keep a
+  // pixel of air from the box's border, or from the edge of a label without one, and are drawn
+  // no narrower than they read at the size they are shown in: 85 % of their width in a bold
+  // face, below which its strokes run together, 75 % in a regular one. The numbers of the
+  // selection panel, the widest name beside the board, and the save panel's and the records
+  // table's headers.
+  void squeezedTextsKeepAirAndShape() {
+    Game game;
+    game.enterName(u"ЖЖЖЖЖЖЖЖ"_qs);
+    QList<ui::Label*> labels = {game.label("LabPlayer")};
+    for (int i = 0; i < kGamesPerLevel; ++i) {
+      labels << game.label(QStringLiteral("LabGame(%1)").arg(i));
+    }
+    for (int i = 0; i < kLevels; ++i) {
+      labels << game.label(QStringLiteral("LabUrov(%1)").arg(i));
+    }
+    for (int i = 0; i < 10; ++i) {
+      labels << game.label(QStringLiteral("Label2(%1)").arg(i));
+    }
+    QStringList found;
+    for (ui::Label* label : labels) {
+      const auto [first, last] = InkColumns(label);
+      const int border = label->border() ? ui::BorderWidth(label->appearance()) : 0;
+      const QString what = QStringLiteral("%1 \"%2\"").arg(label->objectName(), label->caption());
+      if (first < border + 1 || last > label->QWidget::width() - border - 2) {
+        found << QStringLiteral("%1: letters in columns %2..%3 of %4, a border of %5")
+                     .arg(what)
+                     .arg(first)
+                     .arg(last)
+                     .arg(label->QWidget::width())
+                     .arg(border);
+      }
+      QFont plain = label->font();
+      plain.setPixelSize(label->shownFont().pixelSize());
+      const int full = DrawnWidth(plain, label->caption());
+      if (last - first + 1 < (plain.bold() ? 0.85 : 0.75) * full - 1) {
+        found << QStringLiteral("%1: %2 pixels wide, where its letters at %3 pixels take %4")
+                     .arg(what)
+                     .arg(last - first + 1)
+                     .arg(plain.pixelSize())
+                     .arg(full);
+      }
+    }
+    QVERIFY(NoneCut(found));
+  }
+
+  // Each line of the rules shows a whole focus mark where the player sees it, not hidden in part
+  // under the white box below it, and the mark keeps a pixel clear of the letters of the lines
+  // beside it.
+  void theRulesLinesShowWholeMarksClearOfTheOtherLines() {
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    game.enterName(u"Иван"_qs);
+    for (const QString& key : Keys(u"Tab"_qs, 4) + QStringList{u"Space"_qs}) {
+      Press(game, QKeySequence::fromString(key)[0].key());
+    }
+    auto* panel = game.find<QWidget>(u"FrPlayer"_qs);
+    QList<ui::Label*> lines;
+    for (int i = 0; i < 5; ++i) {
+      lines << game.label(QStringLiteral("Label6(%1)").arg(i));
+    }
+    QStringList found;
+    for (ui::Label* line : lines) {
+      QCOMPARE(QApplication::focusWidget(), line);
+      MarkSeen seen = SeeMark(game, panel);
+      const QString what = line->objectName() + u": "_qs;
+      if (const QString why = WholeMark(seen); !why.isEmpty()) {
+        found << what + why;
+      }
+      const QRect edge(line->mapTo(&game.window(), QPoint(0, 0)), line->size());
+      if (!edge.contains(seen.box)) {
+        found << what + u"its mark reaches beyond it"_qs;
+      }
+      // The mark's two lines and a pixel on either side of them.
+      const QRegion band =
+          QRegion(seen.box.adjusted(-1, -1, 1, 1)).subtracted(seen.box.adjusted(3, 3, -3, -3));
+      for (ui::Label* other : lines) {
+        if (other != line && Letters(game, other).intersects(band)) {
+          found << what + u"its mark runs within a pixel of the letters of "_qs +
+                       other->objectName();
+        }
+      }
+      Press(game, Qt::Key_Tab);
+    }
+    QVERIFY(NoneCut(found));
+  }
+
+  // The load list shows one focus mark at a time: on the entry the keys stand on, and on its
+  // frame only while it holds no entry to stand on.
+  void theLoadListShowsOneMark_data() {
+    QTest::addColumn<int>("saved");
+    QTest::newRow("two saved games") << 2;
+    QTest::newRow("none") << 0;
+  }
+  void theLoadListShowsOneMark() {
+    QFETCH(int, saved);
+    Game game;
+    QVERIFY(QTest::qWaitForWindowActive(&game.window()));
+    QList<SaveRec> recs;
+    for (int i = 0; i < saved; ++i) {
+      recs << Rec(QStringLiteral("Игрок%1").arg(i), 1, 1, 1, 1);
+    }
+    WriteRecords(recs);
+    game.enterName(u"Иван"_qs);
+    for (const QString& key : Keys(u"Tab"_qs, 3) + QStringList{u"Space"_qs}) {
+      Press(game, QKeySequence::fromString(key)[0].key());
+    }
+    auto* list = game.find<ui::ListBox>(u"ListLoad"_qs);
+    QListWidget* view = list->view();
+    QCOMPARE(QApplication::focusWidget(), view);
+    MarkSeen seen = SeeMark(game, game.find<QWidget>(u"Fr_Load"_qs));
+    const QRect frame(view->mapTo(&game.window(), QPoint(0, 0)), view->size());
+    if (saved > 0) {
+      const QRect entry = view->visualItemRect(view->currentItem())
+                              .translated(view->viewport()->mapTo(&game.window(), QPoint(0, 0)));
+      QVERIFY2(!seen.box.isEmpty(), "the entry the keys stand on shows nothing");
+      QVERIFY2(entry.contains(seen.box),
+               qPrintable(QStringLiteral("a mark at %1,%2 %3x%4 beside the entry's at %5,%6 %7x%8")
+                              .arg(seen.box.x())
+                              .arg(seen.box.y())
+                              .arg(seen.box.width())
+                              .arg(seen.box.height())
+                              .arg(entry.x())
+                              .arg(entry.y())
+                              .arg(entry.width())
+                              .arg(entry.height())));
+    } else {
+      const QString why = WholeMark(seen);
+      QVERIFY2(why.isEmpty(), qPrintable(why));
+      QCOMPARE(seen.box, frame);
+    }
+  }
+
   // The name box shows what is typed in the middle, as the design sets no text of it at the left.
   void nameBoxCentresItsText() {
     Game game;
@@ -522,7 +811,7 @@ class FitTest : public QObject {
     for (int x = 0; x < shown.width(); ++x) {
       for (int y = 0; y < shown.height(); ++y) {
         const QColor c = shown.pixelColor(x, y);
-        if (c.blue() > 120 && c.red() < 100 && c.green() < 100) {
+        if (DarkBlueInk(c)) {
           first = std::min(first, x);
           last = std::max(last, x);
         }

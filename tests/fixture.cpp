@@ -4,10 +4,12 @@
 #include "tests/fixture.h"
 
 #include "game/rating.h"
+#include "save/savefile.h"
 #include "window/design.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 
@@ -105,6 +107,15 @@ QList<int> Game::redCells() {
     }
   }
   return red;
+}
+
+void WriteRecords(const QList<SaveRec>& recs) {
+  QFile file(savefile::kFileName);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  for (const SaveRec& rec : recs) {
+    const RecordBytes bytes = ToBytes(rec);
+    QCOMPARE(file.write(bytes.data(), kRecordLength), qint64(kRecordLength));
+  }
 }
 
 QString Sorted(QString letters) {

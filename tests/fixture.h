@@ -43,6 +43,9 @@ void Type(QWidget* control, const QString& text);
 // The rating bar with its first segments lit, as Game::bar() reads it.
 QString LitBar(int lit);
 
+// The save file in the current folder, the game's own, holding these records and nothing else.
+void WriteRecords(const QList<SaveRec>& recs);
+
 class Game {
  public:
   Game();

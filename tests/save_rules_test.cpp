@@ -24,7 +24,7 @@ RecordTable Table(const QStringList& entries) {
   RecordTable recs{};
   for (int i = 0; i < entries.size(); ++i) {
     const QStringList parts = entries[i].split(u':');
-    recs[i + 1] = Rec(parts[0], 1, 1, parts.value(1, u"1"_qs).toInt(), 1, 1);
+    recs[i + 1] = Rec(parts[0], 1, 1, parts.value(1, u"1"_qs).toInt(), 100);
   }
   return recs;
 }
@@ -93,7 +93,17 @@ class SaveRulesTest : public QObject {
     QTest::newRow("negative moves") << 1 << 1 << 1 << -3 << 1.0 << false;
     QTest::newRow("rating not a number") << 1 << 1 << 1 << 1 << nan << false;
     QTest::newRow("rating infinite") << 1 << 1 << 1 << 1 << inf << false;
-    QTest::newRow("more good than all") << 1 << 1 << 5 << 2 << 2.5 << true;
+    QTest::newRow("more good than all") << 1 << 1 << 5 << 2 << 2.5 << false;
+    QTest::newRow("32767 good of 1") << 1 << 1 << 32767 << 1 << 327.67 << false;
+    QTest::newRow("as many good as all") << 1 << 1 << 32767 << 32767 << 1.0 << true;
+    QTest::newRow("29 of 50 at 0.58") << 1 << 1 << 29 << 50 << 0.58 << true;
+    QTest::newRow("29 of 50 at 0.57, the quotient first") << 1 << 1 << 29 << 50 << 0.57 << true;
+    QTest::newRow("29 of 50 at 0.56") << 1 << 1 << 29 << 50 << 0.56 << false;
+    QTest::newRow("29 of 50 at 0.575") << 1 << 1 << 29 << 50 << 0.575 << false;
+    QTest::newRow("1 of 101 at 0") << 1 << 1 << 1 << 101 << 0.0 << true;
+    QTest::newRow("rating 1E+308") << 1 << 1 << 5 << 6 << 1e308 << false;
+    QTest::newRow("rating -7.5") << 1 << 1 << 5 << 6 << -7.5 << false;
+    QTest::newRow("rating 4.9E-324") << 1 << 1 << 1 << 101 << 4.9e-324 << false;
   }
   void loadableRecords() {
     QFETCH(int, level);
@@ -106,10 +116,12 @@ class SaveRulesTest : public QObject {
   }
 
   // A loaded game's player, game and counters become the current ones, and the series can be
-  // saved again; the board and the pick are left for the new board's layout.
+  // saved again and is no finished one; the board and the pick are left for the new board's
+  // layout.
   void aLoadedGameIsTakenOver() {
     ModZelvo::GameState state;
     state.Saveable = false;
+    state.FinishAfterSave = true;
     state.CurLevel = 1;
     state.CurGame = 1;
     state.Played.Picked = true;
@@ -123,6 +135,7 @@ class SaveRulesTest : public QObject {
     QCOMPARE(state.Played.AllMoves, 52);
     QCOMPARE(state.Rating, 0.71);
     QVERIFY(state.Saveable);
+    QVERIFY(!state.FinishAfterSave);
     QVERIFY(state.Played.Picked);
   }
 
@@ -141,6 +154,15 @@ class SaveRulesTest : public QObject {
     QTest::newRow("zeros alone") << QByteArray(8, '\0') << false;
     QTest::newRow("a control character") << QByteArray("\xc8\x01\xe0\xed    ") << false;
     QTest::newRow("a tab at the end") << QByteArray("\xc8\xe2\xe0\xed   \t") << false;
+    QTest::newRow("a tab inside") << QByteArray("Ivan\tK  ") << false;
+    QTest::newRow("an escape") << QByteArray("Ivan\x1b   ") << false;
+    QTest::newRow("deletes alone") << QByteArray(8, '\x7f') << false;
+    QTest::newRow("the unused byte 0x98") << QByteArray(8, '\x98') << false;
+    QTest::newRow("non-breaking blanks") << QByteArray(8, '\xa0') << false;
+    QTest::newRow("a non-breaking blank inside") << QByteArray("\xc8\xe2\xa0\xed    ") << false;
+    QTest::newRow("soft hyphens") << QByteArray(8, '\xad') << false;
+    QTest::newRow("digits and signs") << QByteArray("R2-D2 \xb9\x85") << true;
+    QTest::newRow("Ukrainian letters") << QByteArray("\xaf\xe6\xe0\xea     ", 8) << true;
   }
   void namesAGameCouldHaveEntered() {
     QFETCH(QByteArray, name);
@@ -151,6 +173,34 @@ class SaveRulesTest : public QObject {
     const SaveRec rec = FromBytes(bytes);
     QCOMPARE(NameEnterable(rec.Name), enterable);
     QCOMPARE(Loadable(rec), enterable);
+  }
+
+  // What the name box takes and what a loadable name may hold, character by character.
+  void nameCharacters_data() {
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("Cyrillic capital") << u"Ж"_qs << true;
+    QTest::newRow("Cyrillic small") << u"ё"_qs << true;
+    QTest::newRow("Latin") << u"q"_qs << true;
+    QTest::newRow("digit") << u"7"_qs << true;
+    QTest::newRow("hyphen") << u"-"_qs << true;
+    QTest::newRow("numero sign") << u"№"_qs << true;
+    QTest::newRow("euro sign") << u"€"_qs << true;
+    QTest::newRow("blank") << u" "_qs << true;
+    QTest::newRow("tab") << u"\t"_qs << false;
+    QTest::newRow("escape") << QString(QChar(0x1b)) << false;
+    QTest::newRow("delete") << QString(QChar(0x7f)) << false;
+    QTest::newRow("the code page's unused byte") << QString(QChar(0x98)) << false;
+    QTest::newRow("non-breaking blank") << QString(QChar(0xa0)) << false;
+    QTest::newRow("soft hyphen") << QString(QChar(0xad)) << false;
+    QTest::newRow("zero") << QString(QChar(0)) << false;
+    QTest::newRow("L with stroke") << u"Ł"_qs << false;
+    QTest::newRow("Chinese") << u"字"_qs << false;
+  }
+  void nameCharacters() {
+    QFETCH(QString, character);
+    QFETCH(bool, taken);
+    QCOMPARE(NameCharacter(character[0]), taken);
   }
 
   void onlyLoadableRecordsAreKept() {

@@ -13,11 +13,13 @@
 #include "tests/records.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -167,9 +169,41 @@ struct PaintCount : QObject {
   int count = 0;
 };
 
-// A game with the player's name entered; the record it saves is at level 1, game 1.
+// A game with the player's name entered; the record it saves is at level 1, game 1. Every message
+// box is looked behind: which panels of saved games it stands over, and whether any of them shows
+// a text of the design's that the file has not replaced yet.
 struct Saving : Game {
-  explicit Saving(const QString& name = u"Иван"_qs) { enterName(name); }
+  explicit Saving(const QString& name = u"Иван"_qs) {
+    enterName(name);
+    const ui::MsgBoxHook answer = ui::SetMsgBoxHook({});
+    ui::SetMsgBoxHook([this, answer](const ui::MsgBoxRequest& request) {
+      Behind behind;
+      for (const char* name : {"Fr_Save", "Fr_Load", "Fr_Tabl"}) {
+        ui::Frame* frame = window().findChild<ui::Frame*>(QString::fromLatin1(name));
+        if (!frame || !frame->isVisible()) {
+          continue;
+        }
+        behind.panels << QString::fromLatin1(name);
+        for (QWidget* control : frame->findChildren<QWidget*>()) {
+          auto* shown = dynamic_cast<ui::Label*>(control);
+          behind.placeholder =
+              behind.placeholder ||
+              (shown && shown->isVisible() &&
+               (shown->caption() == u"ИМЯ"_qs || shown->caption() == kNameTakenAtStart));
+        }
+      }
+      behindMessages.push_back(behind);
+      return answer(request);
+    });
+  }
+
+  // What stood behind a message box, in the order of the boxes.
+  struct Behind {
+    QStringList panels;
+    bool placeholder = false;
+  };
+  std::vector<Behind> behindMessages;
+  static inline const QString kNameTakenAtStart = u"Запись под таким именем уже есть !"_qs;
 
   ui::Frame* panel(const char* name) { return find<ui::Frame>(QString::fromLatin1(name)); }
   QString cellText(int i) { return label(QStringLiteral("Label3(%1)").arg(i))->caption(); }
@@ -302,7 +336,7 @@ class SaveTest : public QObject {
 
   void loading() {
     Saving s(u"Оля"_qs);
-    WriteFile(Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71), Rec(u"Анна"_qs, 4, 9, 29, 50, 0.1),
+    WriteFile(Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71), Rec(u"Анна"_qs, 4, 9, 29, 50, 0.57),
                        Rec(u"Петр"_qs, 9, 24, 3, 3, 1)}));
     s.click("L_Bybor");
     s.click("ComVybYes");
@@ -320,7 +354,8 @@ class SaveTest : public QObject {
     QCOMPARE(CurGame, qint16(9));
     QCOMPARE(GoodMoves, 29);
     QCOMPARE(AllMoves, 50);
-    // The rating is recomputed from the counters, not the stored 0,1.
+    // The rating is recomputed from the counters: the stored 0,57, which the quotient taken in
+    // floating point first gives, shows as the counters' 0,58.
     const RatingCase& shown = RatingCaseOf(29, 50);
     QCOMPARE(s.label("L_NRay")->caption(), QString::fromUtf16(shown.text));
     QCOMPARE(s.bar(), LitBar(shown.lit));
@@ -374,15 +409,23 @@ class SaveTest : public QObject {
     QCOMPARE(CurLevel, qint16(3));
   }
 
+  // Records with values no game could have written: a level or game out of the series, counters
+  // play cannot reach (more good moves than moves), a rating that is not the one the counters
+  // give. They are neither listed nor shown in the records table.
   void damagedRecordsAreLeftOut() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const QByteArray bytes =
         Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71), Rec(u"Нуль"_qs, 0, 5, 1, 1, 1),
                  Rec(u"Петр"_qs, 3, 4, 5, 6, 0.83), Rec(u"Ходы"_qs, 1, 1, 1, 0, 1),
                  Rec(u"Игра"_qs, 1, 25, 1, 1, 1), Rec(u"Число"_qs, 1, 1, 1, 1, nan),
-                 Rec(u"Анна"_qs, 9, 24, 1, -1, 1), Rec(u"Оля"_qs, 6, 15, 8, 9, 0.88)});
+                 Rec(u"Анна"_qs, 9, 24, 1, -1, 1), Rec(u"Больше"_qs, 4, 4, 32767, 1, 327.67),
+                 Rec(u"Много"_qs, 4, 4, 5, 6, 1e308), Rec(u"Минус"_qs, 4, 4, 5, 6, -7.5),
+                 Rec(u"Кроха"_qs, 4, 4, 5, 6, 4.9e-324), Rec(u"Оля"_qs, 6, 15, 8, 9, 0.88)});
     Saving s;
     WriteFile(bytes);
+    s.click("L_Tabl");
+    QCOMPARE(s.table(), (QStringList{u"Иван:1"_qs, u"Иван:37"_qs, u"Оля:8"_qs, u"Петр:5"_qs}));
+    s.click("Fr_Tabl");
     s.click("L_Load");
     QCOMPARE(s.entries(), (QStringList{u"Иван    "_qs, u"Петр    "_qs, u"Оля     "_qs}));
     s.pick(1);
@@ -405,7 +448,9 @@ class SaveTest : public QObject {
     for (const QByteArray& name :
          {QByteArray("        "), QByteArray(" \xc0\xed\xed\xe0   "),
           QByteArray("\xc0\xed\0\xe0    ", 8), QByteArray("\xc0\xed\xed\xe0\0\0\0\0", 8),
-          QByteArray("\xc0\x07\xed\xe0    ")}) {
+          QByteArray("\xc0\x07\xed\xe0    "), QByteArray("Ivan\tK  "), QByteArray("Ivan\x1b   "),
+          QByteArray(8, '\x7f'), QByteArray(8, '\x98'), QByteArray(8, '\xa0'),
+          QByteArray(8, '\xad'), QByteArray("\xc0\xed\xad\xed\xe0   ")}) {
       bytes += name + Bytes(Rec(u"Имя"_qs, 3, 3, 90, 90, 1)).mid(kNameLength);
     }
     bytes += Records({Rec(u"Оля"_qs, 6, 15, 8, 9, 0.88)});
@@ -440,7 +485,7 @@ class SaveTest : public QObject {
     const QString names = u"АБВГДЕЖЗИК"_qs;
     QList<SaveRec> recs;
     for (int i = 0; i < counts.size(); ++i) {
-      recs << Rec(QString(names[i]), 1, 1, counts[i], 50, 0.5);
+      recs << Rec(QString(names[i]), 1, 1, counts[i], 50);
     }
     Saving s;
     const QByteArray bytes = Records(recs);
@@ -510,7 +555,7 @@ class SaveTest : public QObject {
   void aLongFile() {
     QList<SaveRec> recs;
     for (int n = 1; n <= 1000; ++n) {
-      recs << Rec(QStringLiteral("И%1").arg(n), 1, 1, n <= 998 ? 1 : 500, 1, 1);
+      recs << Rec(QStringLiteral("И%1").arg(n), 1, 1, n <= 998 ? 1 : 500, 500);
     }
     Saving s;
     const QByteArray bytes = Records(recs);
@@ -622,6 +667,8 @@ class SaveTest : public QObject {
     s.click(command);
     QCOMPARE(s.boxes().size(), std::size_t(1));
     QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+    // The panel is not shown behind the message, with texts no file put there.
+    QCOMPARE(s.behindMessages.back().panels, QStringList());
     QVERIFY(!s.find<ui::Frame>(panel)->isVisible());
     QCOMPARE(FileNo, qint16(0));
     QVERIFY(!Unchanged);
@@ -1010,6 +1057,9 @@ class SaveTest : public QObject {
       QCOMPARE(s.boxes().size(), std::size_t(failures));
       QCOMPARE(s.boxes().back().text,
                u"В файл записей dorvik.sav не удается записать: игра не сохранена."_qs);
+      // The message stands over the panel as it was answered.
+      QCOMPARE(s.behindMessages.back().panels, QStringList{u"Fr_Save"_qs});
+      QVERIFY(!s.behindMessages.back().placeholder);
       QVERIFY(!Unchanged);
       QVERIFY(!s.panel("Fr_Save")->isVisible());
       QCOMPARE(FileNo, qint16(0));
@@ -1018,6 +1068,154 @@ class SaveTest : public QObject {
     QCOMPARE(failures, 2);
     QCOMPARE(FileBytes(), after);
     QVERIFY(Unchanged);
+  }
+
+  // A process stopped at every step of a failed save's undo, by a kill at that moment: however
+  // far the undo got, each whole record of the file is as it was or the one the save meant, so
+  // that no record mixes the old bytes with the new; an undo that runs to its end leaves the file
+  // as it was.
+  void aSaveStoppedWhileItIsUndone_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("number");  // the record the save writes
+    const QList<SaveRec> three{Rec(u"А"_qs, 2, 2, 3, 3, 1), Rec(u"Б"_qs, 4, 4, 5, 6, 0.83),
+                               Rec(u"В"_qs, 5, 5, 7, 9, 0.77)};
+    QTest::newRow("append over a broken tail")
+        << Records(three) + QByteArray("\xc0\xed\xed", 3) << 4;
+    QTest::newRow("append") << Records(three) << 4;
+    QTest::newRow("overwrite") << Records(three) << 2;
+  }
+  void aSaveStoppedWhileItIsUndone() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, number);
+    Game game;
+    const SaveRec mine = Rec(u"Иван"_qs, 9, 9, 30, 40);
+    bool undoneToTheEnd = false;
+    for (int stop = 3; !undoneToTheEnd; ++stop) {
+      QVERIFY(stop < 20);
+      WriteFile(before);
+      // The save's write goes through and its sync fails; the undo then runs, step by step,
+      // until the kill before the given step.
+      const pid_t saving = ::fork();
+      if (saving == 0) {
+        int step = 0;
+        savefile::SetFaultHook([&](savefile::Step) {
+          ++step;
+          if (step == stop) {
+            ::kill(::getpid(), SIGKILL);
+          }
+          return step == 2 ? 0 : savefile::kNoFault;
+        });
+        auto file = savefile::SaveFile::Open(savefile::Access::ReadWrite);
+        ::_exit(file && !file->Put(number, mine, before.size()) ? 0 : 1);
+      }
+      QVERIFY(saving > 0);
+      int status = 0;
+      QCOMPARE(::waitpid(saving, &status, 0), saving);
+      const QByteArray after = FileBytes();
+      if (WIFEXITED(status)) {
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(after, before);
+        undoneToTheEnd = true;
+        continue;
+      }
+      QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+      for (qsizetype at = 0; at + kRecordLength <= after.size(); at += kRecordLength) {
+        const QByteArray record = after.mid(at, kRecordLength);
+        const bool asItWas =
+            at + kRecordLength <= before.size() && record == before.mid(at, kRecordLength);
+        const bool asMeant = at == (number - 1) * kRecordLength && record == Bytes(mine);
+        QVERIFY2(asItWas || asMeant, qPrintable(QStringLiteral("killed before step %1: record %2")
+                                                    .arg(stop)
+                                                    .arg(at / kRecordLength + 1)));
+      }
+    }
+  }
+
+  // A file of more records than the game can count (a 16-bit number) is one it cannot use: every
+  // panel says the file cannot be read, from its length alone, without reading it through, and
+  // shows nothing. A file of as many records as it can count opens as any other.
+  void aFileTooLongToCount_data() {
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("32767 records and a broken tail")
+        << qint64(savefile::kMostRecordsCounted) * kRecordLength + 23 << true;
+    QTest::newRow("32768 records")
+        << (qint64(savefile::kMostRecordsCounted) + 1) * kRecordLength << false;
+    QTest::newRow("8 GiB") << (qint64(8) << 30) << false;
+  }
+  void aFileTooLongToCount() {
+    QFETCH(qint64, length);
+    QFETCH(bool, usable);
+    Saving s;
+    {
+      QFile file(savefile::kFileName);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      // A sparse file: its blocks are never written, so that it takes no room on the disk.
+      QVERIFY(file.resize(length));
+    }
+    const QList<std::pair<const char*, const char*>> panels = {
+        {"L_Load", "Fr_Load"}, {"L_Tabl", "Fr_Tabl"}, {"L_Save", "Fr_Save"}};
+    for (const auto& [command, panel] : panels) {
+      if (!usable) {
+        s.answer({ui::kOk});
+      }
+      s.click(command);
+      QCOMPARE(s.panel(panel)->isVisible(), usable);
+      if (usable) {
+        s.click(QString::fromLatin1(panel) == u"Fr_Save"_qs   ? u"C_SaveNo"_qs
+                : QString::fromLatin1(panel) == u"Fr_Load"_qs ? u"C_LoadNo"_qs
+                                                              : u"Fr_Tabl"_qs);
+        QVERIFY(!s.panel(panel)->isVisible());
+      }
+      QCOMPARE(FileNo, qint16(0));
+    }
+    QCOMPARE(s.boxes().size(), std::size_t(usable ? 0 : 3));
+    for (const ui::MsgBoxRequest& box : s.boxes()) {
+      QCOMPARE(box.text, u"Файл записей dorvik.sav не удается прочитать."_qs);
+    }
+    for (const Saving::Behind& behind : s.behindMessages) {
+      QCOMPARE(behind.panels, QStringList());
+    }
+    QCOMPARE(QFileInfo(savefile::kFileName).size(), length);
+  }
+
+  // In a folder the player may not write to, with no save file: the load list and the records
+  // table show what is there, nothing, with no word of trouble; only a save needs the file, and
+  // says that it cannot be made.
+  void aFolderThePlayerMayNotWriteTo() {
+    Saving s;
+    QCOMPARE(::chmod(".", 0555), 0);
+    // Even the owner cannot make a file there; the superuser is made a plain user for it.
+    struct Back {
+      bool asRoot = ::geteuid() == 0;
+      Back() {
+        if (asRoot) {
+          QCOMPARE(::seteuid(65534), 0);
+        }
+      }
+      ~Back() {
+        if (asRoot) {
+          (void)!::seteuid(0);
+        }
+        ::chmod(".", 0755);
+      }
+    } back;
+    s.click("L_Load");
+    QVERIFY(s.panel("Fr_Load")->isVisible());
+    QCOMPARE(s.list()->listCount(), 0);
+    s.click("C_LoadYes");
+    QVERIFY(s.panel("Fr_Load")->isVisible());
+    s.click("C_LoadNo");
+    s.click("L_Tabl");
+    QCOMPARE(s.table(), QStringList{u"Иван:1"_qs});
+    s.click("Fr_Tabl");
+    QVERIFY(s.boxes().empty());
+    s.answer({ui::kOk});
+    s.click("L_Save");
+    QCOMPARE(s.boxes().size(), std::size_t(1));
+    QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QVERIFY(!QFileInfo::exists(savefile::kFileName));
   }
 
   // Another program holds the file's lock: "Да" tries for about a second, then tells the player
@@ -1070,6 +1268,52 @@ class SaveTest : public QObject {
     }
   }
 
+  // A name pasted with a tab in it is saved without the tab, as the note of the refusal says, and
+  // so stays one that the load list offers and the save panel finds.
+  void aPastedNameKeepsWhatANameCanHold() {
+    Game game;
+    auto* box = game.find<ui::TextBox>(u"T_Igr"_qs);
+    QGuiApplication::clipboard()->setText(u"Ivan\tK"_qs);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->text(), u"IvanK"_qs);
+    QVERIFY(game.label(u"LabBukvy"_qs)->visible());
+    QTest::keyClick(box, Qt::Key_Return);
+    game.click(u"L_Save"_qs);
+    game.click(u"C_SaveYes"_qs);
+    QCOMPARE(FileBytes().left(kNameLength), QByteArray("IvanK   "));
+    game.click(u"L_Load"_qs);
+    QCOMPARE(game.find<ui::ListBox>(u"ListLoad"_qs)->entry(0), u"IvanK   "_qs);
+    game.click(u"C_LoadNo"_qs);
+    game.click(u"L_Save"_qs);
+    QCOMPARE(SameNameRec, qint64(1));
+  }
+
+  // One rule decides what the name box takes and which names the load list offers: for every
+  // byte of the code page, a record whose name holds its character is listed exactly when the box
+  // takes that character.
+  void theNameBoxTakesWhatTheLoadListOffers() {
+    Saving s(u"Петр"_qs);
+    auto* box = s.find<ui::TextBox>(u"T_Igr"_qs);
+    QStringDecoder decode("windows-1251");
+    QByteArray bytes;
+    QStringList taken;
+    for (int b = 0; b < 256; ++b) {
+      const char byte = char(b);
+      const QString character = decode.decode(QByteArrayView(&byte, 1));
+      box->setText(QString());
+      box->insert(character);
+      if (box->text() == character) {
+        taken << u"A"_qs + character + u"      "_qs;
+      }
+      bytes += QByteArray("A") + byte + QByteArray(6, ' ') +
+               Bytes(Rec(u"Имя"_qs, 1, 1, 1, 1, 1)).mid(kNameLength);
+    }
+    QVERIFY(taken.size() > 200);
+    WriteFile(bytes);
+    s.click("L_Load");
+    QCOMPARE(s.entries(), taken);
+  }
+
   void theNameBoxDropsWhatTheFileCannotHold() {
     Game game;
     auto* box = game.find<ui::TextBox>(u"T_Igr"_qs);
@@ -1099,16 +1343,62 @@ class SaveTest : public QObject {
     QCOMPARE(FileBytes().mid(8, 4).toHex(), QByteArray("18000900"));
   }
 
-  void theLastGameEndsWhenTheFileFails() {
+  // The last game of the series is solved, but its save fails: at the panel's opening, where a
+  // folder stands under the file's name, or at "Да", while another program holds the file's lock.
+  // The program stays, with the finished series: the exit question warns that it is not saved,
+  // and once the trouble is gone the series is saved, and then the program ends.
+  void theLastGameStaysWhenItsSaveFails_data() {
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("a folder in the file's place") << false;
+    QTest::newRow("the lock held by another program") << true;
+  }
+  void theLastGameStaysWhenItsSaveFails() {
+    QFETCH(bool, locked);
     Saving s;
-    QVERIFY(QDir().mkdir(savefile::kFileName));
+    const QByteArray before = Records({Rec(u"Анна"_qs, 2, 2, 3, 3, 1)});
+    if (locked) {
+      WriteFile(before);
+    } else {
+      QVERIFY(QDir().mkdir(savefile::kFileName));
+    }
     s.layOut(9, 24);
     const auto swaps = s.solve(true);
+    const pid_t other = locked ? HoldLock(5000) : 0;
+    QVERIFY(other >= 0);
     s.answer({ui::kOk, ui::kOk});
     s.clickCell(swaps.last().first);
     s.clickCell(swaps.last().second);
+    QCOMPARE(s.panel("Fr_Save")->isVisible(), locked);
+    if (locked) {
+      s.click("C_SaveYes");
+      ::kill(other, SIGKILL);
+      ::waitpid(other, nullptr, 0);
+    }
     QCOMPARE(s.boxes().size(), std::size_t(2));
+    QCOMPARE(s.boxes().front().text, u"Это была последняя Игра !"_qs);
+    QCOMPARE(s.boxes().back().text,
+             locked ? u"Файл записей dorvik.sav занят: игра не сохранена."_qs
+                    : u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+    QVERIFY(!s.ended());
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QVERIFY(s.label("L_Save")->isEnabled());
+    QCOMPARE(InPlace, qint16(16));
+    if (locked) {
+      QCOMPARE(FileBytes(), before);
+    }
+    s.answer({ui::kNo});
+    QVERIFY(!s.requestClose());
+    QCOMPARE(s.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
+    QVERIFY(!s.ended());
+    if (!locked) {
+      QVERIFY(QDir().rmdir(savefile::kFileName));
+    }
+    s.click("L_Save");
+    s.click("C_SaveYes");
     QVERIFY(s.ended());
+    const QByteArray after = FileBytes();
+    QCOMPARE(after.size(), locked ? 2 * kRecordLength : kRecordLength);
+    QCOMPARE(after.right(kRecordLength).mid(8, 4).toHex(), QByteArray("18000900"));
   }
 };
 

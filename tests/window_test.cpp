@@ -9,6 +9,7 @@
 #include "game/rating.h"
 #include "tests/layout.h"
 #include "tests/rating_cases.h"
+#include "tests/records.h"
 #include "window/design.h"
 
 #include <QApplication>
@@ -20,6 +21,25 @@
 #include <algorithm>
 
 using namespace ModZelvo;
+
+namespace {
+
+// Where a label's letters stand: the pixels that differ from its background.
+QRect Letters(ui::Label* label) {
+  const QImage shown = label->grab().toImage();
+  const QRgb back = label->backColor().rgb();
+  QRect ink;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != back) {
+        ink |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return ink;
+}
+
+}  // namespace
 
 class WindowTest : public QObject {
   Q_OBJECT
@@ -294,9 +314,36 @@ class WindowTest : public QObject {
     QCOMPARE(game.label("LabPlayer")->caption(), u"АБВГДЕЖЗ"_qs);
   }
 
-  // A letter that the save file's code page cannot hold is refused as it is typed or pasted, and a
-  // red note in the warning's place and look says which letters a name can hold, until the next
-  // accepted change; the 8-character warning keeps its own rule under it.
+  // The player's name stays where it stood when it was typed once a game is loaded or chosen,
+  // though the label then holds the name filled with blanks to its eight characters.
+  void thePlayersNameStaysInPlace_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Загрузить") << u"L_Load"_qs;
+    QTest::newRow("Выбрать") << u"L_Bybor"_qs;
+  }
+  void thePlayersNameStaysInPlace() {
+    QFETCH(QString, command);
+    Game game;
+    WriteRecords({Rec(u"Иван"_qs, 2, 3, 4, 5)});
+    game.enterName(u"Иван"_qs);
+    ui::Label* player = game.label("LabPlayer");
+    QCOMPARE(player->caption(), u"Иван"_qs);
+    const QRect typed = Letters(player);
+    QVERIFY(!typed.isEmpty());
+    game.click(command);
+    if (command == u"L_Load") {
+      game.find<ui::ListBox>(u"ListLoad"_qs)->setListIndex(0);
+      game.click("C_LoadYes");
+    } else {
+      game.click("ComVybYes");
+    }
+    QCOMPARE(player->caption(), u"Иван    "_qs);
+    QCOMPARE(Letters(player), typed);
+  }
+
+  // A character that a saved name cannot hold is refused as it is typed or pasted, and a red note
+  // in the warning's place and look says what a name can hold, until the next accepted change;
+  // the 8-character warning keeps its own rule under it.
   void aRefusedLetterIsSaidSo() {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
@@ -308,7 +355,7 @@ class WindowTest : public QObject {
     Type(box, u"Ł"_qs);
     QCOMPARE(box->text(), QString());
     QVERIFY(note->visible());
-    QCOMPARE(note->caption(), u"Только А–Я и A–Z !"_qs);
+    QCOMPARE(note->caption(), u"Только А–Я, A–Z, 0–9 и знаки !"_qs);
     Type(box, u"ukasz"_qs);
     QCOMPARE(box->text(), u"ukasz"_qs);
     QVERIFY(!note->visible());
@@ -430,6 +477,40 @@ class WindowTest : public QObject {
     QVERIFY2(expected.isEmpty(),
              qPrintable(u"tests/layout.tsv names controls the window does not have: "_qs +
                         expected.keys().join(u", "_qs)));
+  }
+
+  // The save panel is shorter than the hint label reaches: below its frame the window shows its
+  // bare background, and not the foot of the label's letters or its border, at the scale of one
+  // pixel to a point and at twice that.
+  void nothingShowsBelowTheSavePanel_data() {
+    QTest::addColumn<int>("scale");
+    QTest::newRow("at scale 1") << 1;
+    QTest::newRow("at scale 2") << 2;
+  }
+  void nothingShowsBelowTheSavePanel() {
+    QFETCH(int, scale);
+    Game game;
+    game.enterName(u"Иван"_qs);
+    game.click("L_Save");
+    const QRect panel = game.find<QWidget>("Fr_Save")->geometry();
+    const QRect hint = game.label("LabPod")->geometry();
+    QVERIFY(panel.bottom() < hint.bottom());
+    QPixmap shot(game.window().size() * scale);
+    shot.setDevicePixelRatio(scale);
+    game.window().render(&shot);
+    const QImage shown = shot.toImage();
+    const QRgb background = design::TitleBar().rgb();
+    QStringList stray;
+    for (int y = (panel.bottom() + 1) * scale; y < (hint.bottom() + 1) * scale; ++y) {
+      for (int x = hint.left() * scale; x < (hint.right() + 1) * scale; ++x) {
+        if (shown.pixel(x, y) != background) {
+          stray << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(QColor(shown.pixel(x, y)).name());
+        }
+      }
+    }
+    QVERIFY2(stray.isEmpty(),
+             qPrintable(QString::number(stray.size()) +
+                        u" pixels below the panel, the first at "_qs + stray.value(0)));
   }
 
   void windowAndPanels() {

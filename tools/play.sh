@@ -6,6 +6,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/deps.sh" play
-cmake -S "$top" -B "$top/build-release" -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF
-cmake --build "$top/build-release" -j "$(nproc)"
+cd "$top"
+cmake --preset release
+cmake --build --preset release -j "$(nproc)"
+cd - >/dev/null
 exec "$top/build-release/window/zelvo"

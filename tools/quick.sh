@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh quick
 if [ ! -f build-quick/CMakeCache.txt ]; then
-  cmake -G Ninja -S . -B build-quick -DCMAKE_BUILD_TYPE=Debug -DZELVO_WERROR=ON
+  cmake --preset quick
 fi
-cmake --build build-quick --target quick-tests
-ctest --test-dir build-quick -L 'rules|window' -j "$(nproc)" --output-on-failure "$@"
+cmake --build --preset quick
+ctest --preset quick -j "$(nproc)" "$@"

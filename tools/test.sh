@@ -19,21 +19,20 @@ export TMPDIR=$scratch
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # One build holds every test and the save file's fuzz target: clang with the sanitizers, everything
-# instrumented for libFuzzer too, each target's sources compiled as one (a unity build). A folder
-# made by another generator before starts afresh.
+# instrumented for libFuzzer too, each target's sources compiled as one (a unity build): the
+# preset test of CMakePresets.json. A folder made by another generator before starts afresh.
 if [ -f build-test/CMakeCache.txt ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' \
   build-test/CMakeCache.txt; then
   rm -rf build-test
 fi
-cmake -G Ninja -S . -B build-test -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-  -DZELVO_SANITIZE=ON -DZELVO_FUZZ=ON -DZELVO_WERROR=ON -DCMAKE_UNITY_BUILD=ON
-cmake --build build-test -j "$jobs"
+cmake --preset test
+cmake --build --preset test -j "$jobs"
 
 # Every test, of every label: the rules and the window, the X tests, the fuzz run, and the package
 # test, which builds the optimised game of its own in build-test/tests/release with the system's
 # compiler. The X tests mostly wait for the game, so twice as many tests run at once as there are
 # cores.
-ctest --test-dir build-test --output-on-failure -j "$((jobs * 2))"
+ctest --preset test -j "$((jobs * 2))"
 
 left=$(find "$scratch" -mindepth 1 -maxdepth 1 ! -name runtime)
 if [ -n "$left" ]; then

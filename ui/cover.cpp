@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
 
 namespace ui {
@@ -14,6 +15,7 @@ namespace ui {
 Cover::Cover(QWidget* parent, const QList<QWidget*>& panels) : QWidget(parent), panels_(panels) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
   for (QWidget* panel : panels_) {
     panel->installEventFilter(this);
   }
@@ -22,6 +24,16 @@ Cover::Cover(QWidget* parent, const QList<QWidget*>& panels) : QWidget(parent), 
 
 void Cover::place(int left, int top, int width, int height) {
   setGeometry(PxRect(left, top, width, height));
+}
+
+void Cover::setBackColor(const QColor& color) {
+  back_ = color;
+  update();
+}
+
+void Cover::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), back_);
 }
 
 // A panel's own show or hide, whether or not the window is on the screen yet.

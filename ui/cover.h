@@ -8,18 +8,20 @@
 
 namespace ui {
 
-// A see-through cover over a part of the window that is shown while any of the given panels is
-// shown and takes every mouse event there. A panel shorter than what it has to hide thus still
-// leaves nothing under it to be clicked, and its looks stay exactly as they are: the cover paints
-// nothing, so what lies under it shows through.
+// A cover over a part of the window that is shown while any of the given panels is shown and
+// takes every mouse event there, painted in the window's bare background. A panel shorter than
+// what it has to hide thus still leaves nothing under it to be clicked, nor any piece of it to be
+// seen below its frame.
 class Cover : public QWidget {
  public:
   Cover(QWidget* parent, const QList<QWidget*>& panels);
 
   void place(int left, int top, int width, int height);
+  void setBackColor(const QColor& color);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -30,6 +32,7 @@ class Cover : public QWidget {
   void follow();
 
   QList<QWidget*> panels_;
+  QColor back_;
 };
 
 }  // namespace ui

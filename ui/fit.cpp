@@ -12,9 +12,13 @@
 namespace ui {
 namespace {
 
-// A face is condensed to three quarters of its width at most; beyond that the letters lose
-// their shape sooner than at a smaller size.
-constexpr int kNarrowest = 75;
+// How far a face may be condensed and still read: a bold one to 85 % of its width, since
+// narrower its strokes run into each other (eight Ж in a row read as one grey band) and the
+// figures of a number touch; a regular one, whose strokes are thin, to 75 %. Past that a size
+// smaller reads better than a narrower face.
+int Narrowest(const QFont& font) {
+  return font.bold() ? 85 : 75;
+}
 constexpr int kStretchStep = 5;
 // Sizes are stepped down a pixel at a time, to no less than half the design's size.
 constexpr double kSmallest = 0.5;
@@ -57,7 +61,7 @@ QFont Search(const QFont& font, FitsIn fits) {
   const int smallest = std::max(1, int(std::lround(design * kSmallest)));
   QFont tried = font;
   for (int pixels = design; pixels >= smallest; --pixels) {
-    for (int stretch = 100; stretch >= kNarrowest; stretch -= kStretchStep) {
+    for (int stretch = 100; stretch >= Narrowest(font); stretch -= kStretchStep) {
       tried = Sized(font, pixels, stretch);
       if (fits(tried)) {
         return tried;
@@ -106,13 +110,23 @@ QFont FitFont(const QFont& font, const QString& text, const QRect& rect, int fla
   return Search(font, [&](const QFont& tried) { return Fits(tried, text, rect, flags); });
 }
 
+QFont FitFontForAll(const QFont& font, const QList<FitCase>& cases) {
+  return Search(font, [&](const QFont& tried) {
+    return std::all_of(cases.begin(), cases.end(), [&](const FitCase& one) {
+      return Fits(tried, one.text, one.rect, one.flags);
+    });
+  });
+}
+
 QFont FitFontInPlace(const QFont& font, const QString& text, const QRect& rect, int flags,
                      const QRect& bounds) {
   if (text.trimmed().isEmpty()) {
     return font;
   }
   return Search(font, [&](const QFont& tried) {
-    return bounds.contains(AlignedInk(QFontMetrics(tried), text, rect, flags));
+    const QFontMetrics metrics(tried);
+    return metrics.horizontalAdvance(text) <= rect.width() &&
+           bounds.contains(AlignedInk(metrics, text, rect, flags));
   });
 }
 

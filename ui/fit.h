@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -29,8 +30,19 @@ bool Fits(const QFont& font, const QString& text, const QRect& rect, int flags);
 // these gets the smallest.
 QFont FitFont(const QFont& font, const QString& text, const QRect& rect, int flags);
 
+// The font in which every one of several texts fits its own rectangle, found as FitFont finds
+// it: for controls that are to look alike, as the numbers of one grid.
+struct FitCase {
+  QString text;
+  QRect rect;
+  int flags = 0;
+  bool operator==(const FitCase&) const = default;
+};
+QFont FitFontForAll(const QFont& font, const QList<FitCase>& cases);
+
 // The same for a line that its control draws just where the alignment in the rectangle puts it,
-// as a list draws its entries: all of its letters must lie inside the bounds.
+// as a list draws its entries: all of its letters must lie inside the bounds, and the line must
+// be no longer than the rectangle, so that the control need not cut it.
 QFont FitFontInPlace(const QFont& font, const QString& text, const QRect& rect, int flags,
                      const QRect& bounds);
 

@@ -105,14 +105,19 @@ bool Form::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-// The window manager is asked to put the frame's top-left corner, not the client area's, there.
+// The window manager is asked where the client area goes, under the frame whose corner is to
+// stand there: a window manager may take a position asked for the frame itself as the client
+// area's when the window is first mapped, and then refuse to move it by the height of its title
+// bar, taking that for a confused program. Before the frame is known the client area stands at
+// the frame's place, and moves down and right by the frame once it is known.
 void Form::place() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen || !windowHandle()) {
     return;
   }
-  windowHandle()->setFramePosition(
-      FramePlace(screen->availableGeometry(), size(), windowHandle()->frameMargins()));
+  const QMargins frame = windowHandle()->frameMargins();
+  windowHandle()->setPosition(FramePlace(screen->availableGeometry(), size(), frame) +
+                              QPoint(frame.left(), frame.top()));
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -22,7 +22,9 @@ class Frame : public Control<QFrame> {
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
   void setBackColor(const QColor& color);
+  QColor backColor() const { return back_; }
   void setForeColor(const QColor& color);
+  QColor foreColor() const { return fore_; }
   // A panel that is hidden takes the keyboard focus with it, back to the control that held it
   // when the panel was shown, or to the window where that one can no longer take it: no key
   // ever reaches a control of a hidden panel. A panel that is shown drops every mouse press held

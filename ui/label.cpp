@@ -4,6 +4,7 @@
 #include "ui/label.h"
 
 #include "ui/fit.h"
+#include "ui/frame.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -52,60 +53,80 @@ void Label::setWordWrapped(bool wrap) {
   update();
 }
 
+void Label::setLettersOnly(bool on) {
+  lettersOnly_ = on;
+  update();
+}
+
+QString Label::drawn() const {
+  return lettersOnly_ ? caption_.trimmed() : caption_;
+}
+
 int Label::textFlags() const {
   return (left_ ? Qt::AlignLeft : Qt::AlignHCenter) | (top_ ? Qt::AlignTop : Qt::AlignVCenter) |
          (wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
 }
 
 // A pixel is kept free at the sides of a border, where a letter touching the line reads as cut,
-// and a label that takes the focus keeps its text clear of the focus mark. A shown control of the
-// same panel that lies above this one and paints its whole rectangle hides what is under it;
-// where it lies across a whole edge of the label, that strip is left out.
+// and a label that takes the focus keeps its text clear of the focus mark on the part of it that
+// shows; nor does the text reach under the controls laid over its edges.
 QRect Label::textRect() const {
   QRect clear = inside();
   if (border()) {
     clear.adjust(1, 0, -1, 0);
   }
   if (focusPolicy() != Qt::NoFocus) {
-    clear &= ClearOfFocusMark(rect());
+    clear &= ClearOfFocusMark(shownPart());
   }
-  const QWidget* panel = parentWidget();
-  if (!panel) {
-    return clear;
+  return uncovered(clear);
+}
+
+bool Label::showsText() const {
+  return !caption_.trimmed().isEmpty();
+}
+
+// A disabled caption is greyed toward what stands behind it, which the desktop's grey, made for
+// its own window colour, is not sure to stand out from: the label's own background, or where it
+// is transparent, its panel's or the window's.
+QColor Label::backdrop() const {
+  if (!transparent()) {
+    return backColor();
   }
-  const QObjectList& stack = panel->children();
-  for (qsizetype i = stack.indexOf(this) + 1; i < stack.size(); ++i) {
-    const auto* above = dynamic_cast<const Surface*>(stack[i]);
-    if (!above || above->isHidden() || above->transparent()) {
-      continue;
-    }
-    const QRect over = above->geometry().translated(-pos()) & clear;
-    if (over.isEmpty() || over == clear) {
-      continue;
-    }
-    if (over.left() == clear.left() && over.right() == clear.right()) {
-      if (over.top() == clear.top()) {
-        clear.setTop(over.bottom() + 1);
-      } else if (over.bottom() == clear.bottom()) {
-        clear.setBottom(over.top() - 1);
-      }
-    } else if (over.top() == clear.top() && over.bottom() == clear.bottom()) {
-      if (over.left() == clear.left()) {
-        clear.setLeft(over.right() + 1);
-      } else if (over.right() == clear.right()) {
-        clear.setRight(over.left() - 1);
-      }
-    }
+  const QWidget* under = parentWidget();
+  if (const auto* panel = dynamic_cast<const Frame*>(under)) {
+    return panel->backColor();
   }
-  return clear;
+  return under ? under->palette().color(QPalette::Window) : backColor();
+}
+
+void Label::DrawAlike(const QList<Label*>& labels) {
+  const auto group = std::make_shared<Alike>();
+  group->labels = labels;
+  for (Label* label : labels) {
+    label->alike_ = group;
+    label->update();
+  }
 }
 
 QFont Label::shownFont() const {
+  if (alike_) {
+    QList<FitCase> cases;
+    for (const Label* label : alike_->labels) {
+      cases.append({label->drawn(), label->textRect(), label->textFlags()});
+    }
+    if (alike_->font != font() || alike_->cases != cases) {
+      alike_->font = font();
+      alike_->cases = cases;
+      alike_->shown = FitFontForAll(font(), cases);
+    }
+    return alike_->shown;
+  }
   const QRect rect = textRect();
   const int flags = textFlags();
-  if (fitted_.caption != caption_ || fitted_.font != font() || fitted_.rect != rect ||
+  const QString text = drawn();
+  if (fitted_.caption != text || fitted_.font != font() || fitted_.rect != rect ||
       fitted_.flags != flags) {
-    fitted_ = {caption_, font(), rect, flags, FitFont(font(), caption_, rect, flags)};
+    fitted_ = {text, font(), rect, flags, FitFont(font(), text, rect, flags)};
   }
   return fitted_.shown;
 }
@@ -114,27 +135,25 @@ QRect Label::inkRect() const {
   if (caption_.trimmed().isEmpty()) {
     return {};
   }
-  return InkRect(shownFont(), caption_, textRect(), textFlags());
+  return InkRect(shownFont(), drawn(), textRect(), textFlags());
 }
 
 void Label::paintContent(QPainter& painter) {
   if (caption_.isEmpty()) {
     return;
   }
-  // The desktop's grey shows a disabled caption.
-  painter.setPen(isEnabled()
-                     ? fore_
-                     : QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
+  painter.setPen(isEnabled() ? fore_ : Faded(fore_, backdrop(), kGreyed));
   const QFont shown = shownFont();
   painter.setFont(shown);
   const QRect rect = textRect();
   const int flags = textFlags();
+  const QString text = drawn();
   if (wrap_) {
-    painter.drawText(rect, flags, caption_);
+    painter.drawText(rect, flags, text);
     return;
   }
   // One line stands on the very baseline its fitting was measured on.
-  painter.drawText(LineOrigin(shown, caption_, rect, flags), caption_);
+  painter.drawText(LineOrigin(shown, text, rect, flags), text);
 }
 
 }  // namespace ui

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "ui/fit.h"
 #include "ui/surface.h"
+
+#include <memory>
 
 namespace ui {
 
@@ -27,6 +30,13 @@ class Label : public Surface {
   void setLeftAligned(bool left);
   void setTopAligned(bool top);
   void setWordWrapped(bool wrap);
+  // The blanks at the ends of the caption take no room: the caption stands where its letters
+  // alone would, as a name filled with blanks to the length of its field stands where the name
+  // typed stood. The caption still reads back with its blanks.
+  void setLettersOnly(bool on);
+  // Labels that are drawn alike, as the numbers of one grid: each in the font in which the
+  // captions of all of them fit, so that none stands narrower or smaller than its neighbours.
+  static void DrawAlike(const QList<Label*>& labels);
   // The alignment and wrapping the caption is drawn with, as Qt's text flags.
   int textFlags() const;
 
@@ -37,6 +47,7 @@ class Label : public Surface {
   // The font the caption is drawn in.
   QFont shownFont() const;
   QRect inkRect() const override;
+  bool showsText() const override;
 
  protected:
   void paintContent(QPainter& painter) override;
@@ -47,6 +58,7 @@ class Label : public Surface {
   bool left_ = false;
   bool top_ = false;
   bool wrap_ = false;
+  bool lettersOnly_ = false;
 
   // The last fitting, kept while caption, font, place and flags stay the same.
   struct Fitted {
@@ -57,6 +69,18 @@ class Label : public Surface {
     QFont shown;
   };
   mutable Fitted fitted_;
+  // The labels drawn alike with this one, and their last fitting.
+  struct Alike {
+    QList<Label*> labels;
+    QFont font;
+    QList<FitCase> cases;
+    QFont shown;
+  };
+  std::shared_ptr<Alike> alike_;
+
+  QColor backdrop() const;
+  // What is drawn of the caption.
+  QString drawn() const;
 };
 
 }  // namespace ui

@@ -24,7 +24,8 @@ namespace {
 
 // The list, with a way to let go of a press that no longer picks: the view stops selecting by
 // the pointer and stops scrolling towards it. With the keyboard focus, while the player is on
-// the keys, its frame shows the focus mark.
+// the keys, the entry the keys stand on shows that it has it; a list with no entry to stand on
+// shows the focus mark on its frame. Only one of them shows at a time.
 class EntryList : public QListWidget {
  public:
   // The entries stand inside the mark: a frame narrower than the mark gets a strip of the list's
@@ -46,7 +47,7 @@ class EntryList : public QListWidget {
   // The frame is painted by the list itself, the entries by its viewport.
   bool event(QEvent* event) override {
     const bool done = QListWidget::event(event);
-    if (event->type() == QEvent::Paint && focusMarked()) {
+    if (event->type() == QEvent::Paint && focusMarked() && !currentItem()) {
       QPainter painter(this);
       PaintFocusMark(painter, rect());
     }
@@ -84,6 +85,7 @@ ListBox::ListBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoMousePropagation);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
+  SetSelectionColors(this);
 }
 
 QListWidget* ListBox::view() {
@@ -112,6 +114,8 @@ QListWidget* ListBox::view() {
       onClick();
     }
   });
+  // The frame shows the mark only while there is no entry to stand on.
+  connect(view_, &QListWidget::currentItemChanged, view_, [this] { view_->update(); });
   view_->viewport()->installEventFilter(this);
   view_->installEventFilter(this);
   updateGrid();
@@ -125,6 +129,10 @@ void ListBox::place(int left, int top, int width, int height) {
 
 void ListBox::setForeColor(const QColor& color) {
   SetTextColor(this, color);
+}
+
+void ListBox::setBackColor(const QColor& color) {
+  SetBaseColor(this, color);
 }
 
 void ListBox::clearList() {

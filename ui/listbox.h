@@ -32,6 +32,7 @@ class ListBox : public QWidget {
 
   void place(int left, int top, int width, int height);
   void setForeColor(const QColor& color);
+  void setBackColor(const QColor& color);
   void clearList();
   // An entry, the number the game keeps with it, and what a screen reader hears of it when that
   // is more than its text.

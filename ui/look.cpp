@@ -17,19 +17,74 @@
 
 namespace ui {
 
+namespace {
+
+double Linear(double channel) {
+  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& c) {
+  return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+}
+
+QColor Mixed(const QColor& from, const QColor& to, double share) {
+  auto mix = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+  return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                mix(from.blue(), to.blue()));
+}
+
+// The selection colour, a step at a time nearer black in its own hue (or nearer white, under a
+// dark text), until the text reads on it.
+QColor ReadableUnder(const QColor& back, const QColor& text) {
+  const QColor toward = Luminance(text) < Luminance(back) ? Qt::white : Qt::black;
+  QColor shade = back;
+  for (int step = 1; Contrast(shade, text) < kReadable && step <= 100; ++step) {
+    shade = Mixed(back, toward, step / 100.0);
+  }
+  return shade;
+}
+
+}  // namespace
+
+double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Faded(const QColor& text, const QColor& back, double contrast) {
+  if (Contrast(text, back) <= contrast) {
+    return text;
+  }
+  // The share of the way to the background at which the contrast falls to the one asked for.
+  double near = 0;
+  double far = 1;
+  for (int i = 0; i < 20; ++i) {
+    const double share = (near + far) / 2;
+    (Contrast(Mixed(text, back, share), back) >= contrast ? near : far) = share;
+  }
+  return Mixed(text, back, near);
+}
+
 QColor SystemColor(DesktopColor which) {
   const QPalette palette = QApplication::palette();
+  const QColor text = palette.color(QPalette::Active, QPalette::HighlightedText);
   switch (which) {
     case DesktopColor::TitleBar:
-      return palette.color(QPalette::Active, QPalette::Highlight);
+      return ReadableUnder(palette.color(QPalette::Active, QPalette::Highlight), text);
     case DesktopColor::TitleText:
-      return palette.color(QPalette::Active, QPalette::HighlightedText);
-    case DesktopColor::Window:
-      return palette.color(QPalette::Active, QPalette::Base);
-    case DesktopColor::ToolTipBack:
-      return palette.color(QPalette::Active, QPalette::ToolTipBase);
+      return text;
   }
   return {};
+}
+
+void SetSelectionColors(QWidget* widget) {
+  QPalette p = widget->palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::Highlight, SystemColor(DesktopColor::TitleBar));
+    p.setColor(group, QPalette::HighlightedText, SystemColor(DesktopColor::TitleText));
+  }
+  widget->setPalette(p);
 }
 
 QFont Font(Face face, double points, FontStyle style) {
@@ -67,6 +122,15 @@ void SetTextColor(QWidget* widget, const QColor& color) {
   QPalette p = widget->palette();
   p.setColor(QPalette::Active, QPalette::Text, color);
   p.setColor(QPalette::Inactive, QPalette::Text, color);
+  widget->setPalette(p);
+}
+
+void SetBaseColor(QWidget* widget, const QColor& color) {
+  QPalette p = widget->palette();
+  for (const QPalette::ColorGroup group :
+       {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(group, QPalette::Base, color);
+  }
   widget->setPalette(p);
 }
 

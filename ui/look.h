@@ -12,13 +12,29 @@ class QWidget;
 
 namespace ui {
 
-// The desktop colors the game's design names, read from the application palette each time:
-//   TitleBar    - the background of an active title bar: QPalette::Highlight (active group)
-//   TitleText   - the text on it:                        QPalette::HighlightedText (active group)
-//   Window      - a window's background (edit fields):   QPalette::Base (active group)
-//   ToolTipBack - the background of tooltips:            QPalette::ToolTipBase
-enum class DesktopColor { TitleBar, TitleText, Window, ToolTipBack };
+// WCAG's contrast ratio of two colours, from 1 (the same light) to 21 (black and white).
+double Contrast(const QColor& a, const QColor& b);
+// What a text must reach against what stands behind it, with a little to spare for the edges of
+// small letters, which never show the whole colour; and what a greyed text keeps.
+inline constexpr double kReadable = 5.0;
+inline constexpr double kGreyed = 3.5;
+// The text color moved toward its background until it stands out from it by the given contrast
+// alone, or the text color itself where it stands out less than that already: a greyed caption,
+// or a prompt paler than the text typed over it.
+QColor Faded(const QColor& text, const QColor& back, double contrast);
+
+// The desktop colors the game's design names, read from the application palette each time. They
+// are the one pair the desktop gives for a text on a colour of its own, its selection colour and
+// the text on it, so that no text of the window stands half on the desktop's colours and half on
+// the game's:
+//   TitleBar  - the background of an active title bar: QPalette::Highlight (active group),
+//               deepened, or lightened where the text on it is dark, as far as it takes for the
+//               title text to read on it
+//   TitleText - the text on it: QPalette::HighlightedText (active group)
+enum class DesktopColor { TitleBar, TitleText };
 QColor SystemColor(DesktopColor which);
+// A list or text box shows what is picked in it in the same pair.
+void SetSelectionColors(QWidget* widget);
 
 // The faces of the design. Arial is Liberation Sans; MS Sans Serif, and the toolkit's default
 // dialog font of 8 points, are a plain sans face that shows Cyrillic.
@@ -37,8 +53,9 @@ QFont DialogFont();
 Qt::CursorShape PointerShape(int pointer);
 
 // The text color of a text box or a list, kept out of the disabled group so that a disabled
-// control still shows the desktop's grey.
+// control still shows the desktop's grey; and the background it stands on.
 void SetTextColor(QWidget* widget, const QColor& color);
+void SetBaseColor(QWidget* widget, const QColor& color);
 
 // A tooltip shown as the very characters given, blanks included, never as markup.
 QString PlainToolTip(const QString& text);

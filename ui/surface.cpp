@@ -7,12 +7,13 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QRegion>
 
 namespace ui {
 
 Surface::Surface(QWidget* parent) : Control<QWidget>(parent) {
-  back_ = SystemColor(DesktopColor::Window);
+  back_ = palette().color(QPalette::Active, QPalette::Base);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -56,6 +57,42 @@ QRect Surface::inside() const {
   return contentsRect();
 }
 
+QRect Surface::uncovered(QRect area) const {
+  const QWidget* panel = parentWidget();
+  if (!panel) {
+    return area;
+  }
+  const QObjectList& stack = panel->children();
+  for (qsizetype i = stack.indexOf(this) + 1; i < stack.size(); ++i) {
+    const auto* above = dynamic_cast<const Surface*>(stack[i]);
+    if (!above || above->isHidden() || (above->transparent() && !above->showsText())) {
+      continue;
+    }
+    const QRect over = above->geometry().translated(-pos()) & area;
+    if (over.isEmpty() || over == area) {
+      continue;
+    }
+    if (over.left() == area.left() && over.right() == area.right()) {
+      if (over.top() == area.top()) {
+        area.setTop(over.bottom() + 1);
+      } else if (over.bottom() == area.bottom()) {
+        area.setBottom(over.top() - 1);
+      }
+    } else if (over.top() == area.top() && over.bottom() == area.bottom()) {
+      if (over.left() == area.left()) {
+        area.setLeft(over.right() + 1);
+      } else if (over.right() == area.right()) {
+        area.setRight(over.left() - 1);
+      }
+    }
+  }
+  return area;
+}
+
+QRect Surface::shownPart() const {
+  return uncovered(rect());
+}
+
 bool Surface::focusMarked() const {
   return hasFocus() && KeyboardInUse();
 }
@@ -71,7 +108,7 @@ void Surface::paintEvent(QPaintEvent*) {
   }
   if (focusMarked()) {
     painter.setClipRegion(markRegion());
-    PaintFocusMark(painter, rect());
+    PaintFocusMark(painter, shownPart());
   }
 }
 

@@ -52,6 +52,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent), designFont_(font()) {
   setAlignment(Qt::AlignCenter);
   setAttribute(Qt::WA_NoMousePropagation);
   setMouseTracking(true);
+  SetSelectionColors(this);
   connect(this, &QLineEdit::textChanged, this, [this] {
     FollowText();
     if (onChange) {
@@ -117,6 +118,24 @@ void TextBox::place(int left, int top, int width, int height) {
 
 void TextBox::setForeColor(const QColor& color) {
   SetTextColor(this, color);
+  FadePrompt();
+}
+
+void TextBox::setBackColor(const QColor& color) {
+  SetBaseColor(this, color);
+  FadePrompt();
+}
+
+// The prompt is a grey of the box's own background: as far from it as a text must stand, and no
+// further, so that it reads as a prompt and not as a name typed.
+void TextBox::FadePrompt() {
+  QPalette p = palette();
+  const QColor back = p.color(QPalette::Active, QPalette::Base);
+  const QColor ink = Contrast(Qt::black, back) > Contrast(Qt::white, back) ? Qt::black : Qt::white;
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    p.setColor(group, QPalette::PlaceholderText, Faded(ink, back, kReadable));
+  }
+  setPalette(p);
 }
 
 // A screen reader hears the tooltip as the box's description, in plain words.

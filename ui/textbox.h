@@ -24,7 +24,9 @@ class TextBox : public QLineEdit {
   std::function<void()> onRefuse;
 
   void place(int left, int top, int width, int height);
+  // The text color and the background; the prompt is drawn in a grey that reads on it.
   void setForeColor(const QColor& color);
+  void setBackColor(const QColor& color);
   void setToolTipText(const QString& text);
   // A greyed prompt that the empty box shows; it is not the box's text.
   void setPrompt(const QString& prompt);
@@ -42,6 +44,7 @@ class TextBox : public QLineEdit {
  private:
   void FollowText();
   void FitText();
+  void FadePrompt();
   QRect TextArea() const;
 
   QString tip_;

@@ -51,6 +51,9 @@ void F_Zelvo::BuildWindow() {
   const QColor titleText = TitleText();
   LabPlayer = MakeLabel(this, "LabPlayer", {3480, 120, 1335, 375}, texts::kPlayerCaption,
                         Look(titleText, TitleBar()).In(Arial(12, kBold)).Tip(texts::kPlayerTip));
+  // The name stands where it stood as it was typed, though the label shows it filled with blanks
+  // to its eight characters once a game is loaded or chosen.
+  LabPlayer->setLettersOnly(true);
   L_Och = MakeLabel(this, "L_Och", {3540, 480, 1215, 375}, texts::kMovesCaption,
                     Look(kRed, kWhite).Sunken().In(Arial(15.75, kBold)).Tip(texts::kMovesTip));
   for (int i = 0; i < kBarSegments; ++i) {
@@ -112,11 +115,12 @@ void F_Zelvo::BuildWindow() {
     ui::SpeakAs(panel, ui::Spoken::Dialog);
   }
   // Under the panels and over everything else: while a panel is shown, no point of the board or
-  // of the command labels takes a click, even below the save panel, which is shorter than they
-  // reach.
+  // of the command labels takes a click or shows, even below the save panel, which is shorter than
+  // they reach.
   PanelCover = new ui::Cover(this, {FrVybor, Fr_Tabl, Fr_Load, Fr_Save, FrPlayer});
   PanelCover->setObjectName(QStringLiteral("PanelCover"));
   PanelCover->place(kPanelLeft, kPanelTop, 4695, 3855);
+  PanelCover->setBackColor(TitleBar());
   PanelCover->stackUnder(FrVybor);
 }
 

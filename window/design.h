@@ -27,11 +27,10 @@ inline QColor TitleBar() {
 inline QColor TitleText() {
   return ui::SystemColor(ui::DesktopColor::TitleText);
 }
+// The design's window colour stands behind texts in a dark blue and a dark red of its own: it is
+// the white of a classic window, since a desktop's own, dark on a dark desktop, would hide them.
 inline QColor WindowColor() {
-  return ui::SystemColor(ui::DesktopColor::Window);
-}
-inline QColor ToolTipBack() {
-  return ui::SystemColor(ui::DesktopColor::ToolTipBack);
+  return kWhite;
 }
 
 inline QFont Arial(double points, ui::FontStyle style = {}) {

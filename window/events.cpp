@@ -67,9 +67,12 @@ void F_Zelvo::ConnectLoadPanel() {
   C_LoadNo->onClick = [this] { C_LoadNo_Click(); };
 }
 
+// The save panel's headers share the records table's handler, which does nothing while the save
+// panel is shown: a screen reader takes them as text to read, with nothing to press.
 void F_Zelvo::ConnectSavePanel() {
   for (int c = 0; c < design::kColumns; ++c) {
     Label2[c]->onClick = [this] { CloseRecords(); };
+    ui::SpeakAs(Label2[c], ui::Spoken::Text);
   }
   C_SaveYes->onClick = [this] { C_SaveYes_Click(); };
   C_SaveNo->onClick = [this] { C_SaveNo_Click(); };

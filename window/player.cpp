@@ -22,9 +22,11 @@ void F_Zelvo::T_Igr_Change() {
   LabPlayer->setCaption(name.left(kNameLength));
 }
 
-// A letter the save file cannot hold is not taken into the name; the note says which it can.
+// A character a saved name cannot hold is not taken into the name; the note says what a name
+// can hold, and a screen reader hears it at every refusal.
 void F_Zelvo::T_Igr_Refuse() {
   LabBukvy->show();
+  ui::Announce(this, texts::kLettersOnlyWords);
 }
 
 // Enter accepts the name as the OK button does.

@@ -143,8 +143,11 @@ inline const QString kNamePanelName = QStringLiteral("Имя игрока");
 inline const QString kNamePanelQuestion =
     QStringLiteral("Введите имя, не больше 8 знаков, и нажмите Enter");
 inline const QString kNameTooLongWords = QStringLiteral("Только 8 знаков!");
-// Not of the design: the note that a letter was refused, which says what a name can hold.
-inline const QString kLettersOnly = QStringLiteral("Только А\u2013Я и A\u2013Z !");
+// Not of the design: the note that a character was refused, which says what a name can hold,
+// and its words for a screen reader.
+inline const QString kLettersOnly = QStringLiteral("Только А\u2013Я, A\u2013Z, 0\u20139 и знаки !");
+inline const QString kLettersOnlyWords =
+    QStringLiteral("Только русские и латинские буквы, цифры и знаки!");
 
 // The rules panel: the game's name, its version, where to write, and the rules.
 inline const QString kAboutName = QStringLiteral("Игра  ZELVO ");

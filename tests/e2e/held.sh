@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 
 # A place on cell 12 that an open panel covers with its background.
 over_board=(20 200)
-panel="48 140 198"
+panel="40 116 164"
 
 # The board alone, with the pointer parked on the window's bare background.
 board_shot() {

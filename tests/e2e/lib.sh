@@ -143,7 +143,8 @@ pixel_of_file() {
     sed -n '2s/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
-# Names the colour of a pixel of a screenshot in the output folder: red, blue or other.
+# Names the colour of a pixel of a screenshot in the output folder: red, blue or other. The blue
+# of a tile is far bluer than the window's own blue behind the board and the panels.
 colour_of() { colour_of_file "$out/$1.png" "$2" "$3"; }
 
 colour_of_file() {
@@ -151,7 +152,7 @@ colour_of_file() {
   read -r r g b <<<"$(pixel_of_file "$@")"
   if [ "$r" -gt 150 ] && [ "$g" -lt 90 ] && [ "$b" -lt 90 ]; then
     echo red
-  elif [ "$b" -gt 140 ] && [ "$r" -lt 80 ] && [ "$g" -lt 120 ]; then
+  elif [ "$b" -gt 140 ] && [ "$r" -lt 80 ] && [ "$g" -lt 120 ] && [ $((b - g)) -gt 60 ]; then
     echo blue
   else
     echo "other($r,$g,$b)"

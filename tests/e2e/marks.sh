@@ -10,19 +10,19 @@ source "$(dirname "$0")/lib.sh"
 
 # Window pixels of the controls looked at, as x y width height: the panels stand at 4, 0, the
 # level numbers' frame at 8, 40 in its panel and the games' at 100, 40; each number is 21 pixels
-# square, 24 apart, the first at 8, 16 in its frame.
+# square, 24 apart, the first at 8, 16 in its frame. The records table's column headings lie over
+# the bottom row of its heading: the heading's mark lies on the 24 rows above them.
 level_7=(20 104 21 21)
 game_18=(136 104 21 21)
-records_title=(16 16 89 25 under-headings)
+records_title=(16 16 89 24)
 
 # Whether a control's place in a screenshot shows the mark: its edge all white, the ring inside
-# the edge all black. The records table's column headings lie over the bottom edge of its
-# heading: there the edge is theirs.
+# the edge all black.
 marked() {
-  local file=$1 x=$2 y=$3 w=$4 h=$5 under=${6:-0}
+  local file=$1 x=$2 y=$3 w=$4 h=$5
   seen=$(convert "$file" -crop "${w}x${h}+$x+$y" +repage -depth 8 txt:- |
-    awk -F'[,: ]+' -v w="$w" -v h="$h" -v under="$under" '
-    NR > 1 && !(under && $2 == h - 1) {
+    awk -F'[,: ]+' -v w="$w" -v h="$h" '
+    NR > 1 {
       edge = $1 == 0 || $2 == 0 || $1 == w - 1 || $2 == h - 1
       inner = !edge && ($1 == 1 || $2 == 1 || $1 == w - 2 || $2 == h - 2)
       if (edge && $0 !~ /#FFFFFF/) wrong++

@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Debian's screen reader, Orca, follows a whole game played by keys alone, as a blind player
-# hears it: the name, refused when empty and cut when long; the board, its rows and which cell
-# of a row the focus stands on, its edges; a pick, a pick cancelled and a swap, and what Space
-# does as that changes; the counters on request; hints on a column, asked again, and on a row;
-# the solved game kept in play and the next one; the load panel with nothing to load; Orca's
-# "where am I"; and the question on leaving (tests/e2e/orca_lib.sh). The panels are
-# tests/e2e/orca_panels.sh's.
+# hears it: the name, refused when empty, a letter it cannot hold refused, cut when long; the
+# board, its rows and which cell of a row the focus stands on, its edges; a pick, a pick
+# cancelled and a swap, and what Space does as that changes; the counters on request; hints on a
+# column, asked again, and on a row; the solved game kept in play and the next one; the load
+# panel with nothing to load; Orca's "where am I"; and the question on leaving
+# (tests/e2e/orca_lib.sh). The panels are tests/e2e/orca_panels.sh's.
 source "$(dirname "$0")/orca_lib.sh"
 
 start_reader
@@ -18,6 +18,13 @@ start_named
 # is typed and cut to eight at Enter, and the name the game took is told once the board is there.
 step Return -- "$notice Имя не введено: наберите имя, не больше 8 знаков, и нажмите Enter."
 mark
+# A letter a name cannot hold, pasted, is refused in words that say what a name can hold. It is
+# pasted rather than typed: typing a letter of no keyboard map goes through a change of the map
+# that a busy game may read too late. The clipboard's holder ends with the X server.
+printf '%s' "Ł" | xclip -selection clipboard -i
+focus
+press ctrl+v
+hears "Только русские и латинские буквы, цифры и знаки!"
 type_name "Константин"
 hears "Только 8 знаков!"
 

@@ -5,7 +5,8 @@
 """A screen reader's side of the game: a client of the desktop's accessibility bus that follows
 the focus and the names it is told of, as a screen reader does, while xdotool presses the keys.
 It reads the focused cell's name after arrow keys and after a swap, counts the events a swap
-sends, and reads the definition of a hint asked by keys. It creates the file named by its first argument once it listens, and waits for the
+sends, reads the definition of a hint asked by keys, and finds the save panel's column headers
+offered as text, with nothing to press. It creates the file named by its first argument once it listens, and waits for the
 file named by its second, which tells that the player's name is typed. Exits with 1 and a word on
 what it missed."""
 
@@ -84,6 +85,33 @@ def hears(name, after):
     print("reader, after %s, hears: %s" % (after, name))
 
 
+def descendants(obj):
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def actions_of(obj):
+    try:
+        action = obj.queryAction()
+    except NotImplementedError:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def save_panel():
+    game = the_game()
+    for obj in descendants(game) if game else []:
+        if obj.getRoleName() == "dialog" and obj.name == "Запись":
+            return obj
+    return None
+
+
+HEADERS = ["Имя Игрока", "Уровень", "Игра", "Ходов", "Рейтинг"]
+
+
 def main(ready, named):
     # Listening before the game starts, so that it knows from its first moment what to tell.
     pyatspi.Registry.registerEventListener(on_event, "object")
@@ -126,7 +154,26 @@ def main(ready, named):
     print("reader, what cell 0 asks: " + description)
     keys("space")
     hears("родственник", "a hint asked by Space")
-    print("PASS: the reader follows the focus, the swap and the hint")
+
+    # The save panel's column headers share a click handler that does nothing there: they are
+    # text to read, and only its buttons offer a press.
+    keys("ctrl+s")
+    wait_for(lambda: save_panel() is not None, "the save panel is not on the accessibility bus")
+    shown = list(descendants(save_panel()))
+    headers = [obj for obj in shown if obj.name in HEADERS]
+    if sorted(obj.name for obj in headers) != sorted(HEADERS):
+        fail("the save panel's headers read %r" % [obj.name for obj in headers])
+    for header in headers:
+        if header.getRoleName() == "push button" or actions_of(header):
+            fail("the header %r is a %s offering %r"
+                 % (header.name, header.getRoleName(), actions_of(header)))
+    print("reader, the save panel's headers: %s, nothing to press"
+          % ", ".join("%s (%s)" % (obj.name, obj.getRoleName()) for obj in headers))
+    yes = [obj for obj in shown if obj.name == "Да"]
+    if not yes or not actions_of(yes[0]):
+        fail("the save panel's Да offers nothing to press")
+    print("reader, the save panel's Да offers: %r" % actions_of(yes[0]))
+    print("PASS: the reader follows the focus, the swap and the hint, and presses only what acts")
 
 
 main(sys.argv[1], sys.argv[2])

@@ -5,7 +5,8 @@
 # A real screen reader's client on the desktop's accessibility bus, in a session bus of its own,
 # in a real X server, with Qt's accessibility bridge on: it reads the focused cell's name after
 # arrow keys and a swap, counts the events a swap sends, and reads the definition of a hint asked
-# by keys (tests/e2e/reader.py). What Orca itself says is tests/e2e/orca.sh's.
+# by keys, and finds the save panel's column headers offered as text with nothing to press
+# (tests/e2e/reader.py). What Orca itself says is tests/e2e/orca.sh's.
 if [ -z "${ZELVO_READER_SESSION:-}" ]; then
   export ZELVO_READER_SESSION=1
   exec dbus-run-session -- bash "$0" "$@"

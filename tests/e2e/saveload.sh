@@ -11,7 +11,7 @@ start_and_enter_name "Иван"
 click_at "$(cell_x 0)" "$(cell_y 0)"
 click_at "$(cell_x 9)" "$(cell_y 9)"
 click_at "${L_Save[@]}"
-wait_colour save-panel 20 200 "48 140 198"
+wait_colour save-panel 20 200 "40 116 164"
 click_at "${C_SaveYes[@]}"
 wait_saved c8e2e0ed202020200100010002000200000000000000f03f
 

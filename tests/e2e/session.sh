@@ -18,7 +18,7 @@ second_row=(100 84)
 chosen="!255 255 255"
 # A place on cell 12 that an open panel covers with its background, or the rules with white.
 over_board=(20 200)
-panel="48 140 198"
+panel="40 116 164"
 white="255 255 255"
 
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }

@@ -10,11 +10,11 @@ source "$(dirname "$0")/lib.sh"
 
 # A place on cell 12 that an open panel covers with its background, or the rules with white.
 over_board=(20 200)
-panel="48 140 198"
+panel="40 116 164"
 white="255 255 255"
 # The panels' titles, ЗАПИСЬ, ЧТЕНИЕ and РЕКОРДЫ, stand in one place; inside the focus mark that
-# РЕКОРДЫ shows when the keys opened the records.
-title_area=73x21+18+18
+# РЕКОРДЫ shows when the keys opened the records, above the column headings.
+title_area=73x20+18+18
 
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 board_open() {

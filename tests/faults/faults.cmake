@@ -5,10 +5,14 @@
 # second, and so on until a save no longer reaches that many, one fault to a run of the driver,
 # in a folder of its own. Every run must end as a save may (save_driver.cpp). A kind that a save
 # makes but that no run managed to fail means the preloaded library never saw it.
-#   cmake -DDRIVER=<save_driver> -DSHIM=<libsyscall_faults.so> -DSCENARIO=append|overwrite|tail
-#         -DWORK=<folder> -P faults.cmake
+# The kinds fifo, folder and link put another thing in the name's place right after a look at it.
+#   cmake -DDRIVER=<save_driver> -DSHIM=<libsyscall_faults.so>
+#         -DSCENARIO=append|overwrite|tail|new|last -DWORK=<folder> -P faults.cmake
 cmake_minimum_required(VERSION 3.22)
-set(reached open lstat stat fstat pread pwrite fsync flock)
+set(reached open lstat stat fstat pwrite fsync flock fifo folder link)
+if(NOT SCENARIO STREQUAL "new")
+  list(APPEND reached pread)
+endif()
 set(kinds ${reached} ftruncate)
 set(summary "")
 foreach(kind IN LISTS kinds)

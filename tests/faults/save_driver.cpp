@@ -6,22 +6,36 @@
 // alone, and tells whether the save ended as one may: the file as it was and a message, the
 // right record written and the game counted as saved, or the panel's question asked again and a
 // second "Да" then saving rightly.
-//   save_driver append|overwrite|tail
-// Exits with 0 when the save ended rightly after the fault, 2 when it ended rightly and the fault
-// was never reached, and 1 otherwise, with the reason on the error output.
+//   save_driver append|overwrite|tail|new|last
+// new saves where there is no file yet; last saves the finished series, the last game of the
+// series solved in a loaded game, where a save that fails must leave the program running and a
+// save that succeeds must end it. Exits with 0 when the save ended rightly after the fault, 2 when
+// it ended rightly and the fault was never reached, and 1 otherwise, with the reason on the error
+// output.
+//
+//   save_driver reads
+// opens every panel on files of many lengths, the fault library counting the bytes each opening
+// reads, and fails when one reads more than its panel works with: a panel's work is bounded by
+// the file's length nowhere, and a file too long to count is refused unread.
 
 #include "game/ModZelvo.h"
 #include "save/SaveRec.h"
+#include "save/rules.h"
 #include "save/savefile.h"
 #include "tests/records.h"
 #include "window/F_Zelvo.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -35,34 +49,50 @@ QByteArray Bytes(const QList<SaveRec>& recs) {
   return bytes;
 }
 
-// A save file as it stands before the save, the file after a right save, and the panel's
-// question.
+const QString kSave = u"С о х р а н и т ь ?"_qs;
+const QString kOverwrite = u"П е р е п и с а т ь ?"_qs;
+const QString kLastGame = u"Это была последняя Игра !"_qs;
+const QString kWontOpen = u"Файл записей dorvik.sav не удается открыть или создать."_qs;
+const QString kBusy = u"Файл записей dorvik.sav занят: игра не сохранена."_qs;
+const QString kWontLock =
+    u"Файл записей dorvik.sav не удается заблокировать: игра не сохранена."_qs;
+
+// A save file as it stands before the save (none for a new one), the file after a right save,
+// and the panel's question. The last game's record is the one loaded, written over with the
+// counters the series ends with.
 struct Scenario {
+  bool exists = true;
   QByteArray before;
   QByteArray after;
   QString question;
+  bool last = false;
 };
 
+const SaveRec kMine = Rec(u"Иван"_qs, 1, 1, 1, 1, 1);
+const QList<SaveRec> kTwo{Rec(u"Анна"_qs, 2, 2, 3, 3, 1), Rec(u"Петр"_qs, 4, 4, 5, 6, 0.83)};
+
 bool ScenarioNamed(const QByteArray& name, Scenario& scenario) {
-  const SaveRec mine = Rec(u"Иван"_qs, 1, 1, 1, 1, 1);
-  const QList<SaveRec> two{Rec(u"Анна"_qs, 2, 2, 3, 3, 1), Rec(u"Петр"_qs, 4, 4, 5, 6, 0.83)};
-  const QString kSave = u"С о х р а н и т ь ?"_qs;
-  const QString kOverwrite = u"П е р е п и с а т ь ?"_qs;
   if (name == "append") {
-    scenario = {Bytes(two), Bytes(two + QList{mine}), kSave};
+    scenario = {true, Bytes(kTwo), Bytes(kTwo + QList{kMine}), kSave};
   } else if (name == "overwrite") {
-    const QList<SaveRec> three{two[0], Rec(u"Иван"_qs, 7, 7, 9, 9, 1), two[1]};
-    scenario = {Bytes(three), Bytes({two[0], mine, two[1]}), kOverwrite};
+    const QList<SaveRec> three{kTwo[0], Rec(u"Иван"_qs, 7, 7, 9, 9, 1), kTwo[1]};
+    scenario = {true, Bytes(three), Bytes({kTwo[0], kMine, kTwo[1]}), kOverwrite};
   } else if (name == "tail") {
-    scenario = {Bytes(two) + QByteArray("\x7f\x01\x02", 3), Bytes(two + QList{mine}), kSave};
+    scenario = {true, Bytes(kTwo) + QByteArray("\x7f\x01\x02", 3), Bytes(kTwo + QList{kMine}),
+                kSave};
+  } else if (name == "new") {
+    scenario = {false, QByteArray(), Bytes({kMine}), kSave};
+  } else if (name == "last") {
+    scenario = {true, Bytes({kTwo[0], Rec(u"Иван"_qs, 9, 24, 40, 50), kTwo[1]}), QByteArray(),
+                kOverwrite, true};
   } else {
     return false;
   }
   return true;
 }
 
-QByteArray FileBytes() {
-  QFile file(savefile::kFileName);
+QByteArray BytesOf(const QString& name) {
+  QFile file(name);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
@@ -76,15 +106,23 @@ Control* Find(F_Zelvo& window, const char* name) {
   return control;
 }
 
-// The preloaded library's switch, when there is one.
+// The preloaded library's switches and what it saw, when there is one.
+template <class Function>
+Function Library(const char* name) {
+  return reinterpret_cast<Function>(::dlsym(RTLD_DEFAULT, name));
+}
 void Arm() {
-  if (auto* arm = reinterpret_cast<void (*)()>(::dlsym(RTLD_DEFAULT, "zelvo_faults_arm"))) {
+  if (auto* arm = Library<void (*)()>("zelvo_faults_arm")) {
     arm();
   }
 }
 bool DisarmAndAskFired() {
-  auto* disarm = reinterpret_cast<int (*)()>(::dlsym(RTLD_DEFAULT, "zelvo_faults_disarm"));
+  auto* disarm = Library<int (*)()>("zelvo_faults_disarm");
   return disarm && disarm() != 0;
+}
+bool Seen(const char* what) {
+  auto* ask = Library<int (*)()>(what);
+  return ask && ask() != 0;
 }
 
 int Wrong(const char* why) {
@@ -92,16 +130,45 @@ int Wrong(const char* why) {
   return 1;
 }
 
-}  // namespace
+// The fault the library sets, by its kind.
+QByteArray FaultKind() {
+  return qgetenv("ZELVO_FAULT").split(':').value(0);
+}
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  Scenario scenario;
-  if (argc != 2 || !ScenarioNamed(argv[1], scenario)) {
-    return Wrong("usage: save_driver append|overwrite|tail");
+// Loads the player's game at level 9, game 24 and makes every swap of its solution but the last,
+// which it returns as two cells.
+std::pair<int, int> AllButTheLastSwap(F_Zelvo& window) {
+  Find<ui::Label>(window, "L_Load")->onClick();
+  Find<ui::ListBox>(window, "ListLoad")->setListIndex(1);
+  Find<ui::Button>(window, "C_LoadYes")->click();
+  const QString puzzle = ModZelvo::CurPuzzle.text();
+  std::vector<std::pair<int, int>> swaps;
+  BoardLetters letters = ModZelvo::Board;
+  for (int i = 0; i < kCells; ++i) {
+    if (letters[i] == puzzle[i]) {
+      continue;
+    }
+    for (int j = i + 1; j < kCells; ++j) {
+      if (letters[j] == puzzle[i] && letters[j] != puzzle[j]) {
+        swaps.emplace_back(i, j);
+        std::swap(letters[i], letters[j]);
+        break;
+      }
+    }
   }
-  {
+  auto click = [&](int cell) {
+    const QByteArray name = "I_Slo(" + QByteArray::number(cell) + ")";
+    Find<ui::Image>(window, name.constData())->onClick();
+  };
+  for (std::size_t k = 0; k + 1 < swaps.size(); ++k) {
+    click(swaps[k].first);
+    click(swaps[k].second);
+  }
+  return swaps.back();
+}
+
+int PlayASave(const Scenario& scenario) {
+  if (scenario.exists) {
     QFile file(savefile::kFileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(scenario.before) != scenario.before.size()) {
@@ -109,24 +176,39 @@ int main(int argc, char** argv) {
     }
   }
   std::vector<QString> boxes;
+  bool congratulated = false;
   ui::SetMsgBoxHook([&](const ui::MsgBoxRequest& request) {
-    boxes.push_back(request.text);
+    if (request.text == kLastGame) {
+      congratulated = true;
+    } else {
+      boxes.push_back(request.text);
+    }
     return ui::kOk;
   });
-  ui::SetEndHook([] {});
+  bool ended = false;
+  ui::SetEndHook([&] { ended = true; });
   F_Zelvo window;
   window.show();
   Find<ui::TextBox>(window, "T_Igr")->setText(u"Иван"_qs);
   Find<ui::Button>(window, "ComOK")->click();
   auto* panel = Find<ui::Frame>(window, "Fr_Save");
-  // The save panel's controls are made when it is first shown, as the player's first save does;
+  // The panels' controls are made when they are first shown, as the player's first save does;
   // built here before the faults begin, so that they count only the calls on the file.
   panel->ensureBuilt();
+  Find<ui::Frame>(window, "Fr_Load")->ensureBuilt();
   auto* yes = Find<ui::Button>(window, "C_SaveYes");
+  const std::pair<int, int> last = scenario.last ? AllButTheLastSwap(window) : std::pair{0, 0};
   ModZelvo::Unchanged = false;
 
   Arm();
-  Find<ui::Label>(window, "L_Save")->onClick();
+  if (scenario.last) {
+    for (const int cell : {last.first, last.second}) {
+      const QByteArray name = "I_Slo(" + QByteArray::number(cell) + ")";
+      Find<ui::Image>(window, name.constData())->onClick();
+    }
+  } else {
+    Find<ui::Label>(window, "L_Save")->onClick();
+  }
   bool askedAgain = false;
   if (panel->isVisible()) {
     yes->click();
@@ -141,16 +223,42 @@ int main(int argc, char** argv) {
     }
   }
   const bool fired = DisarmAndAskFired();
-  const QByteArray after = FileBytes();
+
+  // Another program's work under the name moved the file aside; what stands there now is not the
+  // game's to read.
+  const QByteArray kind = FaultKind();
+  const bool swapped = fired && (kind == "fifo" || kind == "folder" || kind == "link");
+  const QByteArray after = BytesOf(swapped ? u"dorvik.old"_qs : savefile::kFileName);
+  QByteArray expected = scenario.after;
+  if (scenario.last) {
+    const SaveRec finished =
+        Rec(u"Иван"_qs, 9, 24, ModZelvo::GoodMoves, ModZelvo::AllMoves, ModZelvo::Rating);
+    expected = Bytes({kTwo[0], finished, kTwo[1]});
+  }
 
   if (panel->isVisible()) {
     return Wrong("the panel is still open");
   }
+  if (scenario.last && !congratulated) {
+    return Wrong("the last game was not congratulated");
+  }
   for (const QString& text : boxes) {
     std::fprintf(stderr, "message: %s\n", qPrintable(text));
   }
+  if (Seen("zelvo_faults_touched")) {
+    return Wrong("the game opened under the name what its look had not found there");
+  }
+  if (std::find(boxes.begin(), boxes.end(), kBusy) != boxes.end()) {
+    return Wrong("a busy file, but no other program holds its lock");
+  }
+  if (fired && kind == "flock" && boxes != std::vector{kWontLock}) {
+    return Wrong("a lock that fails, but not the message that the file cannot be locked");
+  }
   if (!boxes.empty()) {
-    if (after != scenario.before) {
+    // A panel that opens where there was no file leaves an empty one behind.
+    const bool asBefore =
+        scenario.exists ? after == scenario.before : after == "(no file)" || after.isEmpty();
+    if (!asBefore) {
       return Wrong("a message, but the file has changed");
     }
     if (ModZelvo::Unchanged) {
@@ -159,11 +267,124 @@ int main(int argc, char** argv) {
     if (!fired) {
       return Wrong("a message, but no fault");
     }
-  } else if (after != scenario.after || !ModZelvo::Unchanged) {
+    if (ended) {
+      return Wrong("the save of the finished series failed, but the program ended");
+    }
+  } else if (after != expected || !ModZelvo::Unchanged) {
     return Wrong("no message, but not the right save");
+  } else if (scenario.last && !ended) {
+    return Wrong("the finished series is saved, but the program goes on");
+  } else if (!scenario.exists && !Seen("zelvo_faults_folder_synced")) {
+    return Wrong("the file is made, but its folder is not synced");
+  }
+  if (swapped) {
+    if (boxes != std::vector{kWontOpen}) {
+      return Wrong("another thing under the name, but not the message that it cannot be opened");
+    }
+    QDir here;
+    QStringList left = here.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    QStringList meant{u"dorvik.sav"_qs};
+    if (scenario.exists) {
+      meant << u"dorvik.old"_qs;
+    }
+    if (kind == "link") {
+      meant << u"dorvik.pipe"_qs;
+    }
+    left.sort();
+    meant.sort();
+    if (left != meant || (kind == "folder" && !QDir(u"dorvik.sav"_qs).isEmpty())) {
+      return Wrong("another thing under the name, and something was written");
+    }
   }
   if (askedAgain) {
     std::fprintf(stderr, "asked again\n");
   }
   return fired ? 0 : 2;
+}
+
+// Every panel opened on files of many lengths, each opening's reading counted: the load panel
+// reads its 999 records at most, the records table its 998, the save panel each record of the
+// file once in its search for the player's name, and no panel a byte of a file too long to count.
+int CountTheReads() {
+  auto* counted = Library<long long (*)()>("zelvo_faults_bytes_read");
+  auto* anew = Library<void (*)()>("zelvo_faults_count_reads");
+  if (!counted || !anew) {
+    return Wrong("reads: the fault library is not preloaded");
+  }
+  int messages = 0;
+  ui::SetMsgBoxHook([&](const ui::MsgBoxRequest&) {
+    ++messages;
+    return ui::kOk;
+  });
+  ui::SetEndHook([] {});
+  // The files, however long, stand in a folder of the run's own, which goes with it.
+  QTemporaryDir folder;
+  if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
+    return Wrong("reads: no folder of its own");
+  }
+  F_Zelvo window;
+  window.show();
+  Find<ui::TextBox>(window, "T_Igr")->setText(u"Иван"_qs);
+  Find<ui::Button>(window, "ComOK")->click();
+  const qint64 most = savefile::kMostRecordsCounted;
+  for (const qint64 records :
+       {qint64(0), qint64(999), qint64(5000), most, most + 1, qint64(1) << 28}) {
+    const qint64 length = records * kRecordLength + 23;
+    {
+      QFile file(savefile::kFileName);
+      if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !file.resize(length)) {
+        return Wrong("reads: the save file cannot be prepared");
+      }
+    }
+    const bool countable = records <= most;
+    const struct {
+      const char* command;
+      const char* close;
+      qint64 read;
+    } panels[] = {
+        {"L_Load", "C_LoadNo", std::min<qint64>(records, savefile::kMostRecords)},
+        {"L_Tabl", "Fr_Tabl", std::min<qint64>(records, savefile::kMostRecordsInTable)},
+        {"L_Save", "C_SaveNo", records},
+    };
+    for (const auto& panel : panels) {
+      messages = 0;
+      anew();
+      Arm();
+      Find<ui::Label>(window, panel.command)->onClick();
+      DisarmAndAskFired();
+      const long long read = counted();
+      const qint64 allowed = countable ? panel.read * kRecordLength : 0;
+      std::fprintf(stderr, "%s on %lld records: %lld bytes read\n", panel.command,
+                   static_cast<long long>(records), read);
+      if (read > allowed) {
+        return Wrong("reads: a panel read more than it works with");
+      }
+      if ((messages == 0) != countable) {
+        return Wrong("reads: a file too long to count, but no message, or a message for one");
+      }
+      if (countable) {
+        if (std::strcmp(panel.close, "Fr_Tabl") == 0) {
+          Find<ui::Frame>(window, panel.close)->onClick();
+        } else {
+          Find<ui::Button>(window, panel.close)->click();
+        }
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc == 2 && std::strcmp(argv[1], "reads") == 0) {
+    return CountTheReads();
+  }
+  Scenario scenario;
+  if (argc != 2 || !ScenarioNamed(argv[1], scenario)) {
+    return Wrong("usage: save_driver append|overwrite|tail|new|last|reads");
+  }
+  return PlayASave(scenario);
 }

@@ -6,7 +6,17 @@
 // the file named dorvik.sav (by its name, or by a descriptor opened under it), counted from the
 // moment the program arms it. The kinds are open, lstat, stat, fstat, pread, pwrite, fsync,
 // flock and ftruncate; a failing pwrite lets half of its bytes reach the file first, as a write
-// cut short by a full disk may.
+// cut short by a full disk may, and the syncs of the save file's folder count as fsync calls.
+//
+// Three more kinds are another program at work under the name: fifo, folder and link put a pipe,
+// a folder or a link to a pipe (dorvik.pipe) in the name's place right after the k-th lstat of
+// it has looked, the file that stood there moved aside to dorvik.old.
+//
+// Meanwhile the library watches what the game does with the name, and tells the program:
+//   - whether it ever opened something its look had not found there: anything but a new file
+//     where the look found nothing, or a link where it found a regular file;
+//   - how many bytes of the save file it read;
+//   - whether it synced the folder after it had made the file.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -17,8 +27,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -27,6 +39,14 @@ std::atomic<bool> saveFileAt[kMostDescriptors];
 std::atomic<bool> armed{false};
 std::atomic<bool> fired{false};
 std::atomic<int> calls{0};
+
+// What the last look at the name found there.
+enum class Found { NotLooked, Nothing, Regular, Link, Other };
+std::atomic<Found> lastLook{Found::NotLooked};
+std::atomic<bool> touched{false};
+std::atomic<long long> bytesRead{0};
+std::atomic<bool> created{false};
+std::atomic<bool> folderSynced{false};
 
 // The kind and number of the call to fail, read once from the environment.
 struct Fault {
@@ -60,9 +80,16 @@ bool IsSaveFile(int fd) {
   return fd >= 0 && fd < kMostDescriptors && saveFileAt[fd].load();
 }
 
-// Whether this call, of the given kind on the save file, is the one to fail.
+bool IsSwap(const char* kind) {
+  return std::strcmp(kind, "fifo") == 0 || std::strcmp(kind, "folder") == 0 ||
+         std::strcmp(kind, "link") == 0;
+}
+
+// Whether this call, of the given kind on the save file, is the one to fail; a swap counts the
+// lstat calls.
 bool FailsNow(const char* kind) {
-  if (!armed.load() || std::strcmp(kind, Wanted().kind) != 0) {
+  const char* wanted = IsSwap(Wanted().kind) ? "lstat-swap" : Wanted().kind;
+  if (!armed.load() || std::strcmp(kind, wanted) != 0) {
     return false;
   }
   if (calls.fetch_add(1) + 1 != Wanted().k) {
@@ -82,11 +109,64 @@ Function Real(const char* name) {
   return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
 }
 
-int Opened(int fd, const char* path) {
+bool IsFolder(int fd) {
+  struct stat st {};
+  return Real<int (*)(int, struct stat*)>("fstat")(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Judges an opening of the name against what the look before it found there.
+void Judge(int fd, int dir, const char* path, int flags) {
+  struct stat opened {};
+  struct stat named {};
+  const auto at = Real<int (*)(int, const char*, struct stat*, int)>("fstatat");
+  if (Real<int (*)(int, struct stat*)>("fstat")(fd, &opened) != 0 ||
+      at(dir, path, &named, AT_SYMLINK_NOFOLLOW) != 0) {
+    return;
+  }
+  const Found looked = lastLook.load();
+  if ((looked == Found::Nothing && !S_ISREG(opened.st_mode)) ||
+      (looked == Found::Regular && S_ISLNK(named.st_mode))) {
+    touched.store(true);
+  }
+  if (looked == Found::Nothing && (flags & O_CREAT) != 0) {
+    created.store(true);
+  }
+}
+
+int Opened(int fd, int dir, const char* path, int flags) {
   if (fd >= 0 && fd < kMostDescriptors) {
     saveFileAt[fd].store(IsSaveFile(path));
   }
+  if (fd >= 0 && armed.load() && IsSaveFile(path)) {
+    Judge(fd, dir, path, flags);
+  }
   return fd;
+}
+
+// The look at the name is remembered, and then, where a swap is due, another program puts a
+// pipe, a folder or a link to a pipe in its place: the name's file moves aside to dorvik.old.
+void Looked(const char* path, int result, const struct stat* st) {
+  if (!armed.load()) {
+    return;
+  }
+  lastLook.store(result != 0            ? Found::Nothing
+                 : S_ISREG(st->st_mode) ? Found::Regular
+                 : S_ISLNK(st->st_mode) ? Found::Link
+                                        : Found::Other);
+  if (!IsSwap(Wanted().kind) || !FailsNow("lstat-swap")) {
+    return;
+  }
+  const char* slash = std::strrchr(path, '/');
+  const std::string folder(path, slash ? size_t(slash - path + 1) : 0);
+  std::rename(path, (folder + "dorvik.old").c_str());
+  if (std::strcmp(Wanted().kind, "fifo") == 0) {
+    ::mkfifo(path, 0666);
+  } else if (std::strcmp(Wanted().kind, "folder") == 0) {
+    ::mkdir(path, 0777);
+  } else {
+    ::mkfifo((folder + "dorvik.pipe").c_str(), 0666);
+    ::symlink("dorvik.pipe", path);
+  }
 }
 
 mode_t ModeOf(int flags, va_list args) {
@@ -106,31 +186,46 @@ int zelvo_faults_disarm() {
   armed.store(false);
   return fired.load() ? 1 : 0;
 }
+int zelvo_faults_touched() {
+  return touched.load() ? 1 : 0;
+}
+long long zelvo_faults_bytes_read() {
+  return bytesRead.load();
+}
+int zelvo_faults_folder_synced() {
+  return folderSynced.load() ? 1 : 0;
+}
+// The count of bytes read begins anew.
+void zelvo_faults_count_reads() {
+  bytesRead.store(0);
+}
 
-#define ZELVO_OPEN(name)                                                                 \
-  int name(const char* path, int flags, ...) {                                           \
-    va_list args;                                                                        \
-    va_start(args, flags);                                                               \
-    const mode_t mode = ModeOf(flags, args);                                             \
-    va_end(args);                                                                        \
-    if (IsSaveFile(path) && FailsNow("open")) {                                          \
-      return Fail(EACCES);                                                               \
-    }                                                                                    \
-    return Opened(Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode), path); \
+#define ZELVO_OPEN(name)                                                                          \
+  int name(const char* path, int flags, ...) {                                                    \
+    va_list args;                                                                                 \
+    va_start(args, flags);                                                                        \
+    const mode_t mode = ModeOf(flags, args);                                                      \
+    va_end(args);                                                                                 \
+    if (IsSaveFile(path) && FailsNow("open")) {                                                   \
+      return Fail(EACCES);                                                                        \
+    }                                                                                             \
+    return Opened(Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode), AT_FDCWD, path, \
+                  flags);                                                                         \
   }
 ZELVO_OPEN(open)
 ZELVO_OPEN(open64)
 
-#define ZELVO_OPENAT(name)                                                                         \
-  int name(int dir, const char* path, int flags, ...) {                                            \
-    va_list args;                                                                                  \
-    va_start(args, flags);                                                                         \
-    const mode_t mode = ModeOf(flags, args);                                                       \
-    va_end(args);                                                                                  \
-    if (IsSaveFile(path) && FailsNow("open")) {                                                    \
-      return Fail(EACCES);                                                                         \
-    }                                                                                              \
-    return Opened(Real<int (*)(int, const char*, int, ...)>(#name)(dir, path, flags, mode), path); \
+#define ZELVO_OPENAT(name)                                                                       \
+  int name(int dir, const char* path, int flags, ...) {                                          \
+    va_list args;                                                                                \
+    va_start(args, flags);                                                                       \
+    const mode_t mode = ModeOf(flags, args);                                                     \
+    va_end(args);                                                                                \
+    if (IsSaveFile(path) && FailsNow("open")) {                                                  \
+      return Fail(EACCES);                                                                       \
+    }                                                                                            \
+    return Opened(Real<int (*)(int, const char*, int, ...)>(#name)(dir, path, flags, mode), dir, \
+                  path, flags);                                                                  \
   }
 ZELVO_OPENAT(openat)
 ZELVO_OPENAT(openat64)
@@ -151,8 +246,24 @@ int close(int fd) {
   }
 ZELVO_PATH_STAT(stat, "stat", stat)
 ZELVO_PATH_STAT(stat64, "stat", stat64)
-ZELVO_PATH_STAT(lstat, "lstat", stat)
-ZELVO_PATH_STAT(lstat64, "lstat", stat64)
+
+#define ZELVO_LSTAT(name, Stat)                                                   \
+  int name(const char* path, struct Stat* st) {                                   \
+    if (IsSaveFile(path) && FailsNow("lstat")) {                                  \
+      return Fail(EIO);                                                           \
+    }                                                                             \
+    const int result = Real<int (*)(const char*, struct Stat*)>(#name)(path, st); \
+    if (IsSaveFile(path)) {                                                       \
+      struct stat found {};                                                       \
+      found.st_mode = result == 0 ? st->st_mode : 0;                              \
+      const int saved = errno;                                                    \
+      Looked(path, result, &found);                                               \
+      errno = saved;                                                              \
+    }                                                                             \
+    return result;                                                                \
+  }
+ZELVO_LSTAT(lstat, stat)
+ZELVO_LSTAT(lstat64, stat64)
 
 #define ZELVO_FSTAT(name, Stat)                             \
   int name(int fd, struct Stat* st) {                       \
@@ -164,12 +275,17 @@ ZELVO_PATH_STAT(lstat64, "lstat", stat64)
 ZELVO_FSTAT(fstat, stat)
 ZELVO_FSTAT(fstat64, stat64)
 
-#define ZELVO_PREAD(name)                                                              \
-  ssize_t name(int fd, void* bytes, size_t length, off_t at) {                         \
-    if (IsSaveFile(fd) && FailsNow("pread")) {                                         \
-      return Fail(EIO);                                                                \
-    }                                                                                  \
-    return Real<ssize_t (*)(int, void*, size_t, off_t)>(#name)(fd, bytes, length, at); \
+#define ZELVO_PREAD(name)                                                           \
+  ssize_t name(int fd, void* bytes, size_t length, off_t at) {                      \
+    if (IsSaveFile(fd) && FailsNow("pread")) {                                      \
+      return Fail(EIO);                                                             \
+    }                                                                               \
+    const ssize_t done =                                                            \
+        Real<ssize_t (*)(int, void*, size_t, off_t)>(#name)(fd, bytes, length, at); \
+    if (done > 0 && IsSaveFile(fd) && armed.load()) {                               \
+      bytesRead.fetch_add(done);                                                    \
+    }                                                                               \
+    return done;                                                                    \
   }
 ZELVO_PREAD(pread)
 ZELVO_PREAD(pread64)
@@ -187,10 +303,15 @@ ZELVO_PWRITE(pwrite)
 ZELVO_PWRITE(pwrite64)
 
 int fsync(int fd) {
-  if (IsSaveFile(fd) && FailsNow("fsync")) {
+  const bool folder = armed.load() && IsFolder(fd);
+  if ((IsSaveFile(fd) || folder) && FailsNow("fsync")) {
     return Fail(EIO);
   }
-  return Real<int (*)(int)>("fsync")(fd);
+  const int result = Real<int (*)(int)>("fsync")(fd);
+  if (folder && result == 0 && created.load()) {
+    folderSynced.store(true);
+  }
+  return result;
 }
 
 int flock(int fd, int operation) {

@@ -12,13 +12,14 @@
 //                 for a file of the body as it is, or else a long file of 973 + that many
 //                 records (989 to 1004), the body's records over and over, ending in the body's
 //                 broken tail
-//   next bytes    the name's characters, one byte each in the code page; a byte below the blank
-//                 stands for a letter and a blank in front for one, as the name box allows
+//   next bytes    the name's characters, one byte each in the code page; a byte of a character
+//                 that the name box refuses stands for a letter, and so does a blank in front
 //   the rest      the body
 // so that a short input reaches the limits of 998 and 999 records, and past them.
 
 #include "game/ModZelvo.h"
 #include "save/SaveRec.h"
+#include "save/rules.h"
 #include "save/savefile.h"
 #include "window/F_Zelvo.h"
 #include "window/panels/filestate.h"
@@ -62,8 +63,8 @@ Control* Find(const char* name) {
 
 void CheckPlayable() {
   using namespace ModZelvo;
-  if (CurLevel < 1 || CurLevel > 9 || CurGame < 1 || CurGame > 24 || AllMoves < 1 ||
-      GoodMoves < 1) {
+  if (CurLevel < 1 || CurLevel > 9 || CurGame < 1 || CurGame > 24 || GoodMoves < 1 ||
+      GoodMoves > AllMoves) {
     std::abort();
   }
 }
@@ -91,11 +92,6 @@ Case Read(const std::uint8_t* data, std::size_t size) {
   if (name.isEmpty()) {
     name = "A";
   }
-  for (char& c : name) {
-    if (quint8(c) < 0x20) {
-      c = char(c | 0x40);
-    }
-  }
   if (name[0] == ' ') {
     name[0] = 'A';
   }
@@ -103,6 +99,11 @@ Case Read(const std::uint8_t* data, std::size_t size) {
   Case one;
   QStringDecoder decode("windows-1251");
   one.name = decode.decode(name);
+  for (QChar& c : one.name) {
+    if (!savefile::NameCharacter(c)) {
+      c = u'A';
+    }
+  }
   const int wanted = control >> 3;
   const qsizetype records = body.size() / kRecordLength;
   if (wanted < 16 || records == 0) {

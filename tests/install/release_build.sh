@@ -13,7 +13,7 @@ build=$2
 generator=${3:-}
 unset CC CXX
 
-configure=(-S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_WERROR=ON
+configure=(-S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZELVO_WERROR=ON
   -DCMAKE_INSTALL_BINDIR=games -DCMAKE_UNITY_BUILD=ON)
 # A new folder takes the generator of the build that runs this test; one made already keeps its
 # own.

@@ -74,7 +74,9 @@ void F_Zelvo::BuildLoadPanel() {
                      Look(TitleText(), kTransparent).In(Arial(12, kBold)).Left());
   ListLoad = new ui::ListBox(Fr_Load);
   ListLoad->setObjectName(QStringLiteral("ListLoad"));
+  // The design's dark blue on a white of the game's own, as in the name box.
   ListLoad->setForeColor(kDarkBlue);
+  ListLoad->setBackColor(kWhite);
   ListLoad->place(120, 840, 4515, 1485);
   ListLoad->setAccessibleName(texts::kSavedGames);
   LabChto = MakeLabel(Fr_Load, "LabChto", {840, 2580, 3075, 375}, texts::kLoadQuestion,

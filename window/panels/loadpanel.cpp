@@ -16,17 +16,17 @@
 
 using namespace ModZelvo;
 
-// Opens the panel over the board with the loadable games of the file listed.
+// Opens the panel over the board with the loadable games of the file listed. The file is read
+// first: a file that fails gets its message with no panel shown.
 void F_Zelvo::L_Load_Click() {
+  if (!OpenAndReadRecords(false, savefile::kMostRecords)) {
+    Label_Comm();
+    return;
+  }
   design::ShowOverBoard(Fr_Load);
   // A record that no game could have written is left out of the list; each entry keeps the
   // number of its record.
   ListLoad->clearList();
-  if (!OpenAndReadRecords(false, savefile::kMostRecords)) {
-    Fr_Load->hide();
-    Label_Comm();
-    return;
-  }
   for (int n = 1; n <= RecCount; ++n) {
     if (savefile::Loadable(Recs[n])) {
       ListLoad->addItem(Recs[n].Name.text(), n,

@@ -38,10 +38,18 @@ void F_Zelvo::FillCurrentRecord() {
   Recs[0].Rating = Rating;
 }
 
-// The file stays open for the panel, as the one file the game has open, numbered 1.
+// The file stays open for the panel, as the one file the game has open, numbered 1. Where no file
+// stands and none can be made, as in a folder the player may not write to, a panel that only reads
+// finds no records at all, as in an empty file, with no file open.
 bool F_Zelvo::OpenAndReadRecords(bool forSaving, int most) {
-  OpenFile =
-      savefile::SaveFile::Open(forSaving ? savefile::Access::ReadWrite : savefile::Access::Read);
+  bool nothingThere = false;
+  OpenFile = savefile::SaveFile::Open(
+      forSaving ? savefile::Access::ReadWrite : savefile::Access::Read, &nothingThere);
+  if (!OpenFile && nothingThere && !forSaving) {
+    RecCount = 0;
+    FileLength = 0;
+    return true;
+  }
   if (!OpenFile) {
     FileTrouble(texts::kFileWontOpen);
     return false;
@@ -56,10 +64,11 @@ bool F_Zelvo::OpenAndReadRecords(bool forSaving, int most) {
 
 // Counts the open file's records, up to the most the panel works with, and reads them in file
 // order into Recs(1..RecCount). A length that cannot be read fails as a read does: it is never
-// taken for an empty file.
+// taken for an empty file; nor is a file too long for the game to count its records, which is
+// refused before any of it is read.
 bool F_Zelvo::ReadRecords(int most) {
   const std::optional<qint64> length = OpenFile->Length();
-  if (!length) {
+  if (!length || !savefile::CountableLength(*length)) {
     return false;
   }
   FileLength = *length;
@@ -78,7 +87,9 @@ void F_Zelvo::FileTrouble(const QString& text) {
   design::Ask(this, text, ui::Buttons::Ok, ui::Icon::Exclamation, texts::kWarningTitle);
 }
 
-// After the last game of the series the program ends once the save panel is answered.
+// After the last game of the series the program ends once the finished series is saved or the
+// player has answered "Нет"; a save that failed leaves the series in play, so that the player can
+// save it again or leave through the exit question, which warns that it is not saved.
 void F_Zelvo::EndIfFinishing() {
   if (FinishAfterSave) {
     ui::EndProgram();

@@ -26,15 +26,15 @@ const QString kColumnNames[design::kColumns] = {texts::kNameHeader, texts::kLeve
 }  // namespace
 
 // Opens the table over the board: the current game in the first row, then the saved games with
-// the most good moves first.
+// the most good moves first. The file is read first: a file that fails gets its message with no
+// table shown.
 void F_Zelvo::L_Tabl_Click() {
-  design::ShowOverBoard(Fr_Tabl);
   FillCurrentRecord();
   if (!OpenAndReadRecords(false, savefile::kMostRecordsInTable)) {
-    Fr_Tabl->hide();
     return;
   }
   CloseSaveFile();
+  design::ShowOverBoard(Fr_Tabl);
   // A record that no game could have written has no row; the others go into the sort in file
   // order.
   RecCount = qint16(savefile::KeepLoadable(Recs, RecCount));

@@ -19,31 +19,28 @@
 
 using namespace ModZelvo;
 
-// Opens the panel over the board, with the current game and any saved game of the same name.
+// Opens the panel over the board, with the current game and any saved game of the same name. The
+// file is read first: a file that fails gets its message with no panel shown, so that nothing
+// but what the file holds ever shows in the panel.
 void F_Zelvo::L_Save_Click() {
   // A counter beyond its field in the file cannot be saved; nothing is opened or written.
   if (!savefile::CountersFit(GoodMoves, AllMoves)) {
     design::Ask(this, texts::kTooManyMoves, ui::Buttons::Ok, ui::Icon::Exclamation,
                 texts::kWarningTitle);
     Label_Comm();
-    EndIfFinishing();
     return;
   }
-  design::ShowOverBoard(Fr_Save);
   FillCurrentRecord();
   if (!OpenAndReadRecords(true, savefile::kMostRecords)) {
-    Fr_Save->hide();
     Label_Comm();
-    EndIfFinishing();
     return;
   }
   if (!FindSameName()) {
     FileTrouble(texts::kFileWontRead);
-    Fr_Save->hide();
     Label_Comm();
-    EndIfFinishing();
     return;
   }
+  design::ShowOverBoard(Fr_Save);
   ShowSaveChoice();
   // The file stays open until the player answers.
 }
@@ -105,6 +102,8 @@ void F_Zelvo::C_SaveYes_Click() {
   }
   if (locked == savefile::LockResult::Busy) {
     FileTrouble(texts::kFileBusy);
+  } else if (locked == savefile::LockResult::WontLock) {
+    FileTrouble(texts::kFileWontLock);
   } else if (locked == savefile::LockResult::WontOpen) {
     FileTrouble(texts::kFileWontOpen);
   } else if (!ReadRecords(savefile::kMostRecords) || !FindSameName()) {
@@ -130,14 +129,14 @@ void F_Zelvo::C_SaveYes_Click() {
         break;
     }
   }
-  // Only a save that reached the disk counts.
-  if (saved) {
-    Unchanged = true;
-  }
   CloseSaveFile();
   Fr_Save->hide();
   Label_Comm();
-  EndIfFinishing();
+  // Only a save that reached the disk counts, and only it ends a finished series.
+  if (saved) {
+    Unchanged = true;
+    EndIfFinishing();
+  }
 }
 
 // Looks for the player's name among every record of the file: those read into Recs where they

@@ -25,6 +25,8 @@ void BuildNumbers(std::array<ui::Label*, N>& numbers, ui::Frame* frame, const ch
     numbers[i]->setAccessibleName(spoken.arg(i + 1));
     ui::SpeakAs(numbers[i], ui::Spoken::Choice);
   }
+  // The numbers of a grid look alike: the one- and two-figure ones in the same font.
+  ui::Label::DrawAlike(QList<ui::Label*>(numbers.begin(), numbers.end()));
 }
 
 }  // namespace
@@ -39,8 +41,10 @@ void F_Zelvo::BuildSelectionPanel() {
   Frame3 =
       MakePanel(FrVybor, "Frame3", {1500, 600, 3075, 1395}, texts::kGamesFrame, Arial(12, kBold));
   BuildNumbers(LabGame, Frame3, "LabGame", kGamesInARow, kDarkBlue, texts::kGameName);
+  // The design fixes the line's white and leaves its text to the toolkit: black, the toolkit's
+  // text on white, and not the desktop's, which is white itself under a dark desktop.
   LabUrGam = MakeLabel(FrVybor, "LabUrGam", {120, 2280, 4455, 375}, texts::kNothingPicked,
-                       Look(kDefault, kWhite).Sunken().In(Arial(12, kBoldItalic)));
+                       Look(kBlack, kWhite).Sunken().In(Arial(12, kBoldItalic)));
   ComVybYes = MakeButton(FrVybor, "ComVybYes", {1080, 3000, 1095, 375}, texts::kChooseButton);
   ComVybNo = MakeButton(FrVybor, "ComVybNo", {2340, 3000, 1095, 375}, texts::kCancelButton);
   // The panel is named by its title; a screen reader reads what is picked as it opens.

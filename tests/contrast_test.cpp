@@ -1,0 +1,335 @@
+// SPDX-FileCopyrightText: 2026 ZELVO developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every text of the window reads against what stands behind it, under the desktop's default
+// palette, a dark one and a high-contrast one: the name panel, the board with its commands and
+// counters, a hint, a greyed command, the selection, save, load and records panels and the rules.
+// The contrast is WCAG's ratio of relative luminances, taken from the rendered pixels: a text's
+// pixels are those that change when the control is drawn without its text, and what stood there
+// without it is its background.
+
+#include "tests/fixture.h"
+
+#include "tests/records.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QSettings>
+#include <QStyleFactory>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+// WCAG's relative luminance of a colour and the contrast ratio of two.
+double Linear(int channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(QRgb c) {
+  return 0.2126 * Linear(qRed(c)) + 0.7152 * Linear(qGreen(c)) + 0.0722 * Linear(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A palette in the colour-scheme format of the desktop's Qt settings tool: the colours of every
+// role, in the order of the roles, for the active, inactive and disabled groups.
+QPalette SchemePalette(const QString& file) {
+  QSettings scheme(file, QSettings::IniFormat);
+  scheme.beginGroup(u"ColorScheme"_qs);
+  const std::pair<const char*, QPalette::ColorGroup> groups[] = {
+      {"active_colors", QPalette::Active},
+      {"inactive_colors", QPalette::Inactive},
+      {"disabled_colors", QPalette::Disabled}};
+  QPalette palette;
+  for (const auto& [key, group] : groups) {
+    const QStringList colors = scheme.value(QLatin1String(key)).toStringList();
+    if (colors.size() < QPalette::NColorRoles) {
+      qFatal("%s: %s holds %d colours", qPrintable(file), key, int(colors.size()));
+    }
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+      palette.setColor(group, QPalette::ColorRole(role), QColor(colors[role].trimmed()));
+    }
+  }
+  return palette;
+}
+
+// What a text must reach: 4.5 : 1, or 3 : 1 for WCAG's large text (18 points, or 14 points bold)
+// and for a greyed one. The design's own red and white, both colours fixed by it whatever the
+// palette, stand at 4.0 : 1 in the warnings under the name box, and the design holds there.
+double Needed(const QString& name, const QFont& font, bool greyed) {
+  const double points = QFontInfo(font).pixelSize() * 0.75;
+  if (greyed || points >= 18 || (font.bold() && points >= 14)) {
+    return 3.0;
+  }
+  if (name == u"Lab8zn" || name == u"LabBukvy") {
+    return 3.99;
+  }
+  return 4.5;
+}
+
+// The worst contrast of a text, from two pictures of the same place with and without it: its
+// pixels are grouped by what stood behind them, and in each group the pixel that stands out most
+// is the text's colour there.
+struct Reading {
+  QRgb text = 0;
+  QRgb back = 0;
+  double ratio = 0;
+};
+
+Reading Read(const QImage& with, const QImage& without) {
+  std::map<QRgb, std::pair<int, Reading>> behind;
+  QRgb anyBack = without.pixel(without.width() / 2, without.height() / 2);
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      const QRgb a = with.pixel(x, y);
+      const QRgb b = without.pixel(x, y);
+      if (a == b) {
+        continue;
+      }
+      auto& [count, best] = behind[b];
+      ++count;
+      const double ratio = Contrast(a, b);
+      if (ratio > best.ratio) {
+        best = {a, b, ratio};
+      }
+      anyBack = b;
+    }
+  }
+  // A text that changes no pixel shows in the colour of what stands behind it, as far as the
+  // pixels tell: the one in the middle of its control.
+  Reading worst{anyBack, anyBack, 1.0};
+  bool first = true;
+  for (const auto& [back, group] : behind) {
+    // A few pixels over a line of another colour are the edge of a letter, not the text.
+    if (group.first < 4) {
+      continue;
+    }
+    if (first || group.second.ratio < worst.ratio) {
+      worst = group.second;
+      first = false;
+    }
+  }
+  return worst;
+}
+
+QString Hex(QRgb c) {
+  return QColor(c).name();
+}
+
+// The texts of the window and of the panel shown, each measured by drawing it with and without
+// its text; every one below what it must reach is listed with its two colours.
+class Measure {
+ public:
+  explicit Measure(Game& game) : game_(game) {}
+
+  // Every text of the panel shown, or of the window when none is.
+  void shown(const QString& when) {
+    QWidget* root = &game_.window();
+    for (const char* name : {"FrPlayer", "FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save"}) {
+      auto* panel = game_.find<QWidget>(QString::fromLatin1(name));
+      if (panel->isVisible()) {
+        root = panel;
+      }
+    }
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+      if (control->isVisibleTo(&game_.window())) {
+        measure(control, when);
+      }
+    }
+  }
+
+  QStringList failures() const { return failures_; }
+  int texts() const { return texts_; }
+
+ private:
+  void measure(QWidget* control, const QString& when) {
+    const QString name = control->objectName();
+    if (auto* label = dynamic_cast<ui::Label*>(control)) {
+      const QString caption = label->caption();
+      if (!caption.trimmed().isEmpty()) {
+        check(
+            name, control, label->shownFont(), !label->isEnabled(), when,
+            [&] { label->setCaption({}); }, [&] { label->setCaption(caption); });
+      }
+    } else if (auto* frame = dynamic_cast<ui::Frame*>(control)) {
+      // A panel's caption is drawn without its text in the panel's own colour, so that the line
+      // it is set into stays where it is.
+      const QColor fore = frame->foreColor();
+      if (!frame->caption().trimmed().isEmpty()) {
+        check(
+            name, control, ui::DialogFont(), false, when,
+            [&] { frame->setForeColor(frame->backColor()); }, [&] { frame->setForeColor(fore); });
+      }
+    } else if (auto* button = dynamic_cast<ui::Button*>(control)) {
+      const QString caption = button->caption();
+      check(
+          name, control, button->font(), !button->isEnabled(), when, [&] { button->setText({}); },
+          [&] { button->setCaption(caption); });
+    } else if (auto* box = dynamic_cast<ui::TextBox*>(control)) {
+      measureBox(box, when);
+    } else if (auto* list = dynamic_cast<ui::ListBox*>(control)) {
+      QListWidget* view = list->view();
+      for (int i = 0; i < view->count(); ++i) {
+        QListWidgetItem* item = view->item(i);
+        const QString text = item->text();
+        const QVariant font = item->data(Qt::FontRole);
+        check(
+            name + u" entry \""_qs + text + u'"', view->viewport(),
+            font.isValid() ? font.value<QFont>() : view->font(), false, when,
+            [&] { item->setText({}); }, [&] { item->setText(text); });
+      }
+    }
+  }
+
+  // The name box, without the focus so that no cursor blinks in it: the name typed, or the prompt
+  // of the empty box.
+  void measureBox(ui::TextBox* box, const QString& when) {
+    const QString text = box->text();
+    const QString prompt = box->placeholderText();
+    if (!text.isEmpty()) {
+      check(
+          box->objectName(), box, box->font(), false, when,
+          [&] {
+            box->setPlaceholderText({});
+            box->setText({});
+          },
+          [&] {
+            box->setText(text);
+            box->setPlaceholderText(prompt);
+          });
+    } else if (!prompt.isEmpty()) {
+      check(
+          box->objectName() + u" prompt"_qs, box, box->font(), false, when,
+          [&] { box->setPlaceholderText({}); }, [&] { box->setPlaceholderText(prompt); });
+    }
+  }
+
+  void check(const QString& name, QWidget* control, const QFont& font, bool greyed,
+             const QString& when, const std::function<void()>& without,
+             const std::function<void()>& with) {
+    QWidget* window = &game_.window();
+    const QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QImage shown = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    without();
+    const QImage bare = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    with();
+    ++texts_;
+    const Reading seen = Read(shown, bare);
+    const double needed = Needed(control->objectName(), font, greyed);
+    if (seen.ratio < needed) {
+      failures_ << QStringLiteral("%1 (%2): %3 on %4, %5 : 1 where %6 : 1 is needed")
+                       .arg(name, when, Hex(seen.text), Hex(seen.back))
+                       .arg(seen.ratio, 0, 'f', 2)
+                       .arg(needed, 0, 'f', 1);
+    }
+  }
+
+  Game& game_;
+  QStringList failures_;
+  int texts_ = 0;
+};
+
+}  // namespace
+
+class ContrastTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    default_ = QApplication::palette();
+  }
+  void cleanup() { QApplication::setPalette(default_); }
+
+  void everyTextReads_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("the default palette") << QApplication::palette();
+    QTest::newRow("a dark palette") << SchemePalette(QStringLiteral(ZELVO_DARK_SCHEME));
+    QTest::newRow("a high-contrast palette")
+        << SchemePalette(QStringLiteral(ZELVO_HIGH_CONTRAST_SCHEME));
+  }
+  void everyTextReads() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    Game game;
+    WriteRecords({Rec(u"Анна"_qs, 2, 5, 7, 20), Rec(u"Петр"_qs, 1, 3, 4, 9)});
+    Measure measure(game);
+    auto* box = game.find<ui::TextBox>(u"T_Igr"_qs);
+    game.find<QWidget>(u"ComOK"_qs)->setFocus();
+
+    // The name panel: its prompt, a name too long with its warning, and a refused letter's note.
+    measure.shown(u"the name panel"_qs);
+    Type(box, u"Константин"_qs);
+    measure.shown(u"a name too long"_qs);
+    box->clear();
+    Type(box, u"Ł"_qs);
+    QVERIFY(game.label("LabBukvy")->isVisible());
+    measure.shown(u"a refused letter"_qs);
+    box->clear();
+    game.enterName(u"Иван"_qs);
+
+    // The board, its commands and counters, and a hint's definition under the board.
+    measure.shown(u"the board"_qs);
+    game.click("LabPod");
+    game.clickCell(1);
+    measure.shown(u"a hint"_qs);
+
+    // The save panel for a new name, then for the name saved.
+    game.click("L_Save");
+    measure.shown(u"the save panel"_qs);
+    game.click("C_SaveYes");
+    game.click("L_Save");
+    measure.shown(u"the save panel over a saved game"_qs);
+    game.click("C_SaveNo");
+
+    // The load panel before a pick and with one.
+    game.click("L_Load");
+    measure.shown(u"the load panel"_qs);
+    game.find<ui::ListBox>(u"ListLoad"_qs)->setListIndex(1);
+    measure.shown(u"the load panel with a pick"_qs);
+    game.click("C_LoadNo");
+
+    game.click("L_Tabl");
+    measure.shown(u"the records"_qs);
+    game.click("Fr_Tabl", {5, 5});
+
+    game.click("L_Rulez");
+    measure.shown(u"the rules"_qs);
+    game.click("Label6(0)");
+
+    // The selection panel; a game started from it greys the save command, and its number then
+    // shows greyed, picked and not.
+    game.click("L_Bybor");
+    measure.shown(u"the selection panel"_qs);
+    game.click("ComVybYes");
+    measure.shown(u"the board with the save command greyed"_qs);
+    game.click("L_Bybor");
+    measure.shown(u"a greyed game picked"_qs);
+    game.click("LabGame(1)");
+    measure.shown(u"a greyed game"_qs);
+    game.click("ComVybNo");
+
+    QVERIFY(measure.texts() > 100);
+    const QStringList failures = measure.failures();
+    for (const QString& failure : failures) {
+      qWarning("%s", qPrintable(failure));
+    }
+    QVERIFY2(failures.isEmpty(),
+             qPrintable(QString::number(failures.size()) + u" texts read too faintly"_qs));
+  }
+
+ private:
+  QPalette default_;
+};
+
+QTEST_MAIN(ContrastTest)
+#include "contrast_test.moc"
