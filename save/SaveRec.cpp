@@ -35,21 +35,35 @@ qint16 GetLittle16(const char* at) {
   return qint16(quint16(quint8(at[0])) | quint16(quint16(quint8(at[1])) << 8));
 }
 
-// The character of each byte of a name as the converter reads it, worked out once: the code page
-// has one character to a byte and keeps no state, so that a name reads byte by byte exactly as it
-// reads whole, without a converter made for every record.
-const std::array<char16_t, 256>& NameCharacters() {
-  static const std::array<char16_t, 256> characters = [] {
-    std::array<char16_t, 256> of{};
+// The code page as the converter reads it, worked out once for each of its 256 bytes: the
+// character a name's byte reads as, and the characters that turn into one byte and back unchanged.
+// The code page has one character to a byte and keeps no state, so that a name reads byte by byte
+// exactly as it reads whole, without a converter made for every record.
+struct CodePage {
+  std::array<char16_t, 256> read{};
+  QSet<char16_t> held;
+};
+
+const CodePage& TheCodePage() {
+  static const CodePage page = [] {
+    CodePage scanned;
     for (int b = 0; b < 256; ++b) {
       const char byte = char(b);
       QStringDecoder decode(kCodePage);
       const QString one = decode.decode(QByteArrayView(&byte, 1));
-      of[std::size_t(b)] = one.isEmpty() ? u' ' : one[0].unicode();
+      scanned.read[std::size_t(b)] = one.isEmpty() ? u' ' : one[0].unicode();
+      if (one.size() != 1 || decode.hasError()) {
+        continue;
+      }
+      QStringEncoder encode(kCodePage);
+      const QByteArray back = encode.encode(one);
+      if (!encode.hasError() && back.size() == 1 && back[0] == byte) {
+        scanned.held.insert(one[0].unicode());
+      }
     }
-    return of;
+    return scanned;
   }();
-  return characters;
+  return page;
 }
 
 }  // namespace
@@ -73,7 +87,7 @@ RecordBytes ToBytes(const SaveRec& rec) {
 SaveRec FromBytes(const RecordBytes& bytes) {
   SaveRec rec;
   for (int i = 0; i < kNameLength; ++i) {
-    rec.Name.at(i) = NameCharacters()[quint8(bytes[std::size_t(i)])];
+    rec.Name.at(i) = TheCodePage().read[quint8(bytes[std::size_t(i)])];
   }
   rec.Game = GetLittle16(&bytes[kGameAt]);
   rec.Level = GetLittle16(&bytes[kLevelAt]);
@@ -88,23 +102,5 @@ SaveRec FromBytes(const RecordBytes& bytes) {
 }
 
 bool CodePageHolds(QChar c) {
-  // The characters that the converter turns into one byte and back unchanged, worked out once.
-  static const QSet<char16_t> held = [] {
-    QSet<char16_t> chars;
-    for (int b = 0; b < 256; ++b) {
-      const char byte = char(b);
-      QStringDecoder decode(kCodePage);
-      const QString one = decode.decode(QByteArrayView(&byte, 1));
-      if (one.size() != 1 || decode.hasError()) {
-        continue;
-      }
-      QStringEncoder encode(kCodePage);
-      const QByteArray back = encode.encode(one);
-      if (!encode.hasError() && back.size() == 1 && back[0] == byte) {
-        chars.insert(one[0].unicode());
-      }
-    }
-    return chars;
-  }();
-  return held.contains(c.unicode());
+  return TheCodePage().held.contains(c.unicode());
 }

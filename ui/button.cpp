@@ -14,7 +14,7 @@
 
 namespace ui {
 
-Button::Button(QWidget* parent) : QPushButton(parent) {
+Button::Button(QWidget* parent) : Placed<QPushButton>(parent) {
   setAutoDefault(false);
   setAttribute(Qt::WA_NoMousePropagation);
   setMouseTracking(true);
@@ -50,10 +50,6 @@ bool Button::hitButton(const QPoint& at) const {
   return QPushButton::hitButton(at) && press_.reaches(this, at);
 }
 
-void Button::place(int left, int top, int width, int height) {
-  setGeometry(PxRect(left, top, width, height));
-}
-
 // A screen reader hears the caption without the blanks that pad it.
 void Button::setCaption(const QString& caption) {
   caption_ = caption;
@@ -73,10 +69,6 @@ void Button::paintEvent(QPaintEvent*) {
   if (focusMarked()) {
     PaintFocusMark(painter, rect());
   }
-}
-
-bool Button::focusMarked() const {
-  return hasFocus() && KeyboardInUse();
 }
 
 }  // namespace ui

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "ui/placed.h"
 #include "ui/press.h"
-#include "ui/units.h"
 
 #include <QPushButton>
 
@@ -16,18 +16,14 @@ namespace ui {
 // focus, Enter presses it as Space does, and while the player is on the keys it shows the focus
 // mark of the game's labels in place of the style's own. A mouse press clicks it on its release by
 // the rules of the game's labels (ui/press.h).
-class Button : public QPushButton {
+class Button : public Placed<QPushButton> {
  public:
   explicit Button(QWidget* parent);
 
   std::function<void()> onClick;
 
-  void place(int left, int top, int width, int height);
   void setCaption(const QString& caption);
   QString caption() const { return caption_; }
-  bool visible() const { return !isHidden(); }
-  // Whether the focus mark shows now.
-  bool focusMarked() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include "ui/keyboard.h"
 #include "ui/look.h"
+#include "ui/placed.h"
 #include "ui/press.h"
 #include "ui/reach.h"
 #include "ui/units.h"
@@ -29,13 +30,15 @@ struct MouseMove {
 
 int ButtonState(Qt::MouseButtons buttons);
 int ShiftState(Qt::KeyboardModifiers modifiers);
+// The mouse move that an event tells of, in twips from the top-left corner of what it reached.
+MouseMove MouseMoveOf(const QMouseEvent& event);
 
 // Tells the control's window that a control has acted, so that it can put the keyboard focus
 // where the keys belong now (defined with the window).
 void AfterAction(QWidget* control);
 
-// The part that every placed control shares: a place and size in twips, a visible flag that reads
-// back what was set, a plain-text tooltip, and the click and mouse-move events. A click is a press
+// The part that the game's own controls share: a place and size in twips that reads back
+// (ui/placed.h), a plain-text tooltip, and the click and mouse-move events. A click is a press
 // and a release of the left button over the same control. Every mouse event a control gets stops
 // there, as it would on a control of its own: only the window's bare background reports moves to
 // the window. The release acts only where the press and the release both reach the control as it
@@ -43,23 +46,18 @@ void AfterAction(QWidget* control);
 // holds the keyboard focus takes Space and Enter as a click, where a click on it would reach it;
 // every other key goes on to the window.
 template <class Widget>
-class Control : public Widget {
+class Control : public Placed<Widget> {
  public:
   std::function<void()> onClick;
   std::function<void(const MouseMove&)> onMouseMove;
 
-  explicit Control(QWidget* parent) : Widget(parent) { this->setMouseTracking(true); }
+  explicit Control(QWidget* parent) : Placed<Widget>(parent) { this->setMouseTracking(true); }
 
-  void place(int left, int top, int width, int height) {
-    this->setGeometry(PxRect(left, top, width, height));
-  }
   void moveTo(int left, int top) { this->move(Px(left), Px(top)); }
   int left() const { return Twips(this->x()); }
   int top() const { return Twips(this->y()); }
   int width() const { return Twips(this->QWidget::width()); }
   int height() const { return Twips(this->QWidget::height()); }
-
-  bool visible() const { return !this->isHidden(); }
 
   // Tooltips are shown as the very characters given, blanks included, never as markup. A screen
   // reader is told of a new one as the new description of the control it stands on; the others
@@ -127,9 +125,7 @@ class Control : public Widget {
   void mouseMoveEvent(QMouseEvent* event) override {
     event->accept();
     if (onMouseMove) {
-      const QPoint at = event->position().toPoint();
-      onMouseMove({ButtonState(event->buttons()), ShiftState(event->modifiers()), Twips(at.x()),
-                   Twips(at.y())});
+      onMouseMove(MouseMoveOf(*event));
     }
   }
 
@@ -146,6 +142,12 @@ inline int ButtonState(Qt::MouseButtons buttons) {
 inline int ShiftState(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+inline MouseMove MouseMoveOf(const QMouseEvent& event) {
+  const QPoint at = event.position().toPoint();
+  return {ButtonState(event.buttons()), ShiftState(event.modifiers()), Twips(at.x()),
+          Twips(at.y())};
 }
 
 }  // namespace ui

@@ -3,8 +3,6 @@
 
 #include "ui/cover.h"
 
-#include "ui/units.h"
-
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,7 +10,8 @@
 
 namespace ui {
 
-Cover::Cover(QWidget* parent, const QList<QWidget*>& panels) : QWidget(parent), panels_(panels) {
+Cover::Cover(QWidget* parent, const QList<QWidget*>& panels)
+    : Placed<QWidget>(parent), panels_(panels) {
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -22,13 +21,8 @@ Cover::Cover(QWidget* parent, const QList<QWidget*>& panels) : QWidget(parent), 
   follow();
 }
 
-void Cover::place(int left, int top, int width, int height) {
-  setGeometry(PxRect(left, top, width, height));
-}
-
 void Cover::setBackColor(const QColor& color) {
-  back_ = color;
-  update();
+  repaintWith(back_, color);
 }
 
 void Cover::paintEvent(QPaintEvent*) {

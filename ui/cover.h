@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "ui/placed.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -12,11 +14,10 @@ namespace ui {
 // takes every mouse event there, painted in the window's bare background. A panel shorter than
 // what it has to hide thus still leaves nothing under it to be clicked, nor any piece of it to be
 // seen below its frame.
-class Cover : public QWidget {
+class Cover : public Placed<QWidget> {
  public:
   Cover(QWidget* parent, const QList<QWidget*>& panels);
 
-  void place(int left, int top, int width, int height);
   void setBackColor(const QColor& color);
 
  protected:

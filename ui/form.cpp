@@ -134,9 +134,7 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
   if (onMouseMove) {
-    const QPoint at = event->position().toPoint();
-    onMouseMove({ButtonState(event->buttons()), ShiftState(event->modifiers()), Twips(at.x()),
-                 Twips(at.y())});
+    onMouseMove(MouseMoveOf(*event));
   }
   QWidget::mouseMoveEvent(event);
 }

@@ -20,18 +20,15 @@ Frame::Frame(QWidget* parent) : Control<QFrame>(parent) {
 }
 
 void Frame::setCaption(const QString& caption) {
-  caption_ = caption;
-  update();
+  repaintWith(caption_, caption);
 }
 
 void Frame::setBackColor(const QColor& color) {
-  back_ = color;
-  update();
+  repaintWith(back_, color);
 }
 
 void Frame::setForeColor(const QColor& color) {
-  fore_ = color;
-  update();
+  repaintWith(fore_, color);
 }
 
 void Frame::ensureBuilt() {

@@ -12,11 +12,7 @@ Image::Image(QWidget* parent) : Surface(parent) {
 }
 
 void Image::setPicture(const Picture& picture) {
-  if (picture_ == picture) {
-    return;
-  }
-  picture_ = picture;
-  update();
+  repaintWith(picture_, picture);
 }
 
 void Image::setMousePointer(int pointer) {

@@ -89,6 +89,10 @@ bool KeyboardInUse() {
   return keyboard_in_use;
 }
 
+bool FocusMarked(const QWidget* control) {
+  return control->hasFocus() && keyboard_in_use;
+}
+
 void WatchKeyboardUse() {
   static Watcher* watcher = nullptr;
   if (!watcher && qApp) {

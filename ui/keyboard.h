@@ -11,6 +11,9 @@ namespace ui {
 // button. The focus mark of the game's labels and images shows only then, so that a player on
 // the mouse never sees it.
 bool KeyboardInUse();
+// Whether a control shows the focus mark now: it has the keyboard focus, itself or through the
+// control it hands the focus on to, while the player is on the keys.
+bool FocusMarked(const QWidget* control);
 
 // Shows a control's tooltip at once, under the control, as the pointer resting on it would. A
 // tooltip shown so goes with the next key, and as soon as its control loses the keyboard focus

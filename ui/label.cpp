@@ -18,11 +18,9 @@ Label::Label(QWidget* parent) : Surface(parent) {
 }
 
 void Label::setCaption(const QString& caption) {
-  if (caption_ == caption) {
+  if (!repaintWith(caption_, caption)) {
     return;
   }
-  caption_ = caption;
-  update();
   // A label without a name of its own is named by its caption: a screen reader hears the new one.
   if (accessibleName().isEmpty()) {
     QAccessibleEvent changed(this, QAccessible::NameChanged);
@@ -31,31 +29,23 @@ void Label::setCaption(const QString& caption) {
 }
 
 void Label::setForeColor(const QColor& color) {
-  if (fore_ == color) {
-    return;
-  }
-  fore_ = color;
-  update();
+  repaintWith(fore_, color);
 }
 
 void Label::setLeftAligned(bool left) {
-  left_ = left;
-  update();
+  repaintWith(left_, left);
 }
 
 void Label::setTopAligned(bool top) {
-  top_ = top;
-  update();
+  repaintWith(top_, top);
 }
 
 void Label::setWordWrapped(bool wrap) {
-  wrap_ = wrap;
-  update();
+  repaintWith(wrap_, wrap);
 }
 
 void Label::setLettersOnly(bool on) {
-  lettersOnly_ = on;
-  update();
+  repaintWith(lettersOnly_, on);
 }
 
 QString Label::drawn() const {

@@ -41,13 +41,12 @@ class EntryList : public QListWidget {
     stopAutoScroll();
     setState(NoState);
   }
-  bool focusMarked() const { return hasFocus() && KeyboardInUse(); }
 
  protected:
   // The frame is painted by the list itself, the entries by its viewport.
   bool event(QEvent* event) override {
     const bool done = QListWidget::event(event);
-    if (event->type() == QEvent::Paint && focusMarked() && !currentItem()) {
+    if (event->type() == QEvent::Paint && FocusMarked(this) && !currentItem()) {
       QPainter painter(this);
       PaintFocusMark(painter, rect());
     }
@@ -81,7 +80,7 @@ class EntryLook : public QStyledItemDelegate {
 
 }  // namespace
 
-ListBox::ListBox(QWidget* parent) : QWidget(parent) {
+ListBox::ListBox(QWidget* parent) : Placed<QWidget>(parent) {
   setAttribute(Qt::WA_NoMousePropagation);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -123,10 +122,6 @@ QListWidget* ListBox::view() {
   return view_;
 }
 
-void ListBox::place(int left, int top, int width, int height) {
-  setGeometry(PxRect(left, top, width, height));
-}
-
 void ListBox::setForeColor(const QColor& color) {
   SetTextColor(this, color);
 }
@@ -164,10 +159,6 @@ int ListBox::listIndex() const {
 
 void ListBox::setListIndex(int row) {
   view()->setCurrentRow(row);
-}
-
-bool ListBox::focusMarked() const {
-  return view_ && static_cast<const EntryList*>(view_)->focusMarked();
 }
 
 int ListBox::listCount() const {

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "ui/placed.h"
 #include "ui/press.h"
-#include "ui/units.h"
 
 #include <QWidget>
 
@@ -24,13 +24,12 @@ namespace ui {
 // does the pointer moved on with the button held, until a panel is shown: from then on the held
 // press picks nothing more (ui/press.h). The list's machinery is built the first time it is used,
 // so that a list the player has not opened yet costs nothing at start-up.
-class ListBox : public QWidget {
+class ListBox : public Placed<QWidget> {
  public:
   explicit ListBox(QWidget* parent);
 
   std::function<void()> onClick;
 
-  void place(int left, int top, int width, int height);
   void setForeColor(const QColor& color);
   void setBackColor(const QColor& color);
   void clearList();
@@ -43,9 +42,6 @@ class ListBox : public QWidget {
   int listCount() const;
   QString entry(int row) const;
   int itemData(int row) const;
-  bool visible() const { return !isHidden(); }
-  // Whether the focus mark shows now.
-  bool focusMarked() const;
 
   // The list itself, built on first use.
   QListWidget* view();

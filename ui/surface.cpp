@@ -18,26 +18,19 @@ Surface::Surface(QWidget* parent) : Control<QWidget>(parent) {
 }
 
 void Surface::setBorder(bool on) {
-  border_ = on;
-  updateMargins();
-  update();
+  if (repaintWith(border_, on)) {
+    updateMargins();
+  }
 }
 
 void Surface::setAppearance(int appearance) {
-  if (appearance_ == appearance) {
-    return;
+  if (repaintWith(appearance_, appearance)) {
+    updateMargins();
   }
-  appearance_ = appearance;
-  updateMargins();
-  update();
 }
 
 void Surface::setBackColor(const QColor& color) {
-  if (back_ == color) {
-    return;
-  }
-  back_ = color;
-  update();
+  repaintWith(back_, color);
 }
 
 void Surface::setTransparent(bool on) {
@@ -91,10 +84,6 @@ QRect Surface::uncovered(QRect area) const {
 
 QRect Surface::shownPart() const {
   return uncovered(rect());
-}
-
-bool Surface::focusMarked() const {
-  return hasFocus() && KeyboardInUse();
 }
 
 void Surface::paintEvent(QPaintEvent*) {

@@ -32,8 +32,6 @@ class Surface : public Control<QWidget> {
   QColor backColor() const { return back_; }
   void setTransparent(bool on);
   bool transparent() const { return transparent_; }
-  // Whether the focus mark shows now.
-  bool focusMarked() const;
   // The pixels its text covers, none for a control that shows no text.
   virtual QRect inkRect() const { return {}; }
   virtual bool showsText() const { return false; }

@@ -47,7 +47,7 @@ class CharacterFilter : public QValidator {
 
 }  // namespace
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent), designFont_(font()) {
+TextBox::TextBox(QWidget* parent) : Placed<QLineEdit>(parent), designFont_(font()) {
   // The text stands in the middle of the box, as every text of the window not set at the left.
   setAlignment(Qt::AlignCenter);
   setAttribute(Qt::WA_NoMousePropagation);
@@ -110,10 +110,6 @@ void TextBox::resizeEvent(QResizeEvent* event) {
 void TextBox::setPrompt(const QString& prompt) {
   setPlaceholderText(prompt);
   FollowText();
-}
-
-void TextBox::place(int left, int top, int width, int height) {
-  setGeometry(PxRect(left, top, width, height));
 }
 
 void TextBox::setForeColor(const QColor& color) {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/units.h"
+#include "ui/placed.h"
 
 #include <QLineEdit>
 
@@ -15,7 +15,7 @@ namespace ui {
 // receives the character code of each key typed (kEnterKey for Enter) before the box takes the key;
 // Refuse runs when the character filter has dropped a character typed or pasted, once the box has
 // taken the rest.
-class TextBox : public QLineEdit {
+class TextBox : public Placed<QLineEdit> {
  public:
   explicit TextBox(QWidget* parent);
 
@@ -23,7 +23,6 @@ class TextBox : public QLineEdit {
   std::function<void(int)> onKeyPress;
   std::function<void()> onRefuse;
 
-  void place(int left, int top, int width, int height);
   // The text color and the background; the prompt is drawn in a grey that reads on it.
   void setForeColor(const QColor& color);
   void setBackColor(const QColor& color);
@@ -33,7 +32,6 @@ class TextBox : public QLineEdit {
   // Characters the filter refuses are dropped as they are typed or pasted.
   void setCharacterFilter(std::function<bool(QChar)> keep);
   QString toolTipText() const { return tip_; }
-  bool visible() const { return !isHidden(); }
 
  protected:
   bool event(QEvent* event) override;
