@@ -12,20 +12,10 @@
 #include <cerrno>
 #include <chrono>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace savefile {
 namespace {
-
-std::function<int(Step)>& FaultHook() {
-  static std::function<int(Step)> hook;
-  return hook;
-}
-
-int FaultAt(Step step) {
-  return FaultHook() ? FaultHook()(step) : kNoFault;
-}
 
 std::optional<qint64> LengthOf(int fd) {
   struct stat st {};
@@ -61,26 +51,18 @@ bool ReadAt(int fd, qint64 at, char* bytes, qint64 length) {
 
 // Writes all of the bytes at the offset, or fails.
 bool WriteAt(int fd, qint64 at, const char* bytes, qint64 length) {
-  const int fault = FaultAt(Step::Write);
-  if (fault != kNoFault) {
-    length = std::min<qint64>(fault, length);
-  }
-  return Transfer(fd, at, bytes, length, ::pwrite) && fault == kNoFault;
+  return Transfer(fd, at, bytes, length, ::pwrite);
 }
 
 bool Sync(int fd) {
-  return FaultAt(Step::Sync) == kNoFault && ::fsync(fd) == 0;
+  return ::fsync(fd) == 0;
 }
 
 bool CutTo(int fd, qint64 length) {
-  return FaultAt(Step::Truncate) == kNoFault && ::ftruncate(fd, off_t(length)) == 0;
+  return ::ftruncate(fd, off_t(length)) == 0;
 }
 
 }  // namespace
-
-void SetFaultHook(std::function<int(Step)> hook) {
-  FaultHook() = std::move(hook);
-}
 
 SaveFile::~SaveFile() {
   ::close(fd_);

@@ -96,11 +96,4 @@ class SaveFile {
 enum class LockResult { Locked, Busy, WontLock, WontOpen };
 LockResult LockTheNamedFile(std::unique_ptr<SaveFile>& file, const WaitALittle& wait);
 
-// The steps of a write that a test can make fail, as a full or broken disk would.
-enum class Step { Write, Sync, Truncate };
-inline constexpr int kNoFault = -1;
-// Called before every step of Put: returns kNoFault to let the step run, or else the step fails,
-// a write after that many of its bytes have reached the file. An empty hook lets every step run.
-void SetFaultHook(std::function<int(Step)> hook);
-
 }  // namespace savefile

@@ -253,14 +253,14 @@ class SaveTest : public QObject {
       QCOMPARE(s.cellShown(i), i < 5);
     }
     QCOMPARE(QFileInfo(savefile::kFileName).size(), 0);
-    QCOMPARE(FileNo, qint16(1));  // open while the panel is shown
-    s.clickCell(5);               // covered by the panel: changes nothing
+    QVERIFY(OpenFile);  // open while the panel is shown
+    s.clickCell(5);     // covered by the panel: changes nothing
     QVERIFY(!Picked);
     s.click("C_SaveYes");
     QVERIFY(!s.panel("Fr_Save")->isVisible());
     QCOMPARE(FileBytes(), Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
     QVERIFY(Unchanged);
-    QCOMPARE(FileNo, qint16(0));
+    QVERIFY(!OpenFile);
   }
 
   void noLeavesTheFileUnwritten() {
@@ -344,7 +344,7 @@ class SaveTest : public QObject {
     s.click("L_Load");
     QCOMPARE(s.entries(), (QStringList{u"Иван    "_qs, u"Анна    "_qs, u"Петр    "_qs}));
     QCOMPARE(s.label("LabChto")->caption(), u"Ч т о   з а г р у з и т ь ?"_qs);
-    QCOMPARE(FileNo, qint16(1));
+    QVERIFY(OpenFile);
     s.pick(1);
     QCOMPARE(s.label("LabChto")->caption(), u"Анна"_qs);
     s.click("C_LoadYes");
@@ -364,7 +364,7 @@ class SaveTest : public QObject {
     QCOMPARE(s.window().caption(), u"ZELVO  уровень - 4    игра - 9"_qs);
     QCOMPARE(s.board(), Sorted(Puzzles[4][9].text()));
     QVERIFY(s.label("L_Save")->isEnabled());
-    QCOMPARE(FileNo, qint16(0));
+    QVERIFY(!OpenFile);
   }
 
   void aLaterPickReplacesAnEarlierOne() {
@@ -494,7 +494,7 @@ class SaveTest : public QObject {
     QVERIFY(s.panel("Fr_Tabl")->isVisible());
     QCOMPARE(s.table(), QStringList{u"Иван:1"_qs} + rows);
     QCOMPARE(FileBytes(), bytes);
-    QCOMPARE(FileNo, qint16(0));
+    QVERIFY(!OpenFile);
   }
 
   void theRecordsTableWithNoFile() {
@@ -670,7 +670,7 @@ class SaveTest : public QObject {
     // The panel is not shown behind the message, with texts no file put there.
     QCOMPARE(s.behindMessages.back().panels, QStringList());
     QVERIFY(!s.find<ui::Frame>(panel)->isVisible());
-    QCOMPARE(FileNo, qint16(0));
+    QVERIFY(!OpenFile);
     QVERIFY(!Unchanged);
     QVERIFY(!QFileInfo::exists(u"elsewhere.sav"_qs));
     QVERIFY(!QFileInfo(savefile::kFileName).isFile());
@@ -750,30 +750,6 @@ class SaveTest : public QObject {
     QCOMPARE(file.readAll(), players ? target + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)) : target);
   }
 
-  void aFullDisk() {
-    struct HookGone {
-      ~HookGone() { savefile::SetFaultHook({}); }
-    } hookGone;
-    // A full disk takes no byte of a write.
-    savefile::SetFaultHook(
-        [](savefile::Step step) { return step == savefile::Step::Write ? 0 : savefile::kNoFault; });
-    Saving s;
-    s.clickCell(5);
-    s.clickCell(9);
-    s.click("L_Save");
-    QVERIFY(s.panel("Fr_Save")->isVisible());
-    s.answer({ui::kOk});
-    s.click("C_SaveYes");
-    QCOMPARE(s.boxes().back().text,
-             u"В файл записей dorvik.sav не удается записать: игра не сохранена."_qs);
-    QVERIFY(!s.panel("Fr_Save")->isVisible());
-    QVERIFY(!Unchanged);
-    QCOMPARE(FileNo, qint16(0));
-    s.answer({ui::kNo});
-    s.requestClose();
-    QCOMPARE(s.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
-  }
-
   void anotherCopyOfTheGameSavesMeanwhile() {
     Saving s;
     WriteFile(Records({Rec(u"А"_qs, 1, 1, 1, 1, 1), Rec(u"Б"_qs, 1, 1, 1, 1, 1)}));
@@ -827,7 +803,7 @@ class SaveTest : public QObject {
     QCOMPARE(FileBytes(), Entries(meanwhile));
     QVERIFY(s.panel("Fr_Save")->isVisible());
     QVERIFY(!Unchanged);
-    QCOMPARE(FileNo, qint16(1));
+    QVERIFY(OpenFile);
     QCOMPARE(s.label("Label5")->caption(),
              sameName ? u"Запись с таким именем уже есть !"_qs : u"Запись под именем - Иван"_qs);
     QCOMPARE(s.label("Label4")->caption(),
@@ -927,7 +903,7 @@ class SaveTest : public QObject {
     QCOMPARE(s.boxes().size(), std::size_t(1));
     QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_qs);
     QVERIFY(!s.panel("Fr_Save")->isVisible());
-    QCOMPARE(FileNo, qint16(0));
+    QVERIFY(!OpenFile);
     QVERIFY(!Unchanged);
     QVERIFY(QFileInfo(savefile::kFileName).isDir());
     QFile old(u"old.sav"_qs);
@@ -984,7 +960,7 @@ class SaveTest : public QObject {
     int paintsMeanwhile = 0;
     QTimer::singleShot(100, question, [&] { question->update(); });
     QTimer::singleShot(300, question, [&] {
-      panelOpen = s.panel("Fr_Save")->isVisible() && FileNo == 1;
+      panelOpen = s.panel("Fr_Save")->isVisible() && OpenFile;
       paintsMeanwhile = paints.count;
       const QCursor* pointer = QApplication::overrideCursor();
       pointerBusy = pointer && pointer->shape() == Qt::WaitCursor;
@@ -1002,133 +978,6 @@ class SaveTest : public QObject {
     QCOMPARE(FileBytes(), before + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
     QVERIFY(Unchanged);
     QVERIFY(!s.panel("Fr_Save")->isVisible());
-  }
-
-  // Each step of the disk that a save takes fails in turn (a write also after part of its
-  // bytes): the file stays byte for byte as it was, the player is told, and the game does not
-  // count as saved. Past the last step the save goes through and changes its one record.
-  void aFailingDiskChangesNothing_data() {
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<QByteArray>("after");
-    QTest::addColumn<int>("through");  // the bytes a failing write lets reach the file
-    const SaveRec mine = Rec(u"Иван"_qs, 1, 1, 1, 1, 1);
-    const QList<SaveRec> two{Rec(u"А"_qs, 2, 2, 3, 3, 1), Rec(u"Б"_qs, 4, 4, 5, 6, 0.83)};
-    const QList<SaveRec> three{two[0], Rec(u"Иван"_qs, 7, 7, 9, 9, 1), two[1]};
-    const QByteArray tail("\x7f\x01\x02", 3);
-    for (const int through : {0, 1, 16, 23}) {
-      const QByteArray at = " at byte " + QByteArray::number(through);
-      QTest::newRow("append" + at) << Records(two) << Records(two + QList{mine}) << through;
-      QTest::newRow("append over a broken tail" + at)
-          << Records(two) + tail << Records(two + QList{mine}) << through;
-      QTest::newRow("overwrite" + at)
-          << Records(three) << Records({two[0], mine, two[1]}) << through;
-    }
-  }
-  void aFailingDiskChangesNothing() {
-    QFETCH(QByteArray, before);
-    QFETCH(QByteArray, after);
-    QFETCH(int, through);
-    struct HookGone {
-      ~HookGone() { savefile::SetFaultHook({}); }
-    } hookGone;
-    Saving s;
-    Unchanged = false;
-    WriteFile(before);
-    int failures = 0;
-    for (int k = 1;; ++k) {
-      int step = 0;
-      bool failed = false;
-      savefile::SetFaultHook([&](savefile::Step) {
-        if (++step != k) {
-          return savefile::kNoFault;
-        }
-        failed = true;
-        return through;
-      });
-      s.click("L_Save");
-      s.answer({ui::kOk});
-      s.click("C_SaveYes");
-      savefile::SetFaultHook({});
-      if (!failed) {
-        break;
-      }
-      ++failures;
-      QCOMPARE(FileBytes(), before);
-      QCOMPARE(s.boxes().size(), std::size_t(failures));
-      QCOMPARE(s.boxes().back().text,
-               u"В файл записей dorvik.sav не удается записать: игра не сохранена."_qs);
-      // The message stands over the panel as it was answered.
-      QCOMPARE(s.behindMessages.back().panels, QStringList{u"Fr_Save"_qs});
-      QVERIFY(!s.behindMessages.back().placeholder);
-      QVERIFY(!Unchanged);
-      QVERIFY(!s.panel("Fr_Save")->isVisible());
-      QCOMPARE(FileNo, qint16(0));
-    }
-    // The write and the sync each failed once.
-    QCOMPARE(failures, 2);
-    QCOMPARE(FileBytes(), after);
-    QVERIFY(Unchanged);
-  }
-
-  // A process stopped at every step of a failed save's undo, by a kill at that moment: however
-  // far the undo got, each whole record of the file is as it was or the one the save meant, so
-  // that no record mixes the old bytes with the new; an undo that runs to its end leaves the file
-  // as it was.
-  void aSaveStoppedWhileItIsUndone_data() {
-    QTest::addColumn<QByteArray>("before");
-    QTest::addColumn<int>("number");  // the record the save writes
-    const QList<SaveRec> three{Rec(u"А"_qs, 2, 2, 3, 3, 1), Rec(u"Б"_qs, 4, 4, 5, 6, 0.83),
-                               Rec(u"В"_qs, 5, 5, 7, 9, 0.77)};
-    QTest::newRow("append over a broken tail")
-        << Records(three) + QByteArray("\xc0\xed\xed", 3) << 4;
-    QTest::newRow("append") << Records(three) << 4;
-    QTest::newRow("overwrite") << Records(three) << 2;
-  }
-  void aSaveStoppedWhileItIsUndone() {
-    QFETCH(QByteArray, before);
-    QFETCH(int, number);
-    Game game;
-    const SaveRec mine = Rec(u"Иван"_qs, 9, 9, 30, 40);
-    bool undoneToTheEnd = false;
-    for (int stop = 3; !undoneToTheEnd; ++stop) {
-      QVERIFY(stop < 20);
-      WriteFile(before);
-      // The save's write goes through and its sync fails; the undo then runs, step by step,
-      // until the kill before the given step.
-      const pid_t saving = ::fork();
-      if (saving == 0) {
-        int step = 0;
-        savefile::SetFaultHook([&](savefile::Step) {
-          ++step;
-          if (step == stop) {
-            ::kill(::getpid(), SIGKILL);
-          }
-          return step == 2 ? 0 : savefile::kNoFault;
-        });
-        auto file = savefile::SaveFile::Open(savefile::Access::ReadWrite);
-        ::_exit(file && !file->Put(number, mine, before.size()) ? 0 : 1);
-      }
-      QVERIFY(saving > 0);
-      int status = 0;
-      QCOMPARE(::waitpid(saving, &status, 0), saving);
-      const QByteArray after = FileBytes();
-      if (WIFEXITED(status)) {
-        QCOMPARE(WEXITSTATUS(status), 0);
-        QCOMPARE(after, before);
-        undoneToTheEnd = true;
-        continue;
-      }
-      QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-      for (qsizetype at = 0; at + kRecordLength <= after.size(); at += kRecordLength) {
-        const QByteArray record = after.mid(at, kRecordLength);
-        const bool asItWas =
-            at + kRecordLength <= before.size() && record == before.mid(at, kRecordLength);
-        const bool asMeant = at == (number - 1) * kRecordLength && record == Bytes(mine);
-        QVERIFY2(asItWas || asMeant, qPrintable(QStringLiteral("killed before step %1: record %2")
-                                                    .arg(stop)
-                                                    .arg(at / kRecordLength + 1)));
-      }
-    }
   }
 
   // A file of more records than the game can count (a 16-bit number) is one it cannot use: every
@@ -1167,7 +1016,7 @@ class SaveTest : public QObject {
                                                               : u"Fr_Tabl"_qs);
         QVERIFY(!s.panel(panel)->isVisible());
       }
-      QCOMPARE(FileNo, qint16(0));
+      QVERIFY(!OpenFile);
     }
     QCOMPARE(s.boxes().size(), std::size_t(usable ? 0 : 3));
     for (const ui::MsgBoxRequest& box : s.boxes()) {
@@ -1253,7 +1102,7 @@ class SaveTest : public QObject {
     ::kill(other, SIGKILL);
     ::waitpid(other, nullptr, 0);
     QVERIFY(!s.panel("Fr_Save")->isVisible());
-    QCOMPARE(FileNo, qint16(0));
+    QVERIFY(!OpenFile);
     if (saved) {
       QVERIFY(s.boxes().empty());
       QCOMPARE(FileBytes(), before + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));

@@ -8,8 +8,8 @@
 
 namespace ui {
 
-// Mouse pointers: the plain arrow, and the shapes the hint mode gives the board's cells.
-inline constexpr int kDefaultPointer = 0;
+// Mouse pointers: the plain arrow, and the shapes the hint mode gives the board's cells. Any other
+// code, as 0 for an image given none, shows the arrow too.
 inline constexpr int kArrowPointer = 1;
 inline constexpr int kFourWayPointer = 5;
 inline constexpr int kNorthSouthPointer = 7;

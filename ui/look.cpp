@@ -87,12 +87,11 @@ void SetSelectionColors(QWidget* widget) {
   widget->setPalette(p);
 }
 
-QFont Font(Face face, double points, FontStyle style) {
+QFont Font(double points, FontStyle style) {
   QFont font;
   font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                     QStringLiteral("sans-serif")});
   font.setStyleHint(QFont::SansSerif);
-  (void)face;  // every face of the design maps to the same sans family
   font.setPixelSize(int(std::lround(points * 96.0 / 72.0)));
   font.setBold(style.bold);
   font.setItalic(style.italic);
@@ -100,7 +99,7 @@ QFont Font(Face face, double points, FontStyle style) {
 }
 
 QFont DialogFont() {
-  return Font(Face::Dialog, 8);
+  return Font(8);
 }
 
 Qt::CursorShape PointerShape(int pointer) {

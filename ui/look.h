@@ -36,16 +36,15 @@ QColor SystemColor(DesktopColor which);
 // A list or text box shows what is picked in it in the same pair.
 void SetSelectionColors(QWidget* widget);
 
-// The faces of the design. Arial is Liberation Sans; MS Sans Serif, and the toolkit's default
-// dialog font of 8 points, are a plain sans face that shows Cyrillic.
-enum class Face { Arial, MsSansSerif, Dialog };
+// The game's one face, a plain sans face that shows Cyrillic: Liberation Sans, the metric twin of
+// the design's Arial, which serves as well for its MS Sans Serif and its dialog font of 8 points.
 struct FontStyle {
   bool bold = false;
   bool italic = false;
 };
 // Sizes are in points on the design's 96 dots per inch, so text keeps its place in the twips
 // layout whatever the desktop's own font resolution is.
-QFont Font(Face face, double points, FontStyle style = {});
+QFont Font(double points, FontStyle style = {});
 QFont DialogFont();
 
 // The shape of a mouse pointer by its code (ui/codes.h); every code but the hint mode's shapes

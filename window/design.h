@@ -34,10 +34,10 @@ inline QColor WindowColor() {
 }
 
 inline QFont Arial(double points, ui::FontStyle style = {}) {
-  return ui::Font(ui::Face::Arial, points, style);
+  return ui::Font(points, style);
 }
 inline QFont MsSansSerif(double points) {
-  return ui::Font(ui::Face::MsSansSerif, points);
+  return ui::Font(points);
 }
 inline constexpr ui::FontStyle kBold{true, false};
 inline constexpr ui::FontStyle kItalic{false, true};

@@ -9,14 +9,21 @@
 //   save_driver append|overwrite|tail|new|last
 // new saves where there is no file yet; last saves the finished series, the last game of the
 // series solved in a loaded game, where a save that fails must leave the program running and a
-// save that succeeds must end it. Exits with 0 when the save ended rightly after the fault, 2 when
-// it ended rightly and the fault was never reached, and 1 otherwise, with the reason on the error
-// output.
+// save that succeeds must end it. A save that fails must also leave the game unsaved for the exit
+// question, and a write or sync that fails is told as such, over the panel the player answered.
+// Exits with 0 when the save ended rightly after the fault, 2 when it ended rightly and the fault
+// was never reached, and 1 otherwise, with the reason on the error output.
 //
 //   save_driver reads
 // opens every panel on files of many lengths, the fault library counting the bytes each opening
 // reads, and fails when one reads more than its panel works with: a panel's work is bounded by
 // the file's length nowhere, and a file too long to count is refused unread.
+//
+//   save_driver stopped
+// saves without a window into files of three records, a sync failing after the write so that the
+// save is undone, and stops the program, through the library, before each of the undo's steps in
+// turn: however far the undo got, each whole record of the file must be as it was or the one the
+// save meant, never old bytes mixed with new, and an undo run to its end leaves the file as it was.
 
 #include "game/ModZelvo.h"
 #include "save/SaveRec.h"
@@ -31,7 +38,10 @@
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -56,6 +66,8 @@ const QString kWontOpen = u"Файл записей dorvik.sav не удаетс
 const QString kBusy = u"Файл записей dorvik.sav занят: игра не сохранена."_qs;
 const QString kWontLock =
     u"Файл записей dorvik.sav не удается заблокировать: игра не сохранена."_qs;
+const QString kWontWrite = u"В файл записей dorvik.sav не удается записать: игра не сохранена."_qs;
+const QString kExitUnsaved = u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs;
 
 // A save file as it stands before the save (none for a new one), the file after a right save,
 // and the panel's question. The last game's record is the one loaded, written over with the
@@ -175,13 +187,23 @@ int PlayASave(const Scenario& scenario) {
       return Wrong("the save file cannot be prepared");
     }
   }
+  // Every message but the congratulation, and whether it stood over the save panel; a question
+  // is answered No, so that the exit question keeps the window open.
   std::vector<QString> boxes;
+  bool eachOverThePanel = true;
   bool congratulated = false;
+  QString asked;
+  ui::Frame* panel = nullptr;
   ui::SetMsgBoxHook([&](const ui::MsgBoxRequest& request) {
+    if (request.buttons == ui::Buttons::YesNo) {
+      asked = request.text;
+      return ui::kNo;
+    }
     if (request.text == kLastGame) {
       congratulated = true;
     } else {
       boxes.push_back(request.text);
+      eachOverThePanel = eachOverThePanel && panel && panel->isVisible();
     }
     return ui::kOk;
   });
@@ -191,7 +213,7 @@ int PlayASave(const Scenario& scenario) {
   window.show();
   Find<ui::TextBox>(window, "T_Igr")->setText(u"Иван"_qs);
   Find<ui::Button>(window, "ComOK")->click();
-  auto* panel = Find<ui::Frame>(window, "Fr_Save");
+  panel = Find<ui::Frame>(window, "Fr_Save");
   // The panels' controls are made when they are first shown, as the player's first save does;
   // built here before the faults begin, so that they count only the calls on the file.
   panel->ensureBuilt();
@@ -269,6 +291,17 @@ int PlayASave(const Scenario& scenario) {
     }
     if (ended) {
       return Wrong("the save of the finished series failed, but the program ended");
+    }
+    // A write or a sync of the file that fails is the disk's: the player hears that the game
+    // could not be written, over the panel that was answered. In a new file the first sync is
+    // its folder's, which fails the opening.
+    const bool writing = kind == "pwrite" || (kind == "fsync" && scenario.exists);
+    if (writing && (boxes != std::vector{kWontWrite} || !eachOverThePanel)) {
+      return Wrong("a write that fails, but not its message over the save panel");
+    }
+    window.close();
+    if (asked != kExitUnsaved || !window.isVisible()) {
+      return Wrong("a save that failed, but the exit question does not warn that it is unsaved");
     }
   } else if (after != expected || !ModZelvo::Unchanged) {
     return Wrong("no message, but not the right save");
@@ -374,6 +407,98 @@ int CountTheReads() {
   return 0;
 }
 
+// The save of one record into a file as it stood, stopped before the k-th call that changes the
+// file, in a child process: whether the child was stopped, and the file as it was left.
+struct Stopped {
+  bool killed = false;
+  bool undone = false;
+  QByteArray after;
+};
+
+Stopped SaveStoppedBefore(int stop, const QByteArray& before, qint64 number, const SaveRec& mine) {
+  {
+    QFile file(savefile::kFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(before) != before.size()) {
+      std::exit(Wrong("stopped: the save file cannot be prepared"));
+    }
+  }
+  const pid_t saving = ::fork();
+  if (saving == 0) {
+    // The save's write goes through and its sync fails, so that the undo runs.
+    Library<void (*)(const char*)>("zelvo_faults_set")("fsync:1");
+    Library<void (*)(int)>("zelvo_faults_stop_before")(stop);
+    Arm();
+    auto file = savefile::SaveFile::Open(savefile::Access::ReadWrite);
+    ::_exit(file && !file->Put(number, mine, before.size()) ? 0 : 1);
+  }
+  int status = 0;
+  if (saving < 0 || ::waitpid(saving, &status, 0) != saving) {
+    std::exit(Wrong("stopped: the saving process did not run"));
+  }
+  Stopped stopped;
+  stopped.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  stopped.undone = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  stopped.after = BytesOf(savefile::kFileName);
+  return stopped;
+}
+
+int StopTheUndo() {
+  if (!Library<void (*)(int)>("zelvo_faults_stop_before")) {
+    return Wrong("stopped: the fault library is not preloaded");
+  }
+  QTemporaryDir folder;
+  if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
+    return Wrong("stopped: no folder of its own");
+  }
+  const QList<SaveRec> three{Rec(u"А"_qs, 2, 2, 3, 3, 1), Rec(u"Б"_qs, 4, 4, 5, 6, 0.83),
+                             Rec(u"В"_qs, 5, 5, 7, 9, 0.77)};
+  const SaveRec mine = Rec(u"Иван"_qs, 9, 9, 30, 40);
+  const struct {
+    const char* name;
+    QByteArray before;
+    qint64 number;  // the record the save writes
+  } cases[] = {
+      {"append over a broken tail", Bytes(three) + QByteArray("\xc0\xed\xed", 3), 4},
+      {"append", Bytes(three), 4},
+      {"overwrite", Bytes(three), 2},
+  };
+  for (const auto& one : cases) {
+    // The first two calls are the save's write and its failing sync; the undo's begin at 3.
+    bool undoneToTheEnd = false;
+    for (int stop = 3; !undoneToTheEnd; ++stop) {
+      if (stop >= 20) {
+        return Wrong("stopped: the undo never ends");
+      }
+      const Stopped stopped = SaveStoppedBefore(stop, one.before, one.number, mine);
+      if (stopped.undone) {
+        if (stopped.after != one.before) {
+          std::fprintf(stderr, "%s: undone to the end, ", one.name);
+          return Wrong("but the file is not as it was");
+        }
+        undoneToTheEnd = true;
+        continue;
+      }
+      if (!stopped.killed) {
+        std::fprintf(stderr, "%s, stopped before call %d: ", one.name, stop);
+        return Wrong("the save neither failed nor was stopped");
+      }
+      for (qsizetype at = 0; at + kRecordLength <= stopped.after.size(); at += kRecordLength) {
+        const QByteArray record = stopped.after.mid(at, kRecordLength);
+        const bool asItWas =
+            at + kRecordLength <= one.before.size() && record == one.before.mid(at, kRecordLength);
+        const bool asMeant = at == (one.number - 1) * kRecordLength && record == Bytes({mine});
+        if (!asItWas && !asMeant) {
+          std::fprintf(stderr, "%s, stopped before call %d: record %lld ", one.name, stop,
+                       static_cast<long long>(at / kRecordLength + 1));
+          return Wrong("mixes old bytes with new");
+        }
+      }
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -382,9 +507,12 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "reads") == 0) {
     return CountTheReads();
   }
+  if (argc == 2 && std::strcmp(argv[1], "stopped") == 0) {
+    return StopTheUndo();
+  }
   Scenario scenario;
   if (argc != 2 || !ScenarioNamed(argv[1], scenario)) {
-    return Wrong("usage: save_driver append|overwrite|tail|new|last|reads");
+    return Wrong("usage: save_driver append|overwrite|tail|new|last|reads|stopped");
   }
   return PlayASave(scenario);
 }

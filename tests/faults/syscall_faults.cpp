@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A library preloaded before the game that makes one system call on the save file fail, as a
-// broken disk or file system would: ZELVO_FAULT=<kind>:<k> fails the k-th call of that kind on
-// the file named dorvik.sav (by its name, or by a descriptor opened under it), counted from the
+// broken disk or file system would: ZELVO_FAULT=<kind>:<k>[:<n>] fails the k-th call of that kind
+// on the file named dorvik.sav (by its name, or by a descriptor opened under it), counted from the
 // moment the program arms it. The kinds are open, lstat, stat, fstat, pread, pwrite, fsync,
-// flock and ftruncate; a failing pwrite lets half of its bytes reach the file first, as a write
-// cut short by a full disk may, and the syncs of the save file's folder count as fsync calls.
+// flock and ftruncate; a failing pwrite lets n of its bytes reach the file first, or half of
+// them where no n is given, as a write cut short by a full disk may (a disk full already takes
+// none), and the syncs of the save file's folder count as fsync calls. The program may also set
+// the fault itself.
+//
+// A program stopped while it changes the file: once told to, the library kills the program
+// (SIGKILL) right before the k-th call that changes the save file, a pwrite, fsync or ftruncate
+// of it, as a power cut or a kill would stop it there.
 //
 // Three more kinds are another program at work under the name: fifo, folder and link put a pipe,
 // a folder or a link to a pipe (dorvik.pipe) in the name's place right after the k-th lstat of
@@ -20,10 +26,12 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
@@ -47,25 +55,41 @@ std::atomic<bool> touched{false};
 std::atomic<long long> bytesRead{0};
 std::atomic<bool> created{false};
 std::atomic<bool> folderSynced{false};
+// The call that changes the file before which the program is stopped, 0 for none, and how many
+// such calls it has made since it was armed.
+std::atomic<int> stopBefore{0};
+std::atomic<int> changes{0};
 
-// The kind and number of the call to fail, read once from the environment.
+// The kind and number of the call to fail, and the bytes a failing write lets through (-1: half).
 struct Fault {
   char kind[16] = {};
   int k = 0;
+  int through = -1;
 };
 
-const Fault& Wanted() {
-  static const Fault fault = [] {
-    Fault f;
-    const char* spec = std::getenv("ZELVO_FAULT");
-    const char* colon = spec ? std::strchr(spec, ':') : nullptr;
-    if (colon && size_t(colon - spec) < sizeof f.kind) {
-      std::memcpy(f.kind, spec, size_t(colon - spec));
-      f.k = std::atoi(colon + 1);
-    }
-    return f;
-  }();
+Fault Parsed(const char* spec) {
+  Fault f;
+  const char* colon = spec ? std::strchr(spec, ':') : nullptr;
+  if (colon && size_t(colon - spec) < sizeof f.kind) {
+    std::memcpy(f.kind, spec, size_t(colon - spec));
+    f.k = std::atoi(colon + 1);
+    const char* bytes = std::strchr(colon + 1, ':');
+    f.through = bytes ? std::atoi(bytes + 1) : -1;
+  }
+  return f;
+}
+
+// Read from the environment when first asked for.
+Fault& Wanted() {
+  static Fault fault = Parsed(std::getenv("ZELVO_FAULT"));
   return fault;
+}
+
+// Stops the program where it was told to, before a call that changes the save file.
+void StopIfDue() {
+  if (armed.load() && stopBefore.load() > 0 && changes.fetch_add(1) + 1 == stopBefore.load()) {
+    ::kill(::getpid(), SIGKILL);
+  }
 }
 
 bool IsSaveFile(const char* path) {
@@ -199,6 +223,15 @@ int zelvo_faults_folder_synced() {
 void zelvo_faults_count_reads() {
   bytesRead.store(0);
 }
+// The fault to make, as ZELVO_FAULT says it, in place of the environment's.
+void zelvo_faults_set(const char* fault) {
+  Wanted() = Parsed(fault);
+}
+// Stops the program before the k-th call that changes the save file, counted from arming.
+void zelvo_faults_stop_before(int k) {
+  stopBefore.store(k);
+  changes.store(0);
+}
 
 #define ZELVO_OPEN(name)                                                                          \
   int name(const char* path, int flags, ...) {                                                    \
@@ -290,19 +323,29 @@ ZELVO_FSTAT(fstat64, stat64)
 ZELVO_PREAD(pread)
 ZELVO_PREAD(pread64)
 
-#define ZELVO_PWRITE(name)                                                       \
-  ssize_t name(int fd, const void* bytes, size_t length, off_t at) {             \
-    const auto real = Real<ssize_t (*)(int, const void*, size_t, off_t)>(#name); \
-    if (IsSaveFile(fd) && FailsNow("pwrite")) {                                  \
-      real(fd, bytes, length / 2, at);                                           \
-      return Fail(ENOSPC);                                                       \
-    }                                                                            \
-    return real(fd, bytes, length, at);                                          \
+#define ZELVO_PWRITE(name)                                                              \
+  ssize_t name(int fd, const void* bytes, size_t length, off_t at) {                    \
+    const auto real = Real<ssize_t (*)(int, const void*, size_t, off_t)>(#name);        \
+    if (IsSaveFile(fd)) {                                                               \
+      StopIfDue();                                                                      \
+    }                                                                                   \
+    if (IsSaveFile(fd) && FailsNow("pwrite")) {                                         \
+      const int through = Wanted().through;                                             \
+      const size_t part = through < 0 ? length / 2 : std::min(size_t(through), length); \
+      if (part > 0) {                                                                   \
+        real(fd, bytes, part, at);                                                      \
+      }                                                                                 \
+      return Fail(ENOSPC);                                                              \
+    }                                                                                   \
+    return real(fd, bytes, length, at);                                                 \
   }
 ZELVO_PWRITE(pwrite)
 ZELVO_PWRITE(pwrite64)
 
 int fsync(int fd) {
+  if (IsSaveFile(fd)) {
+    StopIfDue();
+  }
   const bool folder = armed.load() && IsFolder(fd);
   if ((IsSaveFile(fd) || folder) && FailsNow("fsync")) {
     return Fail(EIO);
@@ -323,6 +366,9 @@ int flock(int fd, int operation) {
 
 #define ZELVO_FTRUNCATE(name)                            \
   int name(int fd, off_t length) {                       \
+    if (IsSaveFile(fd)) {                                \
+      StopIfDue();                                       \
+    }                                                    \
     if (IsSaveFile(fd) && FailsNow("ftruncate")) {       \
       return Fail(EIO);                                  \
     }                                                    \

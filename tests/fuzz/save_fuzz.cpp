@@ -232,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(question == (expected.overwrite ? QStringLiteral("П е р е п и с а т ь ?")
                                         : QStringLiteral("С о х р а н и т ь ?")));
   Find<ui::Button>("C_SaveYes")->click();
-  Check(!Find<ui::Frame>("Fr_Save")->isVisible() && ModZelvo::FileNo == 0);
+  Check(!Find<ui::Frame>("Fr_Save")->isVisible() && !ModZelvo::OpenFile);
   Check(FileBytes() == expected.file);
   Check((messages > 0) == expected.message && ModZelvo::Unchanged == !expected.message);
 
@@ -240,6 +240,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QByteArray saved = FileBytes();
   Find<ui::Label>("L_Save")->onClick();
   Find<ui::Button>("C_SaveNo")->click();
-  Check(ModZelvo::FileNo == 0 && FileBytes() == saved);
+  Check(!ModZelvo::OpenFile && FileBytes() == saved);
   return 0;
 }

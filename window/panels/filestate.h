@@ -18,10 +18,10 @@
 namespace ModZelvo {
 
 struct FileState {
-  // The save file while a panel holds it open, from its opening to its "Да" or "Нет"; FileNo is 1
-  // while it is open, the one file the game ever has open, and 0 otherwise.
+  // The save file while a panel holds it open, from its opening to its "Да" or "Нет": the one
+  // file the game ever has open, and none otherwise. It stands for the file's number as well,
+  // which the game needs for nothing else.
   std::unique_ptr<savefile::SaveFile> OpenFile;
-  qint16 FileNo = 0;
   // The records read into Recs, up to the most a panel keeps.
   qint16 RecCount = 0;
   // The file's length when it was last read: a save writes only while the file still has it.
@@ -38,7 +38,6 @@ struct FileState {
 inline FileState Files;
 
 inline auto& OpenFile = Files.OpenFile;
-inline auto& FileNo = Files.FileNo;
 inline auto& RecCount = Files.RecCount;
 inline auto& FileLength = Files.FileLength;
 inline auto& SameNameRec = Files.SameNameRec;

@@ -38,7 +38,7 @@ void F_Zelvo::FillCurrentRecord() {
   Recs[0].Rating = Rating;
 }
 
-// The file stays open for the panel, as the one file the game has open, numbered 1. Where no file
+// The file stays open for the panel, as the one file the game has open. Where no file
 // stands and none can be made, as in a folder the player may not write to, a panel that only reads
 // finds no records at all, as in an empty file, with no file open.
 bool F_Zelvo::OpenAndReadRecords(bool forSaving, int most) {
@@ -54,7 +54,6 @@ bool F_Zelvo::OpenAndReadRecords(bool forSaving, int most) {
     FileTrouble(texts::kFileWontOpen);
     return false;
   }
-  FileNo = 1;
   if (!ReadRecords(most)) {
     FileTrouble(texts::kFileWontRead);
     return false;
@@ -78,7 +77,6 @@ bool F_Zelvo::ReadRecords(int most) {
 
 void F_Zelvo::CloseSaveFile() {
   OpenFile.reset();
-  FileNo = 0;
 }
 
 // Tells the player what went wrong with the file and closes it; the caller then closes its panel.
