@@ -77,16 +77,57 @@ bool SyncFolder() {
   return synced;
 }
 
+// What one look at the name and the opening of what it found came to: the descriptor opened, or
+// -1, and then whether to look again (another program made or removed the name meanwhile) and
+// whether nothing stood under the name and no file could be made there.
+struct Opened {
+  int fd = -1;
+  bool lookAgain = false;
+  bool nothingThere = false;
+};
+
+// Where nothing at all, not even a link, stands under the name, the file is made. A save is not
+// written into a new file whose name the disk may yet lose; a panel that only reads can do
+// without.
+Opened MadeAnew(const QByteArray& path, int flags, bool writing) {
+  const int fd = OpenRetrying(path.constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+  if (fd < 0) {
+    const bool madeMeanwhile = errno == EEXIST;
+    return {-1, madeMeanwhile, !madeMeanwhile};
+  }
+  if (!SyncFolder() && writing) {
+    ::close(fd);
+    return {};
+  }
+  return {fd};
+}
+
+// Only a regular file, or a link that may be followed to one, is opened at all; nothing else
+// under the name is touched.
+Opened OpenWhatStandsThere(const QByteArray& path, int flags, bool writing) {
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0) {
+    return errno == ENOENT ? MadeAnew(path, flags, writing) : Opened{};
+  }
+  if (S_ISREG(st.st_mode)) {
+    const int fd = OpenRetrying(path.constData(), flags | O_NOFOLLOW);
+    return {fd, fd < 0 && (errno == ENOENT || errno == ELOOP)};
+  }
+  if (S_ISLNK(st.st_mode) && FollowsToAFile(path.constData(), st)) {
+    return {OpenRetrying(path.constData(), flags)};
+  }
+  return {};
+}
+
 }  // namespace
 
 void SetFolder(const QString& folder) {
   Folder() = folder;
 }
 
-// The name is looked at first and only a regular file, or a link that may be followed to one, is
-// opened at all; nothing else under the name is touched. The file is opened without waiting, so
-// that even a pipe put there between the look and the opening cannot hold the game, and is
-// created only where nothing at all, not even a link, stands under the name.
+// The name is looked at first, and what stands there is opened only when it may be. The file is
+// opened without waiting, so that even a pipe put there between the look and the opening cannot
+// hold the game.
 std::unique_ptr<SaveFile> SaveFile::Open(Access access, bool* nothingThere) {
   const QByteArray path = FilePath();
   const bool writing = access == Access::ReadWrite;
@@ -97,46 +138,18 @@ std::unique_ptr<SaveFile> SaveFile::Open(Access access, bool* nothingThere) {
   // Another program may create or remove the name between the look and the opening: then the
   // name is looked at again, a few times.
   for (int round = 0; round < 3; ++round) {
-    struct stat st {};
-    int fd = -1;
-    if (::lstat(path.constData(), &st) != 0) {
-      if (errno != ENOENT) {
-        return nullptr;
-      }
-      fd = OpenRetrying(path.constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-      if (fd < 0 && errno == EEXIST) {
-        continue;
-      }
-      if (fd < 0) {
-        if (nothingThere) {
-          *nothingThere = true;
-        }
-        return nullptr;
-      }
-      // A save is not written into a new file whose name the disk may yet lose; a panel that
-      // only reads can do without.
-      if (!SyncFolder() && writing) {
-        ::close(fd);
-        return nullptr;
-      }
-    } else if (S_ISREG(st.st_mode)) {
-      fd = OpenRetrying(path.constData(), flags | O_NOFOLLOW);
-      if (fd < 0 && (errno == ENOENT || errno == ELOOP)) {
-        continue;
-      }
-    } else if (S_ISLNK(st.st_mode)) {
-      if (!FollowsToAFile(path.constData(), st)) {
-        return nullptr;
-      }
-      fd = OpenRetrying(path.constData(), flags);
-    } else {
-      return nullptr;
+    const Opened opened = OpenWhatStandsThere(path, flags, writing);
+    if (opened.lookAgain) {
+      continue;
     }
-    fd = RegularOnly(fd);
+    if (nothingThere) {
+      *nothingThere = opened.nothingThere;
+    }
+    const int fd = RegularOnly(opened.fd);
     if (fd < 0) {
       return nullptr;
     }
-    return std::unique_ptr<SaveFile>(new SaveFile(fd, access == Access::ReadWrite));
+    return std::unique_ptr<SaveFile>(new SaveFile(fd, writing));
   }
   return nullptr;
 }

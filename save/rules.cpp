@@ -15,7 +15,7 @@ namespace savefile {
 bool Loadable(const SaveRec& rec) {
   return NameEnterable(rec.Name) && rec.Level >= 1 && rec.Level <= kLevels && rec.Game >= 1 &&
          rec.Game <= kGamesPerLevel && CountersFromPlay(rec.GoodMoves, rec.AllMoves) &&
-         RatingOfCounters(rec.GoodMoves, rec.AllMoves, rec.Rating);
+         RatingOfCounters(rec);
 }
 
 bool NameCharacter(QChar c) {
@@ -39,13 +39,13 @@ bool CountersFromPlay(int goodMoves, int allMoves) {
   return goodMoves >= 1 && goodMoves <= allMoves;
 }
 
-bool RatingOfCounters(int goodMoves, int allMoves, double rating) {
-  if (!CountersFromPlay(goodMoves, allMoves)) {
+bool RatingOfCounters(const SaveRec& rec) {
+  if (!CountersFromPlay(rec.GoodMoves, rec.AllMoves)) {
     return false;
   }
-  const double exact = RatingOf(goodMoves, allMoves);
-  const double shortBy = std::floor(double(goodMoves) / allMoves * 100) / 100;
-  return rating == exact || rating == shortBy;
+  const double exact = RatingOf(rec.GoodMoves, rec.AllMoves);
+  const double shortBy = std::floor(double(rec.GoodMoves) / rec.AllMoves * 100) / 100;
+  return rec.Rating == exact || rec.Rating == shortBy;
 }
 
 int KeepLoadable(RecordTable& recs, int count) {

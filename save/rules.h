@@ -44,10 +44,10 @@ bool NameCharacter(QChar c);
 // are never more good moves than moves.
 bool CountersFromPlay(int goodMoves, int allMoves);
 
-// Whether a stored rating is the one its counters give: their whole hundredths as this game keeps
-// them, or a hundredth fewer, as the quotient taken in floating point first gives it where it falls
-// just short of a hundredth (29 good moves of 50 give 0.57 so).
-bool RatingOfCounters(int goodMoves, int allMoves, double rating);
+// Whether a record's rating is the one its counters give: their whole hundredths as this game
+// keeps them, or a hundredth fewer, as the quotient taken in floating point first gives it where
+// it falls just short of a hundredth (29 good moves of 50 give 0.57 so).
+bool RatingOfCounters(const SaveRec& rec);
 
 // A loaded game: the record's player, game and counters become the current ones, and the series
 // it continues can be saved again and is not a finished one. The board is laid out by the caller,

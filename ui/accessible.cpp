@@ -184,26 +184,21 @@ class ControlFace : public QAccessibleWidget,
   // As a cell.
   bool isSelected() const override { return false; }
   QList<QAccessibleInterface*> columnHeaderCells() const override {
-    int row = 0;
-    int column = 0;
+    const std::optional<CellPlace> place = placeInTable();
     const TableSpec* table = MemberOf(widget());
-    if (!table || !table->place(widget(), row, column) || !table->header(column)) {
+    if (!place || !table->header(place->column)) {
       return {};
     }
-    return {FaceOf(table->header(column))};
+    return {FaceOf(table->header(place->column))};
   }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override {
-    int row = -1;
-    int column = -1;
-    const TableSpec* table = MemberOf(widget());
-    return table && table->place(widget(), row, column) ? column : -1;
+    const std::optional<CellPlace> place = placeInTable();
+    return place ? place->column : -1;
   }
   int rowIndex() const override {
-    int row = -1;
-    int column = -1;
-    const TableSpec* table = MemberOf(widget());
-    return table && table->place(widget(), row, column) ? row : -1;
+    const std::optional<CellPlace> place = placeInTable();
+    return place ? place->row : -1;
   }
   int columnExtent() const override { return 1; }
   int rowExtent() const override { return 1; }
@@ -216,6 +211,11 @@ class ControlFace : public QAccessibleWidget,
   TableSpec* spec() const override { return HeldBy(widget()); }
 
  private:
+  // Where the control stands in the table it is a cell of, if it is one of its shown rows.
+  std::optional<CellPlace> placeInTable() const {
+    const TableSpec* table = MemberOf(widget());
+    return table ? table->placeOf(widget()) : std::nullopt;
+  }
   TableSpec* standIn() const {
     TableSpec* table = HeldBy(widget());
     return table && table->standsIn() ? table : nullptr;

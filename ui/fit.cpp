@@ -30,13 +30,6 @@ int PixelSize(const QFont& font) {
   return std::max(1, QFontInfo(font).pixelSize());
 }
 
-QFont Sized(const QFont& font, int pixels, int stretch) {
-  QFont sized = font;
-  sized.setPixelSize(pixels);
-  sized.setStretch(stretch);
-  return sized;
-}
-
 // How far to move a span of ink [low, high] so that it lies within [first, last], when it can.
 int Nudge(int low, int high, int first, int last) {
   if (high - low > last - first) {
@@ -62,7 +55,9 @@ QFont Search(const QFont& font, FitsIn fits) {
   QFont tried = font;
   for (int pixels = design; pixels >= smallest; --pixels) {
     for (int stretch = 100; stretch >= Narrowest(font); stretch -= kStretchStep) {
-      tried = Sized(font, pixels, stretch);
+      tried = font;
+      tried.setPixelSize(pixels);
+      tried.setStretch(stretch);
       if (fits(tried)) {
         return tried;
       }

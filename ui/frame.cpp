@@ -64,7 +64,8 @@ void Frame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), back_);
   // The caption is in the dialog font, whatever font the panel hands down to its controls.
-  PaintPanelBorder(painter, rect(), caption_, DialogFont(), fore_, back_);
+  PaintPanelBorder(painter, rect(),
+                   {.text = caption_, .font = DialogFont(), .color = fore_, .background = back_});
 }
 
 }  // namespace ui

@@ -53,8 +53,9 @@ QString Label::drawn() const {
 }
 
 int Label::textFlags() const {
-  return (left_ ? Qt::AlignLeft : Qt::AlignHCenter) | (top_ ? Qt::AlignTop : Qt::AlignVCenter) |
-         (wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
+  const Qt::Alignment align =
+      (left_ ? Qt::AlignLeft : Qt::AlignHCenter) | (top_ ? Qt::AlignTop : Qt::AlignVCenter);
+  return int(align) | (wrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
 }
 
 // A pixel is kept free at the sides of a border, where a letter touching the line reads as cut,

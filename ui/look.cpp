@@ -168,23 +168,22 @@ QRect ClearOfFocusMark(const QRect& edge) {
   return edge.adjusted(clear, clear, -clear, -clear);
 }
 
-void PaintPanelBorder(QPainter& painter, const QRect& rect, const QString& caption,
-                      const QFont& font, const QColor& textColor, const QColor& background) {
+void PaintPanelBorder(QPainter& painter, const QRect& rect, const PanelCaption& caption) {
   const QPalette palette = QApplication::palette();
-  const QFontMetrics metrics(font);
-  const int top = caption.isEmpty() ? 0 : metrics.height() / 2;
+  const QFontMetrics metrics(caption.font);
+  const int top = caption.text.isEmpty() ? 0 : metrics.height() / 2;
   const QRect line = rect.adjusted(0, top, 0, 0);
   qDrawShadeRect(&painter, line, palette, true, 1, 0);
-  if (caption.isEmpty()) {
+  if (caption.text.isEmpty()) {
     return;
   }
   const int indent = 8;
-  const QRect text(rect.left() + indent, rect.top(), metrics.horizontalAdvance(caption),
+  const QRect text(rect.left() + indent, rect.top(), metrics.horizontalAdvance(caption.text),
                    metrics.height());
-  painter.fillRect(text, background);
-  painter.setFont(font);
-  painter.setPen(textColor);
-  painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+  painter.fillRect(text, caption.background);
+  painter.setFont(caption.font);
+  painter.setPen(caption.color);
+  painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption.text);
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 class QPainter;
 class QRect;
@@ -71,8 +72,14 @@ inline constexpr int kFocusMarkWidth = 2;
 void PaintFocusMark(QPainter& painter, const QRect& edge);
 // The part of a control's rectangle that is left to its text: a pixel clear of the focus mark.
 QRect ClearOfFocusMark(const QRect& edge);
-// The etched line around a panel, with its caption set into the top edge.
-void PaintPanelBorder(QPainter& painter, const QRect& rect, const QString& caption,
-                      const QFont& font, const QColor& textColor, const QColor& background);
+// The etched line around a panel, with its caption set into the top edge: its text in the font
+// and colour given, on the panel's background.
+struct PanelCaption {
+  QString text;
+  QFont font;
+  QColor color;
+  QColor background;
+};
+void PaintPanelBorder(QPainter& painter, const QRect& rect, const PanelCaption& caption);
 
 }  // namespace ui

@@ -150,17 +150,15 @@ QWidget* TableSpec::cellAt(int row, int column) const {
   return rows_[shown[row]][column];
 }
 
-bool TableSpec::place(const QWidget* cell, int& row, int& column) const {
+std::optional<CellPlace> TableSpec::placeOf(const QWidget* cell) const {
   const QList<int> shown = shownRows();
   for (int r = 0; r < shown.size(); ++r) {
     const int c = int(rows_[shown[r]].indexOf(cell));
     if (c >= 0) {
-      row = r;
-      column = c;
-      return true;
+      return CellPlace{r, c};
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 QList<QWidget*> TableSpec::members() const {
@@ -193,26 +191,28 @@ bool TableSpec::readsInRow(const QWidget* cell) const {
   return wholeRow_ >= 0 && cell != alone_ && rowOf(cell) == wholeRow_;
 }
 
+QList<QWidget*> TableSpec::cellsToRename(int row) const {
+  QList<QWidget*> cells;
+  const auto add = [&cells](QWidget* cell) {
+    if (cell && !cells.contains(cell)) {
+      cells << cell;
+    }
+  };
+  for (int r : {wholeRow_, row}) {
+    for (QWidget* cell : r >= 0 ? rows_[r] : QList<QPointer<QWidget>>()) {
+      add(cell);
+    }
+  }
+  add(alone_.data());
+  return cells;
+}
+
 void TableSpec::noteFocus(const QWidget* from, QWidget* to) {
   const int row = rowOf(to);
   if (row < 0 || from == to) {
     return;
   }
-  // The cells whose words may change: those of the rows read whole before and now, and the one
-  // read alone before.
-  QList<QWidget*> touched;
-  for (int r : {wholeRow_, row}) {
-    if (r >= 0) {
-      for (QWidget* cell : rows_[r]) {
-        if (cell && !touched.contains(cell)) {
-          touched << cell;
-        }
-      }
-    }
-  }
-  if (alone_ && !touched.contains(alone_.data())) {
-    touched << alone_.data();
-  }
+  const QList<QWidget*> touched = cellsToRename(row);
   QStringList before;
   for (QWidget* cell : touched) {
     before << FaceOf(cell)->text(QAccessible::Name);

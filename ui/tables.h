@@ -16,7 +16,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace ui {
+
+// Where a cell stands among the rows a table shows, both counted from 0.
+struct CellPlace {
+  int row = 0;
+  int column = 0;
+};
 
 // The controls of one table, kept by the panel that holds them.
 class TableSpec : public QObject {
@@ -39,8 +47,8 @@ class TableSpec : public QObject {
     return column < headers_.size() ? headers_[column] : nullptr;
   }
   QWidget* cellAt(int row, int column) const;
-  // The place of a cell among the rows shown; false for a cell of a hidden row.
-  bool place(const QWidget* cell, int& row, int& column) const;
+  // The place of a cell among the rows shown; none for a cell of a hidden row.
+  std::optional<CellPlace> placeOf(const QWidget* cell) const;
   // The headers, then the cells row by row, shown or not: what the table holds.
   QList<QWidget*> members() const;
 
@@ -58,6 +66,9 @@ class TableSpec : public QObject {
   QList<int> shownRows() const;
   // The row of a cell among all rows, shown or not; -1 for what is no cell of the table.
   int rowOf(const QWidget* cell) const;
+  // The cells whose words may change when the focus comes to a cell of the row: those of the rows
+  // read whole before and now, and the one read alone before.
+  QList<QWidget*> cellsToRename(int row) const;
 
   // The row read whole, among all rows, and the cell of it read alone since; none at first.
   int wholeRow_ = -1;
