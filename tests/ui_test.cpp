@@ -7,11 +7,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -29,6 +33,23 @@ void AnswerNextBoxWith(Qt::Key key) {
 
 // The captions the game gives its message boxes' buttons.
 const ui::Answers kAnswers{u"OK"_qs, u"Да"_qs, u"Нет"_qs};
+
+// A control that takes the focus and notes every key that reaches it.
+struct KeyCatcher : QWidget {
+  explicit KeyCatcher(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::StrongFocus); }
+  void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+  QList<int> keys;
+};
+
+// The key press the keyboard repeats while a key is held down, as the window system sends it: first
+// asked for among the window's keys, then given to the control with the focus.
+void PressHeldDown(QWidget* control, Qt::Key key) {
+  if (qt_sendShortcutOverrideEvent(control, 0, key, Qt::NoModifier, QString(), true)) {
+    return;
+  }
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(control, &press);
+}
 
 }  // namespace
 
@@ -392,6 +413,104 @@ class UiTest : public QObject {
     button.setCaption(u"Да & Нет"_qs);
     QCOMPARE(button.caption(), u"Да & Нет"_qs);
     QCOMPARE(button.text(), u"Да && Нет"_qs);
+  }
+
+  // The window, its controls and its message boxes speak in the design's dialog font, whatever
+  // font the desktop gives programs.
+  void theWindowSpeaksInTheDialogFont() {
+    ui::Form form;
+    form.setClientSize(4860, 3915);
+    ui::Label label(&form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(label.font(), ui::DialogFont());
+    QFont box;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* shown = QApplication::activeModalWidget()) {
+        box = shown->findChild<QLabel*>(u"qt_msgbox_label"_qs)->font();
+      }
+    });
+    AnswerNextBoxWith(Qt::Key_Return);
+    ui::MsgBox(&form, u"Выйти из игры ?"_qs, ui::Buttons::Ok, ui::Icon::Stop, u" ВНИМАНИЕ !"_qs,
+               kAnswers);
+    QCOMPARE(box, ui::DialogFont());
+    // A font the desktop gives programs while the game runs leaves the window's as it was.
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(u"DejaVu Serif"_qs, 20));
+    QCoreApplication::sendPostedEvents();
+    const QFont after = label.font();
+    QApplication::setFont(before);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(after, ui::DialogFont());
+  }
+
+  // The window is placed as FramePlace says on the screen's free area when it is first shown, also
+  // where the screen is hardly larger than the window or smaller, and where the window system
+  // tells of no frame around it, as with no window manager; then it is left where the player puts
+  // it: shown again, as after it was minimised, it stays there.
+  void theWindowIsPlacedWhenFirstShown_data() {
+    QTest::addColumn<QSize>("client");  // in twips
+    QTest::addColumn<bool>("framed");
+    for (const bool framed : {true, false}) {
+      const QString frame = framed ? u", framed"_qs : u", no frame"_qs;
+      QTest::newRow(qPrintable(u"the game's window"_qs + frame)) << QSize(4860, 3915) << framed;
+      QTest::newRow(qPrintable(u"nearly as large as the screen"_qs + frame))
+          << QSize(11400, 11400) << framed;
+      QTest::newRow(qPrintable(u"larger than the screen"_qs + frame))
+          << QSize(15000, 12600) << framed;
+    }
+  }
+  void theWindowIsPlacedWhenFirstShown() {
+    QFETCH(QSize, client);
+    QFETCH(bool, framed);
+    ui::Form form;
+    form.setClientSize(client.width(), client.height());
+    if (!framed) {
+      form.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWindow* window = form.windowHandle();
+    QCOMPARE(window->frameMargins().isNull(), !framed);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(window->framePosition(),
+             ui::FramePlace(available, form.size(), window->frameMargins()));
+    const QPoint moved = window->framePosition() + QPoint(-40, 30);
+    window->setFramePosition(moved);
+    QCoreApplication::processEvents();
+    form.hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->framePosition(), moved);
+  }
+
+  // A key of the window acts while it may, wherever the focus stands, and once however long it is
+  // held down; while it may not, it goes on to the control with the focus as if it meant nothing.
+  void windowKeysActOnlyWhileTheyMay() {
+    ui::Form form;
+    KeyCatcher control(&form);
+    int acted = 0;
+    bool may = true;
+    form.bindKey(
+        QKeySequence(Qt::Key_F1), [&] { return may; }, [&] { ++acted; });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    control.setFocus();
+    QTest::keyClick(&control, Qt::Key_F1);
+    QCOMPARE(acted, 1);
+    QCOMPARE(control.keys, QList<int>());
+    for (int i = 0; i < 3; ++i) {
+      PressHeldDown(&control, Qt::Key_F1);
+    }
+    QCOMPARE(acted, 1);
+    may = false;
+    QTest::keyClick(&control, Qt::Key_F1);
+    QCOMPARE(acted, 1);
+    QCOMPARE(control.keys, QList<int>{Qt::Key_F1});
+    may = true;
+    QTest::keyClick(&control, Qt::Key_F1);
+    QCOMPARE(acted, 2);
   }
 };
 
