@@ -3,13 +3,13 @@
 
 #include "window/F_Zelvo.h"
 #include "window/design.h"
-#include "window/texts.h"
+#include "window/playerpanel/playertexts.h"
 
 // The rules panel is the name panel again, with the name controls hidden.
 void F_Zelvo::L_Rulez_Click() {
   ComOK->hide();
   T_Igr->hide();
-  FrPlayer->setAccessibleName(texts::kRulesPanelName);
+  FrPlayer->setAccessibleName(playertexts::kRulesPanelName);
   FrPlayer->setAccessibleDescription(QString());
   design::ShowOverBoard(FrPlayer);
   for (ui::Label* line : Label6) {
