@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 ZELVO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The name panel: the player types a name, up to 8 characters of the ones a saved name can hold,
+// and OK or Enter uncovers the board.
+
 #include "content/fixedtext.h"
 #include "game/ModZelvo.h"
 #include "ui/codes.h"

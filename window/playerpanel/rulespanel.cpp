@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 ZELVO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The rules panel: the game's name, its version and its rules, over the board until a click.
+
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/playerpanel/playertexts.h"
