@@ -166,6 +166,9 @@ class F_Zelvo : public ui::Form {
   QString LetterWords(int cell) const;
   void GiveRedTile(int cell);
   void GiveBlueTile(int cell);
+  // The tiles of every letter in one colour, 1 for А to 32 for Я; element 0 has none.
+  using Tiles = std::array<ui::Tile, kLetters + 1>;
+  void GiveTileOf(const Tiles& tiles, int cell);
 
   // window/moves.cpp
   void I_Slo_Click(int index);
@@ -331,8 +334,8 @@ class F_Zelvo : public ui::Form {
   ui::Cover* PanelCover = nullptr;
   // The tiles of every letter, red and blue, 1 for А to 32 for Я; element 0 has none. The design
   // keeps them in hidden images; never shown, they are plain stores here.
-  std::array<ui::Tile, kLetters + 1> I_Red{};
-  std::array<ui::Tile, kLetters + 1> I_Blu{};
+  Tiles I_Red{};
+  Tiles I_Blu{};
 
   // The board's cells and, last, the hidden spare cell.
   std::array<ui::Image*, kSpareCell + 1> I_Slo{};

@@ -96,20 +96,20 @@ QString F_Zelvo::LetterWords(int cell) const {
   return words;
 }
 
-// The tile lookup: every tile whose Tag is the cell's letter on the board gives the cell its
-// picture; a letter without a tile leaves the picture as it was.
+// The tile lookup, in the red tiles or in the blue ones: every tile whose Tag is the cell's letter
+// on the board gives the cell its picture; a letter without a tile leaves the picture as it was.
 void F_Zelvo::GiveRedTile(int cell) {
-  for (int k = 1; k <= kLetters; ++k) {
-    if (I_Red[k].tag() == LetterText(Board[cell])) {
-      I_Slo[cell]->setPicture(I_Red[k].picture());
-    }
-  }
+  GiveTileOf(I_Red, cell);
 }
 
 void F_Zelvo::GiveBlueTile(int cell) {
+  GiveTileOf(I_Blu, cell);
+}
+
+void F_Zelvo::GiveTileOf(const Tiles& tiles, int cell) {
   for (int k = 1; k <= kLetters; ++k) {
-    if (I_Blu[k].tag() == LetterText(Board[cell])) {
-      I_Slo[cell]->setPicture(I_Blu[k].picture());
+    if (tiles[k].tag() == LetterText(Board[cell])) {
+      I_Slo[cell]->setPicture(tiles[k].picture());
     }
   }
 }

@@ -12,17 +12,20 @@ using namespace ModZelvo;
 
 namespace {
 
-// A picked number shows white, and a screen reader hears it checked.
-void LevelLook(ui::Label* label, bool picked) {
-  label->setBackColor(picked ? design::kWhite : design::kDarkRed);
-  label->setForeColor(picked ? design::kDarkRed : design::kWhite);
+// A number shows white on its colour, dark red for a level and dark blue for a game; picked, it
+// shows its colour on white, and a screen reader hears it checked.
+void NumberLook(ui::Label* label, bool picked, const QColor& color) {
+  label->setBackColor(picked ? design::kWhite : color);
+  label->setForeColor(picked ? color : design::kWhite);
   ui::SetPicked(label, picked);
 }
 
+void LevelLook(ui::Label* label, bool picked) {
+  NumberLook(label, picked, design::kDarkRed);
+}
+
 void GameLook(ui::Label* label, bool picked) {
-  label->setBackColor(picked ? design::kWhite : design::kDarkBlue);
-  label->setForeColor(picked ? design::kDarkBlue : design::kWhite);
-  ui::SetPicked(label, picked);
+  NumberLook(label, picked, design::kDarkBlue);
 }
 
 }  // namespace
