@@ -13,7 +13,7 @@
 #include "game/rating.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
-#include "window/texts.h"
+#include "window/windowtexts.h"
 
 using namespace ModZelvo;
 
@@ -32,10 +32,11 @@ void F_Zelvo::Form_FocusIn(QWidget* from, QWidget* to) {
     const int before = design::IndexIn(I_Slo, from);
     DescribeFocusedCell(cell, before < 0 || before >= kCells);
   }
-  DescribeFocusedRecord(to);
-  // A number keeps the note of the games passed over only while the arrows stand on it.
-  if (NotedNumber && NotedNumber != to) {
-    NoteNumber(nullptr, {});
+  // Each room adds what a screen reader is to hear of its own controls.
+  for (const Room& room : Rooms) {
+    if (room.focusIn) {
+      room.focusIn(to);
+    }
   }
 }
 
@@ -62,7 +63,8 @@ void F_Zelvo::SayLanding(const QString& news) {
   }
   QStringList words;
   if (Landing.row) {
-    words << texts::kFocusInColumn.arg(Landing.cell % kSide + 1).arg(QChar(Board[Landing.cell]));
+    words << windowtexts::kFocusInColumn.arg(Landing.cell % kSide + 1)
+                 .arg(QChar(Board[Landing.cell]));
   }
   if (Landing.action) {
     words << Sentence(ActionWords(Landing.cell));
@@ -80,13 +82,13 @@ QString F_Zelvo::ActionWords(int cell) const {
     return I_Slo[cell]->toolTipText().trimmed();
   }
   if (Picked) {
-    return cell == SelCell ? texts::kUnpickWords : texts::kSwapWords;
+    return cell == SelCell ? windowtexts::kUnpickWords : windowtexts::kSwapWords;
   }
-  return texts::kPickWords;
+  return windowtexts::kPickWords;
 }
 
 QString F_Zelvo::InPlaceWords() const {
-  return texts::kNewBoard.arg(CountInPlace(Board, CurPuzzle));
+  return windowtexts::kNewBoard.arg(CountInPlace(Board, CurPuzzle));
 }
 
 // News is heard with the board's cell when the focus comes back to one, as after a message box
@@ -105,7 +107,7 @@ void F_Zelvo::FlushNews() {
 
 // The key S: who plays, the game, the letters in place and the counters, which Tab never reaches.
 void F_Zelvo::TellStatus() {
-  ui::Announce(this, texts::kStatus.arg(TrimBlanks(PlayerName.text()))
+  ui::Announce(this, windowtexts::kStatus.arg(TrimBlanks(PlayerName.text()))
                              .arg(CurLevel)
                              .arg(CurGame)
                              .arg(CountInPlace(Board, CurPuzzle)) +

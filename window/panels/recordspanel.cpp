@@ -11,17 +11,17 @@
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/panels/filestate.h"
-#include "window/panels/texts.h"
-#include "window/texts.h"
+#include "window/panels/paneltexts.h"
+#include "window/windowtexts.h"
 
 using namespace ModZelvo;
 
 namespace {
 
 // The columns' names as a screen reader hears them, from the left.
-const QString kColumnNames[design::kColumns] = {texts::kNameHeader, texts::kLevelHeader,
-                                                texts::kGameHeader, texts::kMovesHeader,
-                                                texts::kRatingHeader};
+const QString kColumnNames[design::kColumns] = {paneltexts::kNameHeader, paneltexts::kLevelHeader,
+                                                paneltexts::kGameHeader, paneltexts::kMovesHeader,
+                                                paneltexts::kRatingHeader};
 
 }  // namespace
 
@@ -39,20 +39,18 @@ void F_Zelvo::L_Tabl_Click() {
   // order.
   RecCount = qint16(savefile::KeepLoadable(Recs, RecCount));
   savefile::SortByGoodMoves(Recs, RecCount);
-  // A row past the last record gets an empty element, whose empty name hides the row,
-  // whatever an earlier, longer file left in Recs.
+  // Every cell is emptied first, as the table always is before its rows are filled, though the
+  // rows then write every cell again: the design's step, harmless and kept.
   for (int r = 0; r < design::kRecordRows; ++r) {
     for (ui::Label* cell : RecordRowAt(r)) {
       cell->setCaption(QString());
     }
   }
+  // A row past the last record gets an empty element, whose empty name hides the row, whatever
+  // an earlier, longer file left in Recs.
   for (int r = 0; r < design::kRecordRows; ++r) {
     const SaveRec rec = r <= RecCount ? Recs[r] : SaveRec{};
-    LabIma[r]->setCaption(TrimBlanks(rec.Name.text()));
-    LabUro[r]->setCaption(QString::number(rec.Level));
-    LabGam[r]->setCaption(QString::number(rec.Game));
-    LabHod[r]->setCaption(QString::number(rec.GoodMoves));
-    LabRay[r]->setCaption(RatingText(rec.Rating));
+    ShowRecord(RecordRowAt(r), rec, TrimBlanks(rec.Name.text()));
   }
   for (int r = 0; r < design::kRecordRows; ++r) {
     const bool shown = !LabIma[r]->caption().isEmpty();
@@ -66,10 +64,11 @@ void F_Zelvo::L_Tabl_Click() {
     const RecordRow row = RecordRowAt(r);
     for (int c = 0; c < design::kColumns; ++c) {
       const QString which = c > 0    ? QString()
-                            : r == 0 ? texts::kCurrentGameRow
-                            : r == 1 ? texts::kBestGameRow
+                            : r == 0 ? paneltexts::kCurrentGameRow
+                            : r == 1 ? paneltexts::kBestGameRow
                                      : QString();
-      ui::SpeakInRowAs(row[c], which + texts::kUnderHeader.arg(kColumnNames[c], row[c]->caption()));
+      ui::SpeakInRowAs(row[c],
+                       which + paneltexts::kUnderHeader.arg(kColumnNames[c], row[c]->caption()));
     }
   }
 }
@@ -84,6 +83,17 @@ RecordRow F_Zelvo::RecordRowAt(int row) const {
   return {LabIma[row], LabUro[row], LabGam[row], LabHod[row], LabRay[row]};
 }
 
+// The keys stop at the title, then at every cell row by row; the rows not shown are passed over.
+QList<QWidget*> F_Zelvo::RecordsStops() const {
+  QList<QWidget*> stops = {Label10};
+  for (int r = 0; r < design::kRecordRows; ++r) {
+    for (ui::Label* cell : RecordRowAt(r)) {
+      stops << cell;
+    }
+  }
+  return stops;
+}
+
 // After a row read whole, the cell the focus stands on says its column; a cell read alone says
 // nothing more, as a screen reader names its column itself.
 void F_Zelvo::DescribeFocusedRecord(QWidget* cell) {
@@ -94,16 +104,16 @@ void F_Zelvo::DescribeFocusedRecord(QWidget* cell) {
     const RecordRow row = RecordRowAt(r);
     const int c = design::IndexIn(row, cell);
     if (c >= 0) {
-      ui::SpeakDescription(cell, ui::ReadWithItsRow(cell)
-                                     ? texts::kFocusInColumn.arg(kColumnNames[c], row[c]->caption())
-                                     : QString());
+      ui::SpeakDescription(cell, ui::ReadWithItsRow(cell) ? windowtexts::kFocusInColumn.arg(
+                                                                kColumnNames[c], row[c]->caption())
+                                                          : QString());
     }
   }
 }
 
 // The arrows move over the rows shown, cell by cell, stopping at the edges, which a screen reader
-// is told of.
-void F_Zelvo::MoveOverRecords(const QWidget* focused, int dx, int dy) {
+// is told of. False when the focus stands on no cell of the table.
+bool F_Zelvo::MoveOverRecords(const QWidget* focused, int dx, int dy) {
   for (int r = 0; r < design::kRecordRows; ++r) {
     const int c = design::IndexIn(RecordRowAt(r), focused);
     if (c < 0) {
@@ -115,10 +125,11 @@ void F_Zelvo::MoveOverRecords(const QWidget* focused, int dx, int dy) {
       row += dy;
     }
     if (column < 0 || column >= design::kColumns || row < 0 || row >= design::kRecordRows) {
-      ui::Announce(this, texts::kTableEdge);
-      return;
+      ui::Announce(this, paneltexts::kTableEdge);
+    } else {
+      RecordRowAt(row)[column]->setFocus(Qt::TabFocusReason);
     }
-    RecordRowAt(row)[column]->setFocus(Qt::TabFocusReason);
-    return;
+    return true;
   }
+  return false;
 }

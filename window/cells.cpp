@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 ZELVO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/board.h"
+// The board's cells: laid out and painted from the letters of the game state, their tooltips, and
+// what a screen reader hears of each.
+
 #include "game/ModZelvo.h"
+#include "game/board.h"
 #include "window/F_Zelvo.h"
-#include "window/texts.h"
+#include "window/windowtexts.h"
 
 using namespace ModZelvo;
 
@@ -29,7 +32,9 @@ void F_Zelvo::SetupBoard() {
   PaintCells();
 }
 
-// Counts the letters in place into PrevInPlace and repaints every cell.
+// Counts the letters in place into PrevInPlace, repaints every cell and shows the good moves. The
+// next game calls it right after SetupBoard, which has counted and painted the same board: the
+// design's advance counts and paints it again, harmless and kept.
 void F_Zelvo::PaintBoard() {
   PrevInPlace = CountInPlace(Board, CurPuzzle);
   PaintCells();
@@ -49,6 +54,13 @@ void F_Zelvo::PaintCells() {
   DescribeCells();
 }
 
+// The tooltip of the sixteen cells, which tells what a click there does.
+void F_Zelvo::SetCellTips(const QString& tip) {
+  for (int i = 0; i < kCells; ++i) {
+    I_Slo[i]->setToolTipText(tip);
+  }
+}
+
 // Tells a screen reader what each cell shows, read alone and with its row, where that has
 // changed: a swap renames two cells, not sixteen.
 void F_Zelvo::DescribeCells() {
@@ -65,38 +77,39 @@ void F_Zelvo::DescribeCells() {
 // A cell's place, its letter, whether the letter stands in its place, and whether it is the
 // picked one.
 QString F_Zelvo::CellWords(int cell) const {
-  return texts::kCellName.arg(cell / kSide + 1).arg(cell % kSide + 1).arg(LetterWords(cell));
+  return windowtexts::kCellName.arg(cell / kSide + 1).arg(cell % kSide + 1).arg(LetterWords(cell));
 }
 
 // A cell in a row read whole: its column is enough, the row is said with the first cell.
 QString F_Zelvo::RowWords(int cell) const {
   return cell % kSide == 0 ? CellWords(cell)
-                           : texts::kCellInRow.arg(cell % kSide + 1).arg(LetterWords(cell));
+                           : windowtexts::kCellInRow.arg(cell % kSide + 1).arg(LetterWords(cell));
 }
 
 QString F_Zelvo::LetterWords(int cell) const {
-  QString words = LetterText(Board[cell]) + texts::kLetterSeparator +
-                  (StandsInPlace(Board, CurPuzzle, cell) ? texts::kInPlace : texts::kNotInPlace);
+  QString words =
+      LetterText(Board[cell]) + windowtexts::kLetterSeparator +
+      (StandsInPlace(Board, CurPuzzle, cell) ? windowtexts::kInPlace : windowtexts::kNotInPlace);
   if (Picked && SelCell == cell) {
-    words += texts::kPickedCell;
+    words += windowtexts::kPickedCell;
   }
   return words;
 }
 
-// The tile lookup: every tile whose Tag is the cell's letter on the board gives the cell its
-// picture; a letter without a tile leaves the picture as it was.
+// The tile lookup, in the red tiles or in the blue ones: every tile whose Tag is the cell's letter
+// on the board gives the cell its picture; a letter without a tile leaves the picture as it was.
 void F_Zelvo::GiveRedTile(int cell) {
-  for (int k = 1; k <= kLetters; ++k) {
-    if (I_Red[k].tag() == LetterText(Board[cell])) {
-      I_Slo[cell]->setPicture(I_Red[k].picture());
-    }
-  }
+  GiveTileOf(I_Red, cell);
 }
 
 void F_Zelvo::GiveBlueTile(int cell) {
+  GiveTileOf(I_Blu, cell);
+}
+
+void F_Zelvo::GiveTileOf(const Tiles& tiles, int cell) {
   for (int k = 1; k <= kLetters; ++k) {
-    if (I_Blu[k].tag() == LetterText(Board[cell])) {
-      I_Slo[cell]->setPicture(I_Blu[k].picture());
+    if (tiles[k].tag() == LetterText(Board[cell])) {
+      I_Slo[cell]->setPicture(tiles[k].picture());
     }
   }
 }

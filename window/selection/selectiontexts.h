@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace texts {
+namespace selectiontexts {
 
 // The selection panel.
 inline const QString kSelectionTitle = QStringLiteral("ВЫБОР ИГРЫ");
@@ -33,5 +33,9 @@ inline const QString kGamesSkipped = QStringLiteral("Пропущены игры
 inline const QString kLevelGamesTaken = QStringLiteral("На этом уровне уже выбирались игры: %1.");
 inline const QString kCannotChoose = QStringLiteral(
     "Игра %2 уровня %1 уже выбиралась, выбрать ее снова нельзя: выберите другую игру или уровень.");
+// Saving is off from a game chosen out of the series' order until a saved game is loaded.
+inline const QString kSavingOff = QStringLiteral(
+    "Сохранение выключено: игра выбрана не по порядку. Сохранить можно будет, загрузив "
+    "сохраненную игру.");
 
-}  // namespace texts
+}  // namespace selectiontexts

@@ -3,14 +3,15 @@
 
 #pragma once
 
-// Every text the window shows outside its panels of saved games and its selection panel: captions,
-// tooltips, questions and the names a screen reader hears. Each is shown exactly as written here,
-// blanks included: texts that differ only in a blank, such as kPickTip and kPickTipAfterHint,
-// differ on purpose.
+// Every text the window shows outside its rooms: the captions, tooltips, questions and the names
+// a screen reader hears of the board, the status beside it, the commands and the message boxes,
+// with the answers that every room's buttons share. Each is shown exactly as written here, blanks
+// included: texts that differ only in a blank, such as kPickTip and kPickTipAfterHint, differ on
+// purpose. Each room keeps its own texts in its folder, in a namespace of its own.
 
 #include <QString>
 
-namespace texts {
+namespace windowtexts {
 
 // The window's caption before the first game is named in it.
 inline const QString kWindowCaption = QStringLiteral(" ZELVO");
@@ -105,19 +106,6 @@ inline const QString kSeriesWrapped =
 inline const QString kStillSolved = QStringLiteral(
     "Поле решено: все 16 букв на своих местах. Обмены засчитываются и дальше, и решенное поле "
     "снова спросит о следующей игре.");
-// Saving is off from a game chosen out of the series' order until a saved game is loaded.
-inline const QString kSavingOff = QStringLiteral(
-    "Сохранение выключено: игра выбрана не по порядку. Сохранить можно будет, загрузив "
-    "сохраненную игру.");
-inline const QString kCannotSave = QStringLiteral(
-    "Сохранить нельзя: игра выбрана не по порядку. Сохранить можно будет, загрузив сохраненную "
-    "игру.");
-inline const QString kSavingOn = QStringLiteral(" Сохранение снова включено.");
-// The name taken, whole or its first 8 characters, and an empty one refused.
-inline const QString kNameTakenWords = QStringLiteral("Имя игрока: %1.");
-inline const QString kNameCutWords = QStringLiteral("Имя игрока: %1, взяты первые 8 знаков.");
-inline const QString kNameEmpty =
-    QStringLiteral("Имя не введено: наберите имя, не больше 8 знаков, и нажмите Enter.");
 
 // The message boxes of play and of leaving the game.
 inline const QString kNextGameQuestion = QStringLiteral("Следующая Игра ?");
@@ -128,37 +116,9 @@ inline const QString kExitQuestion = QStringLiteral("Выйти из игры ")
 inline const QString kExitUnsaved = QStringLiteral(" БЕЗ   СОХРАНЕНИЯ ");
 inline const QString kExitQuestionMark = QStringLiteral("?");
 inline const QString kWarningTitle = QStringLiteral(" ВНИМАНИЕ !");
-// The answers of a message box, as its buttons say them.
+// The answers of a message box and of the panels' buttons, as they say them.
 inline const QString kYesButton = QStringLiteral("Да");
 inline const QString kNoButton = QStringLiteral("Нет");
-
-// The name panel.
-inline const QString kNameBoxTip = QStringLiteral(" Имя Игрока ");
-inline const QString kNameBoxName = QStringLiteral("Имя Игрока");
-inline const QString kNameBoxText = QStringLiteral("ИГРОК");
-inline const QString kNameBoxPrompt = QStringLiteral("Имя игрока");
 inline const QString kOkButton = QStringLiteral("OK");
-inline const QString kNameTooLong = QStringLiteral("Только  8 знаков !");
-inline const QString kNamePanelName = QStringLiteral("Имя игрока");
-inline const QString kNamePanelQuestion =
-    QStringLiteral("Введите имя, не больше 8 знаков, и нажмите Enter");
-inline const QString kNameTooLongWords = QStringLiteral("Только 8 знаков!");
-// Not of the design: the note that a character was refused, which says what a name can hold,
-// and its words for a screen reader.
-inline const QString kLettersOnly = QStringLiteral("Только А\u2013Я, A\u2013Z, 0\u20139 и знаки !");
-inline const QString kLettersOnlyWords =
-    QStringLiteral("Только русские и латинские буквы, цифры и знаки!");
 
-// The rules panel: the game's name, its version, where to write, and the rules.
-inline const QString kAboutName = QStringLiteral("Игра  ZELVO ");
-inline const QString kAboutVersion = QStringLiteral("Версия 1.02 \u2014 головоломка из слов");
-inline const QString kAboutWrite = QStringLiteral("Пишите нам на странице проекта");
-inline const QString kRulesTitle = QStringLiteral("ПРАВИЛА ИГРЫ");
-inline const QString kRulesPanelName = QStringLiteral("Правила игры");
-inline const QString kRules = QStringLiteral(
-    "  На поле 4 на 4 клетки разбросаны буквы 8-ми 4-хбуквенных слов (как в кроссворде - 4-е по "
-    "вертикали и 4-е по горизонтали). Переставляя буквы, надо составить загаданные слова.  Те "
-    "буквы, что уже находятся на своем месте, выделены красным цветом.  Рейтинг игры зависит от "
-    "количества верных и всех сделанных ходов. Цена каждой Подсказки - 2 хода.");
-
-}  // namespace texts
+}  // namespace windowtexts

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace texts {
+namespace paneltexts {
 
 // The records table and the save panel: their titles, the column headers (name, level, game,
 // moves, rating) and the placeholder of a cell not yet filled.
@@ -80,5 +80,10 @@ inline const QString kFileWontWrite =
     QStringLiteral("В файл записей dorvik.sav не удается записать: игра не сохранена.");
 inline const QString kTooManyMoves =
     QStringLiteral("Ходов больше 32767: такую игру записать нельзя.");
+// Ctrl+S while saving is off, and saving back on with a loaded game.
+inline const QString kCannotSave = QStringLiteral(
+    "Сохранить нельзя: игра выбрана не по порядку. Сохранить можно будет, загрузив сохраненную "
+    "игру.");
+inline const QString kSavingOn = QStringLiteral(" Сохранение снова включено.");
 
-}  // namespace texts
+}  // namespace paneltexts
