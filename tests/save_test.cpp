@@ -261,6 +261,8 @@ class SaveTest : public QObject {
     QCOMPARE(FileBytes(), Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
     QVERIFY(Unchanged);
     QCOMPARE(FileNo, qint16(0));
+    // A save in the middle of the series leaves the game running.
+    QVERIFY(!s.ended());
   }
 
   void noLeavesTheFileUnwritten() {
@@ -273,6 +275,7 @@ class SaveTest : public QObject {
     QVERIFY(QFileInfo::exists(savefile::kFileName));
     QCOMPARE(QFileInfo(savefile::kFileName).size(), 0);
     QVERIFY(!Unchanged);
+    QVERIFY(!s.ended());
   }
 
   void savingWhereTheNameIsInTheFile_data() {
