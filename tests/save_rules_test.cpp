@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 using namespace savefile;
@@ -257,6 +258,40 @@ class SaveRulesTest : public QObject {
     QCOMPARE(int(LastWithName(name, recs, count)), found);
   }
 
+  // A count beyond the records given searches only those given.
+  void theSameNameSearchStaysWithinItsRecords() {
+    std::array<SaveRec, 3> recs{};
+    recs[1] = Rec(u"Анна"_qs, 1, 1, 1, 1);
+    recs[2] = Rec(u"Иван"_qs, 1, 1, 1, 1);
+    QCOMPARE(int(LastWithName(recs[2].Name, recs, 10)), 2);
+    QCOMPARE(int(LastWithName(recs[1].Name, recs, 10)), 1);
+  }
+
+  // The game counts a file's records in a 16-bit number: 32767 whole records, and a broken tail
+  // after them, are a file it can use; one more record is not.
+  void aFileCountsUpTo32767Records_data() {
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("countable");
+    QTest::newRow("empty") << qint64(0) << true;
+    QTest::newRow("32767 records") << qint64(32767) * 24 << true;
+    QTest::newRow("32767 records and a tail") << qint64(32767) * 24 + 23 << true;
+    QTest::newRow("32768 records") << qint64(32768) * 24 << false;
+    QTest::newRow("many gigabytes") << (qint64(6) << 30) << false;
+  }
+  void aFileCountsUpTo32767Records() {
+    QFETCH(qint64, length);
+    QFETCH(bool, countable);
+    QCOMPARE(CountableLength(length), countable);
+  }
+
+  // No rating is the one of counters that play cannot reach.
+  void aRatingNeedsCountersFromPlay() {
+    QVERIFY(RatingOfCounters(1, 1, 1.0));
+    QVERIFY(!RatingOfCounters(0, 1, 0.0));
+    QVERIFY(!RatingOfCounters(0, 0, 0.0));
+    QVERIFY(!RatingOfCounters(5, 2, 2.5));
+  }
+
   void whatYesDoes_data() {
     QTest::addColumn<int>("shown");
     QTest::addColumn<int>("found");
@@ -273,6 +308,8 @@ class SaveRulesTest : public QObject {
     QTest::newRow("the shown record gone") << 2 << 0 << 0 << 3 << int(SaveStep::AskAgain);
     QTest::newRow("the shown record moved") << 2 << 3 << 5 << 3 << int(SaveStep::AskAgain);
     QTest::newRow("the shown record changed") << 2 << 2 << 9 << 3 << int(SaveStep::AskAgain);
+    QTest::newRow("the first record, the same") << 1 << 1 << 5 << 3 << int(SaveStep::Overwrite);
+    QTest::newRow("the first record changed") << 1 << 1 << 9 << 3 << int(SaveStep::AskAgain);
   }
   void whatYesDoes() {
     QFETCH(int, shown);
@@ -323,6 +360,8 @@ class SaveRulesTest : public QObject {
                            << QStringList{u"А:5"_qs, u"Б:2"_qs, u"В:2"_qs};
     QTest::newRow("2 5 2 2") << QStringList{u"А:2"_qs, u"Б:5"_qs, u"В:2"_qs, u"Г:2"_qs}
                              << QStringList{u"Б:5"_qs, u"А:2"_qs, u"В:2"_qs, u"Г:2"_qs};
+    QTest::newRow("2 3 2 1") << QStringList{u"А:2"_qs, u"Б:3"_qs, u"В:2"_qs, u"Г:1"_qs}
+                             << QStringList{u"Б:3"_qs, u"В:2"_qs, u"А:2"_qs, u"Г:1"_qs};
     QTest::newRow("negative counts last")
         << QStringList{u"А:-3"_qs, u"Б:1"_qs} << QStringList{u"Б:1"_qs, u"А:-3"_qs};
   }

@@ -370,6 +370,41 @@ class SaveTest : public QObject {
     QCOMPARE(FileNo, qint16(0));
   }
 
+  // A game started with its standard input closed, as a launcher may leave it, finds the save
+  // file opened as descriptor 0, the lowest one free: it saves there, new or not, as anywhere.
+  void aGameWithoutAnInputSaves_data() {
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("the file there") << true;
+  }
+  void aGameWithoutAnInputSaves() {
+    QFETCH(bool, fileThere);
+    Saving s;
+    const SaveRec anna = Rec(u"Анна"_qs, 4, 9, 29, 50);
+    if (fileThere) {
+      WriteFile(Bytes(anna));
+    }
+    ZelvoTestAccess::BuildPanels(s.window());
+    // The input is closed for the save alone, and given back however the test ends.
+    struct Input {
+      int kept = ::dup(0);
+      Input() { ::close(0); }
+      ~Input() {
+        ::dup2(kept, 0);
+        ::close(kept);
+      }
+    } closed;
+    QVERIFY(closed.kept > 0);
+    s.click("L_Save");
+    QVERIFY(s.panel("Fr_Save")->isVisible());
+    QCOMPARE(QFileInfo(u"/proc/self/fd/0"_qs).symLinkTarget(),
+             QFileInfo(savefile::kFileName).absoluteFilePath());
+    s.click("C_SaveYes");
+    QCOMPARE(FileBytes(),
+             (fileThere ? Bytes(anna) : QByteArray()) + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
+    QVERIFY(s.boxes().empty());
+  }
+
   void aLaterPickReplacesAnEarlierOne() {
     Saving s;
     WriteFile(Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71), Rec(u"Анна"_qs, 4, 9, 29, 50, 0.58),
