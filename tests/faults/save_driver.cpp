@@ -248,6 +248,9 @@ int PlayASave(const Scenario& scenario) {
   if (Seen("zelvo_faults_touched")) {
     return Wrong("the game opened under the name what its look had not found there");
   }
+  if (Seen("zelvo_faults_input_used")) {
+    return Wrong("the game took its standard input for the save file");
+  }
   if (std::find(boxes.begin(), boxes.end(), kBusy) != boxes.end()) {
     return Wrong("a busy file, but no other program holds its lock");
   }

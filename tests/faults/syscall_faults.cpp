@@ -15,6 +15,8 @@
 // Meanwhile the library watches what the game does with the name, and tells the program:
 //   - whether it ever opened something its look had not found there: anything but a new file
 //     where the look found nothing, or a link where it found a regular file;
+//   - whether it ever took its standard input, descriptor 0, for a file: a failed opening taken
+//     for a descriptor reads and writes there;
 //   - how many bytes of the save file it read;
 //   - whether it synced the folder after it had made the file.
 
@@ -44,6 +46,7 @@ std::atomic<int> calls{0};
 enum class Found { NotLooked, Nothing, Regular, Link, Other };
 std::atomic<Found> lastLook{Found::NotLooked};
 std::atomic<bool> touched{false};
+std::atomic<bool> inputUsed{false};
 std::atomic<long long> bytesRead{0};
 std::atomic<bool> created{false};
 std::atomic<bool> folderSynced{false};
@@ -97,6 +100,13 @@ bool FailsNow(const char* kind) {
   }
   fired.store(true);
   return true;
+}
+
+// A call on a descriptor, noted when it is the standard input.
+void Used(int fd) {
+  if (fd == 0 && armed.load()) {
+    inputUsed.store(true);
+  }
 }
 
 int Fail(int error) {
@@ -189,6 +199,9 @@ int zelvo_faults_disarm() {
 int zelvo_faults_touched() {
   return touched.load() ? 1 : 0;
 }
+int zelvo_faults_input_used() {
+  return inputUsed.load() ? 1 : 0;
+}
 long long zelvo_faults_bytes_read() {
   return bytesRead.load();
 }
@@ -267,6 +280,7 @@ ZELVO_LSTAT(lstat64, stat64)
 
 #define ZELVO_FSTAT(name, Stat)                             \
   int name(int fd, struct Stat* st) {                       \
+    Used(fd);                                               \
     if (IsSaveFile(fd) && FailsNow("fstat")) {              \
       return Fail(EIO);                                     \
     }                                                       \
@@ -277,6 +291,7 @@ ZELVO_FSTAT(fstat64, stat64)
 
 #define ZELVO_PREAD(name)                                                           \
   ssize_t name(int fd, void* bytes, size_t length, off_t at) {                      \
+    Used(fd);                                                                       \
     if (IsSaveFile(fd) && FailsNow("pread")) {                                      \
       return Fail(EIO);                                                             \
     }                                                                               \
@@ -293,6 +308,7 @@ ZELVO_PREAD(pread64)
 #define ZELVO_PWRITE(name)                                                       \
   ssize_t name(int fd, const void* bytes, size_t length, off_t at) {             \
     const auto real = Real<ssize_t (*)(int, const void*, size_t, off_t)>(#name); \
+    Used(fd);                                                                    \
     if (IsSaveFile(fd) && FailsNow("pwrite")) {                                  \
       real(fd, bytes, length / 2, at);                                           \
       return Fail(ENOSPC);                                                       \
@@ -303,6 +319,7 @@ ZELVO_PWRITE(pwrite)
 ZELVO_PWRITE(pwrite64)
 
 int fsync(int fd) {
+  Used(fd);
   const bool folder = armed.load() && IsFolder(fd);
   if ((IsSaveFile(fd) || folder) && FailsNow("fsync")) {
     return Fail(EIO);
@@ -315,6 +332,7 @@ int fsync(int fd) {
 }
 
 int flock(int fd, int operation) {
+  Used(fd);
   if (IsSaveFile(fd) && (operation & LOCK_EX) != 0 && FailsNow("flock")) {
     return Fail(ENOLCK);
   }
@@ -323,6 +341,7 @@ int flock(int fd, int operation) {
 
 #define ZELVO_FTRUNCATE(name)                            \
   int name(int fd, off_t length) {                       \
+    Used(fd);                                            \
     if (IsSaveFile(fd) && FailsNow("ftruncate")) {       \
       return Fail(EIO);                                  \
     }                                                    \
