@@ -6,12 +6,13 @@
 # in a folder of its own. Every run must end as a save may (save_driver.cpp). A kind that a save
 # makes but that no run managed to fail means the preloaded library never saw it.
 # The kinds fifo, folder and link put another thing in the name's place right after a look at it.
+# The kind eof makes a read find the file's end before its bytes.
 #   cmake -DDRIVER=<save_driver> -DSHIM=<libsyscall_faults.so>
-#         -DSCENARIO=append|overwrite|tail|new|last -DWORK=<folder> -P faults.cmake
+#         -DSCENARIO=append|overwrite|tail|byte|beyond|new|last -DWORK=<folder> -P faults.cmake
 cmake_minimum_required(VERSION 3.22)
 set(reached open lstat stat fstat pwrite fsync flock fifo folder link)
 if(NOT SCENARIO STREQUAL "new")
-  list(APPEND reached pread)
+  list(APPEND reached pread eof)
 endif()
 set(kinds ${reached} ftruncate)
 set(summary "")

@@ -6,10 +6,12 @@
 // alone, and tells whether the save ended as one may: the file as it was and a message, the
 // right record written and the game counted as saved, or the panel's question asked again and a
 // second "Да" then saving rightly.
-//   save_driver append|overwrite|tail|new|last
-// new saves where there is no file yet; last saves the finished series, the last game of the
-// series solved in a loaded game, where a save that fails must leave the program running and a
-// save that succeeds must end it. Exits with 0 when the save ended rightly after the fault, 2 when
+//   save_driver append|overwrite|tail|byte|beyond|new|last
+// tail and byte save after a broken tail of three bytes and of one; beyond overwrites the
+// player's record past the 999 that the panel keeps, which only the same-name search reads; new
+// saves where there is no file yet; last saves the finished series, the last game of the series
+// solved in a loaded game, where a save that fails must leave the program running and a save that
+// succeeds must end it. Exits with 0 when the save ended rightly after the fault, 2 when
 // it ended rightly and the fault was never reached, and 1 otherwise, with the reason on the error
 // output.
 //
@@ -80,6 +82,15 @@ bool ScenarioNamed(const QByteArray& name, Scenario& scenario) {
   } else if (name == "tail") {
     scenario = {true, Bytes(kTwo) + QByteArray("\x7f\x01\x02", 3), Bytes(kTwo + QList{kMine}),
                 kSave};
+  } else if (name == "byte") {
+    scenario = {true, Bytes(kTwo) + QByteArray("\x7f", 1), Bytes(kTwo + QList{kMine}), kSave};
+  } else if (name == "beyond") {
+    QList<SaveRec> many;
+    for (int n = 1; n <= 999; ++n) {
+      many << Rec(QStringLiteral("И%1").arg(n), 1, 1, 1, 1, 1);
+    }
+    scenario = {true, Bytes(many + QList{Rec(u"Иван"_qs, 7, 7, 9, 9, 1)}),
+                Bytes(many + QList{kMine}), kOverwrite};
   } else if (name == "new") {
     scenario = {false, QByteArray(), Bytes({kMine}), kSave};
   } else if (name == "last") {
@@ -251,6 +262,15 @@ int PlayASave(const Scenario& scenario) {
   if (Seen("zelvo_faults_input_used")) {
     return Wrong("the game took its standard input for the save file");
   }
+  if (Seen("zelvo_faults_written_before_cut_synced")) {
+    return Wrong("bytes went back into the file before its cut was synced");
+  }
+  if (Seen("zelvo_faults_written_unsynced")) {
+    return Wrong("a write to the file was left without a sync");
+  }
+  if (fired && (kind == "pread" || kind == "eof") && boxes.empty()) {
+    return Wrong("a read of the file failed, but the save went on as if it had not");
+  }
   if (std::find(boxes.begin(), boxes.end(), kBusy) != boxes.end()) {
     return Wrong("a busy file, but no other program holds its lock");
   }
@@ -387,7 +407,7 @@ int main(int argc, char** argv) {
   }
   Scenario scenario;
   if (argc != 2 || !ScenarioNamed(argv[1], scenario)) {
-    return Wrong("usage: save_driver append|overwrite|tail|new|last|reads");
+    return Wrong("usage: save_driver append|overwrite|tail|byte|beyond|new|last|reads");
   }
   return PlayASave(scenario);
 }

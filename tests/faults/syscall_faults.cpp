@@ -7,6 +7,8 @@
 // moment the program arms it. The kinds are open, lstat, stat, fstat, pread, pwrite, fsync,
 // flock and ftruncate; a failing pwrite lets half of its bytes reach the file first, as a write
 // cut short by a full disk may, and the syncs of the save file's folder count as fsync calls.
+// The kind eof makes a pread find the end of the file before its bytes, as a file that another
+// program cut short since its length was read.
 //
 // Three more kinds are another program at work under the name: fifo, folder and link put a pipe,
 // a folder or a link to a pipe (dorvik.pipe) in the name's place right after the k-th lstat of
@@ -17,6 +19,9 @@
 //     where the look found nothing, or a link where it found a regular file;
 //   - whether it ever took its standard input, descriptor 0, for a file: a failed opening taken
 //     for a descriptor reads and writes there;
+//   - whether it wrote to the file while a cut of it was not yet synced, so that a power cut
+//     could leave the bytes written back after a length the disk never had, and whether a write
+//     was left without a sync after it;
 //   - how many bytes of the save file it read;
 //   - whether it synced the folder after it had made the file.
 
@@ -47,6 +52,9 @@ enum class Found { NotLooked, Nothing, Regular, Link, Other };
 std::atomic<Found> lastLook{Found::NotLooked};
 std::atomic<bool> touched{false};
 std::atomic<bool> inputUsed{false};
+std::atomic<bool> cutUnsynced{false};
+std::atomic<bool> writtenUnsynced{false};
+std::atomic<bool> writtenBeforeCutSynced{false};
 std::atomic<long long> bytesRead{0};
 std::atomic<bool> created{false};
 std::atomic<bool> folderSynced{false};
@@ -107,6 +115,17 @@ void Used(int fd) {
   if (fd == 0 && armed.load()) {
     inputUsed.store(true);
   }
+}
+
+// A write to the save file, noted with what came before it: a cut not yet synced.
+void Writes(int fd) {
+  if (!IsSaveFile(fd) || !armed.load()) {
+    return;
+  }
+  if (cutUnsynced.load()) {
+    writtenBeforeCutSynced.store(true);
+  }
+  writtenUnsynced.store(true);
 }
 
 int Fail(int error) {
@@ -202,6 +221,12 @@ int zelvo_faults_touched() {
 int zelvo_faults_input_used() {
   return inputUsed.load() ? 1 : 0;
 }
+int zelvo_faults_written_before_cut_synced() {
+  return writtenBeforeCutSynced.load() ? 1 : 0;
+}
+int zelvo_faults_written_unsynced() {
+  return writtenUnsynced.load() ? 1 : 0;
+}
 long long zelvo_faults_bytes_read() {
   return bytesRead.load();
 }
@@ -295,6 +320,9 @@ ZELVO_FSTAT(fstat64, stat64)
     if (IsSaveFile(fd) && FailsNow("pread")) {                                      \
       return Fail(EIO);                                                             \
     }                                                                               \
+    if (IsSaveFile(fd) && FailsNow("eof")) {                                        \
+      return 0;                                                                     \
+    }                                                                               \
     const ssize_t done =                                                            \
         Real<ssize_t (*)(int, void*, size_t, off_t)>(#name)(fd, bytes, length, at); \
     if (done > 0 && IsSaveFile(fd) && armed.load()) {                               \
@@ -309,6 +337,7 @@ ZELVO_PREAD(pread64)
   ssize_t name(int fd, const void* bytes, size_t length, off_t at) {             \
     const auto real = Real<ssize_t (*)(int, const void*, size_t, off_t)>(#name); \
     Used(fd);                                                                    \
+    Writes(fd);                                                                  \
     if (IsSaveFile(fd) && FailsNow("pwrite")) {                                  \
       real(fd, bytes, length / 2, at);                                           \
       return Fail(ENOSPC);                                                       \
@@ -320,6 +349,11 @@ ZELVO_PWRITE(pwrite64)
 
 int fsync(int fd) {
   Used(fd);
+  // A sync tried, whether or not the disk manages it, is all that a save can do.
+  if (IsSaveFile(fd)) {
+    cutUnsynced.store(false);
+    writtenUnsynced.store(false);
+  }
   const bool folder = armed.load() && IsFolder(fd);
   if ((IsSaveFile(fd) || folder) && FailsNow("fsync")) {
     return Fail(EIO);
@@ -342,6 +376,9 @@ int flock(int fd, int operation) {
 #define ZELVO_FTRUNCATE(name)                            \
   int name(int fd, off_t length) {                       \
     Used(fd);                                            \
+    if (IsSaveFile(fd) && armed.load()) {                \
+      cutUnsynced.store(true);                           \
+    }                                                    \
     if (IsSaveFile(fd) && FailsNow("ftruncate")) {       \
       return Fail(EIO);                                  \
     }                                                    \
