@@ -7,9 +7,12 @@
 
 #include "save/SaveRec.h"
 #include "save/rules.h"
+#include "save/savefile.h"
 #include "tests/records.h"
 
+#include <QFile>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -28,6 +31,12 @@ RecordTable Table(const QStringList& entries) {
     recs[i + 1] = Rec(parts[0], 1, 1, parts.value(1, u"1"_qs).toInt(), 100);
   }
   return recs;
+}
+
+// A record's bytes as the file holds them.
+QByteArray Bytes(const SaveRec& rec) {
+  const RecordBytes bytes = ToBytes(rec);
+  return QByteArray(bytes.data(), kRecordLength);
 }
 
 }  // namespace
@@ -282,6 +291,31 @@ class SaveRulesTest : public QObject {
     QFETCH(qint64, length);
     QFETCH(bool, countable);
     QCOMPARE(CountableLength(length), countable);
+  }
+
+  // A record is written over one of the file's or right after the last, never past the end,
+  // which would leave a hole of zeros in the file: a number past the end changes nothing.
+  void aRecordPastTheEndIsNotWritten() {
+    QTemporaryDir folder;
+    SetFolder(folder.path());
+    const QByteArray two = Bytes(Rec(u"Анна"_qs, 1, 1, 1, 1)) + Bytes(Rec(u"Петр"_qs, 2, 2, 2, 2));
+    QFile named(folder.filePath(kFileName));
+    QVERIFY(named.open(QIODevice::WriteOnly) && named.write(two) == two.size());
+    named.close();
+    const SaveRec mine = Rec(u"Иван"_qs, 3, 3, 3, 3);
+    {
+      const std::unique_ptr<SaveFile> file = SaveFile::Open(Access::ReadWrite);
+      QVERIFY(file);
+      QVERIFY(!file->Put(0, mine, two.size()));
+      QVERIFY(!file->Put(4, mine, two.size()));
+      QVERIFY(named.open(QIODevice::ReadOnly));
+      QCOMPARE(named.readAll(), two);
+      named.close();
+      QVERIFY(file->Put(3, mine, two.size()));
+    }
+    SetFolder({});
+    QVERIFY(named.open(QIODevice::ReadOnly));
+    QCOMPARE(named.readAll(), two + Bytes(mine));
   }
 
   // No rating is the one of counters that play cannot reach.
