@@ -4,7 +4,8 @@
 // A library preloaded before the game that makes one system call on the save file fail, as a
 // broken disk or file system would: ZELVO_FAULT=<kind>:<k> fails the k-th call of that kind on
 // the file named dorvik.sav (by its name, or by a descriptor opened under it), counted from the
-// moment the program arms it. The kinds are open, lstat, stat, fstat, pread, pwrite, fsync,
+// moment the program arms it; the openings of a folder, as the sync of the save file's folder
+// makes, count among the opens. The kinds are open, lstat, stat, fstat, pread, pwrite, fsync,
 // flock and ftruncate; a failing pwrite lets half of its bytes reach the file first, as a write
 // cut short by a full disk may, and the syncs of the save file's folder count as fsync calls.
 // The kind eof makes a pread find the end of the file before its bytes, as a file that another
@@ -244,7 +245,7 @@ void zelvo_faults_count_reads() {
     va_start(args, flags);                                                                        \
     const mode_t mode = ModeOf(flags, args);                                                      \
     va_end(args);                                                                                 \
-    if (IsSaveFile(path) && FailsNow("open")) {                                                   \
+    if ((IsSaveFile(path) || (flags & O_DIRECTORY) != 0) && FailsNow("open")) {                   \
       return Fail(EACCES);                                                                        \
     }                                                                                             \
     return Opened(Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode), AT_FDCWD, path, \
@@ -259,7 +260,7 @@ ZELVO_OPEN(open64)
     va_start(args, flags);                                                                       \
     const mode_t mode = ModeOf(flags, args);                                                     \
     va_end(args);                                                                                \
-    if (IsSaveFile(path) && FailsNow("open")) {                                                  \
+    if ((IsSaveFile(path) || (flags & O_DIRECTORY) != 0) && FailsNow("open")) {                  \
       return Fail(EACCES);                                                                       \
     }                                                                                            \
     return Opened(Real<int (*)(int, const char*, int, ...)>(#name)(dir, path, flags, mode), dir, \
