@@ -77,6 +77,8 @@ class SaveRulesTest : public QObject {
     QTest::newRow("German umlaut") << u"ü"_qs << false;
     QTest::newRow("half of a pair") << QString(QChar(0xD83D)) << false;
     QTest::newRow("Chinese") << u"字"_qs << false;
+    // The zero is the code page's byte 0, which the name's rule refuses on its own.
+    QTest::newRow("the zero") << QString(QChar(0)) << true;
   }
   void whatTheCodePageHolds() {
     QFETCH(QString, character);

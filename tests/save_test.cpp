@@ -253,6 +253,12 @@ class SaveTest : public QObject {
       QCOMPARE(s.cellShown(i), i < 5);
     }
     QCOMPARE(QFileInfo(savefile::kFileName).size(), 0);
+    // The new file is the player's to read and write, and others' as the umask allows.
+    struct stat made {};
+    QCOMPARE(::stat(QFile::encodeName(savefile::kFileName).constData(), &made), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QCOMPARE(made.st_mode & 07777, 0666 & ~mask);
     QCOMPARE(FileNo, qint16(1));  // open while the panel is shown
     s.clickCell(5);               // covered by the panel: changes nothing
     QVERIFY(!Picked);

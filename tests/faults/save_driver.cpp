@@ -268,8 +268,8 @@ int PlayASave(const Scenario& scenario) {
   if (Seen("zelvo_faults_written_unsynced")) {
     return Wrong("a write to the file was left without a sync");
   }
-  if (fired && (kind == "pread" || kind == "eof") && boxes.empty()) {
-    return Wrong("a read of the file failed, but the save went on as if it had not");
+  if (fired && (kind == "pread" || kind == "eof" || kind == "open") && boxes.empty()) {
+    return Wrong("an opening or a read failed, but the save went on as if it had not");
   }
   if (std::find(boxes.begin(), boxes.end(), kBusy) != boxes.end()) {
     return Wrong("a busy file, but no other program holds its lock");
