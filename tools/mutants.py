@@ -21,9 +21,10 @@ table of every mutant and its fate goes to --out (mutants.tsv unless given), the
 standard output. --sanitize builds the trees as the test command does, with AddressSanitizer,
 UndefinedBehaviorSanitizer and the standard library's checked indexing, so that a fault that only
 reads or writes out of bounds is caught too. --equivalent names a file of mutants that no test can
-tell from the program, one a line: source, the line as it stands, the line as the mutant has it
-and why, separated by tabs; they are not built, and count apart. --retry tries only the mutants
-that lived in a table an earlier run wrote.
+tell from the program, one a line: source, line number, the line as it stands, the line as the
+mutant has it and why, separated by tabs; they are not built, and count apart (a line that has
+moved or changed since is tried again). --retry tries only the mutants that lived in a table an
+earlier run wrote.
 """
 
 
@@ -209,7 +210,7 @@ def git_changed():
 
 
 def read_equivalent(path):
-    """The mutants judged equivalent, by source and the line before and after, with the reason."""
+    """The mutants judged equivalent, by source, line and the line before and after, with why."""
     if not path:
         return {}
     judged = {}
@@ -217,20 +218,20 @@ def read_equivalent(path):
         for line in f:
             if line.startswith("#") or not line.strip():
                 continue
-            source, old, new, why = line.rstrip("\n").split("\t")
-            judged[(source, old.strip(), new.strip())] = why
+            source, number, old, new, why = line.rstrip("\n").split("\t")
+            judged[(source, int(number), old.strip(), new.strip())] = why
     return judged
 
 
 def lived_in(table):
-    """The mutants that lived in a table of an earlier run, by source and the line before and after."""
+    """The mutants that lived in a table of an earlier run."""
     with open(table, encoding="utf-8") as f:
         rows = [line.rstrip("\n").split("\t") for line in f][1:]
-    return {(row[0], row[5], row[6]) for row in rows if row[3] == "lived"}
+    return {(row[0], int(row[1]), row[5], row[6]) for row in rows if row[3] == "lived"}
 
 
 def key_of(mutant):
-    return mutant[0], mutant[3].strip(), mutant[4].strip()
+    return mutant[0], mutant[1], mutant[3].strip(), mutant[4].strip()
 
 
 def main():
