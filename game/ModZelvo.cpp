@@ -7,7 +7,7 @@
 
 namespace ModZelvo {
 
-void ResetToStart() {
+void ResetBeforeStartUp() {
   State = GameState{};
 }
 

@@ -93,8 +93,10 @@ inline auto& Answer = State.Answer;
 inline auto& MsgText = State.MsgText;
 inline auto& FinishAfterSave = State.FinishAfterSave;
 
-// Puts every variable back to its start value, as at program start.
-void ResetToStart();
+// Puts every variable back to the start value it is declared with, the one it holds as the
+// program begins, before the window's start-up sets level 1, game 1, and the counters and the
+// rating to 1. A test does so before it opens the window anew.
+void ResetBeforeStartUp();
 
 // The games the state moves to, as the rules decide them; the window lays the new board out and
 // shows it.

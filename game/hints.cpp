@@ -48,18 +48,34 @@ Head CellZeroReading(int x) {
   return Head::ColumnOrRow;
 }
 
-std::optional<WordText> HintWordOf(const PuzzleText& puzzle, int cell, bool rowOfCellZero) {
+std::optional<WordPlace> HintPlaceOf(int cell, bool rowOfCellZero) {
   switch (HeadOf(cell)) {
     case Head::ColumnOrRow:
-      return rowOfCellZero ? RowWord(puzzle, 0) : ColumnWord(puzzle, 0);
+      return WordPlace{rowOfCellZero, 0};
     case Head::Column:
-      return ColumnWord(puzzle, cell);
+      return WordPlace{false, cell};
     case Head::Row:
-      return RowWord(puzzle, cell / kSide);
+      return WordPlace{true, cell / kSide};
     case Head::None:
       break;
   }
   return std::nullopt;
+}
+
+WordText WordAt(const PuzzleText& puzzle, WordPlace place) {
+  return place.row ? RowWord(puzzle, place.index) : ColumnWord(puzzle, place.index);
+}
+
+std::optional<WordText> HintWordOf(const PuzzleText& puzzle, int cell, bool rowOfCellZero) {
+  const std::optional<WordPlace> place = HintPlaceOf(cell, rowOfCellZero);
+  if (!place) {
+    return std::nullopt;
+  }
+  return WordAt(puzzle, *place);
+}
+
+AskedWords AskedBit(WordPlace place) {
+  return AskedWords(1u << (place.row ? place.index : kSide + place.index));
 }
 
 int FindWord(const WordTable& words, const WordText& word) {

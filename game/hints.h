@@ -8,6 +8,8 @@
 
 #include "content/tables.h"
 
+#include <QtGlobal>
+
 #include <optional>
 
 // A hint costs two moves, whether or not its word has a definition.
@@ -26,10 +28,27 @@ inline constexpr int kLeftHalfEnd = 360;
 inline constexpr int kCellWidth = 720;
 Head CellZeroReading(int x);
 
-// The word a click on a cell asks for: the row or column it heads, read from the puzzle; cell 0
-// asks for its row when rowOfCellZero is set, for its column otherwise. A cell that heads nothing
-// asks for no word.
+// The place of a word on the board: a row or a column, 0..3 from the top or the left.
+struct WordPlace {
+  bool row = false;
+  int index = 0;
+
+  bool operator==(const WordPlace&) const = default;
+};
+
+// The place a click on a cell asks for: the row or column it heads; cell 0 asks for its row when
+// rowOfCellZero is set, for its column otherwise. A cell that heads nothing asks for no word.
+std::optional<WordPlace> HintPlaceOf(int cell, bool rowOfCellZero);
+
+// The word of the puzzle in a place.
+WordText WordAt(const PuzzleText& puzzle, WordPlace place);
+
+// The word a click on a cell asks for, read from the puzzle.
 std::optional<WordText> HintWordOf(const PuzzleText& puzzle, int cell, bool rowOfCellZero);
+
+// The words asked for on one board, one bit for each of the eight places.
+using AskedWords = quint8;
+AskedWords AskedBit(WordPlace place);
 
 // The dictionary entry (1..519) of a word, or 0 when the dictionary does not hold it. Every entry
 // is compared; the words are unique, so at most one matches.

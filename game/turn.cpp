@@ -33,11 +33,14 @@ Turned AskForAWord(const Play& before, int cell, const TurnSetting& setting) {
   Turned turn;
   turn.after = before;
   Play& play = turn.after;
-  const auto word = HintWordOf(setting.puzzle, cell, before.CellZero == Head::Row);
-  if (word) {
+  const auto place = HintPlaceOf(cell, before.CellZero == Head::Row);
+  if (place) {
     turn.kind = TurnKind::Hint;
-    play.HintWord = *word;
+    play.HintWord = WordAt(setting.puzzle, *place);
     turn.entry = FindWord(setting.words, play.HintWord);
+    turn.place = *place;
+    turn.askedBefore = (play.Asked & AskedBit(*place)) != 0;
+    play.Asked |= AskedBit(*place);
     // The hint costs the same whether or not the dictionary holds its word.
     turn.score = {0, kHintCost};
     play.AllMoves += kHintCost;
@@ -96,5 +99,6 @@ Play LayOut(const Play& before, const PuzzleText& puzzle) {
   play.Board = StartLayout(puzzle);
   play.PrevInPlace = CountInPlace(play.Board, puzzle);
   play.Picked = false;
+  play.Asked = 0;
   return play;
 }

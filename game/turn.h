@@ -59,6 +59,8 @@ struct Play {
   // Which of its words cell 0 asks for in the hint mode: either, until the pointer over one of
   // its halves or the keys choose its column or its row.
   Head CellZero = Head::ColumnOrRow;
+  // The words asked for since the board was laid out; a word asked again costs again.
+  AskedWords Asked = 0;
 
   bool operator==(const Play&) const = default;
 };
@@ -85,8 +87,11 @@ struct Turned {
   TurnKind kind = TurnKind::Pick;
   // What the swap or the hint added to the two counters.
   MoveScore score;
-  // A hint's word in the dictionary: its entry, 0 when the dictionary does not hold it.
+  // A hint's word in the dictionary: its entry, 0 when the dictionary does not hold it; its place
+  // on the board, and whether it was asked for on this board before.
   int entry = 0;
+  WordPlace place;
+  bool askedBefore = false;
   AfterSwap next = AfterSwap::Play;
 };
 
@@ -98,6 +103,6 @@ Turned ClickCell(const Play& before, int cell, const TurnSetting& setting);
 Play ClickHintLabel(const Play& before);
 
 // A new board: the puzzle laid out in its start order, the letters already in place counted as
-// what the first swap is scored against, and a pick still pending dropped, since the layout's
-// sort has used the spare cell that held the picked letter.
+// what the first swap is scored against, no word asked for yet, and a pick still pending dropped,
+// since the layout's sort has used the spare cell that held the picked letter.
 Play LayOut(const Play& before, const PuzzleText& puzzle);

@@ -5,6 +5,8 @@
 // names and states it reads, the tables it walks, and the events and announcements it is told.
 
 #include "tests/fixture.h"
+#include "tests/keyboard.h"
+#include "tests/records.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -147,10 +149,15 @@ class AccessTest : public QObject {
     QVERIFY(!save->state().disabled);
     game.label("L_Save")->setEnabled(false);
     QVERIFY(save->state().disabled);
-    // The hint label reads out the definition it shows.
+    // The hint label keeps its command's name, and says the definition it shows after it, with
+    // the place of its word.
     game.click("LabPod");
     game.clickCell(12);
-    QCOMPARE(Name(game.label("LabPod")), u"группа животных"_qs);
+    QCOMPARE(Name(game.label("LabPod")), u"Подсказка"_qs);
+    QCOMPARE(Description(game.label("LabPod")),
+             u"Строка 4: группа животных. Подсказать значение слова"_qs);
+    game.clickCell(5);
+    QCOMPARE(Description(game.label("LabPod")), u"Подсказать значение слова"_qs);
   }
 
   // The numbers beside the board say what they mean; the bar is not read segment by segment.
@@ -185,25 +192,63 @@ class AccessTest : public QObject {
     QCOMPARE(Accessible(game.cell(6))->parent(), board);
   }
 
+  // A cell read alone says its row, its column, its letter and whether it stands in its place. A
+  // row read whole, as the focus comes to it from elsewhere, says the row with its first cell and
+  // each other cell's column alone, and then which cell the focus stands on; what Space does
+  // there is said as the focus comes to the board, and the name the game took once.
   void cellsTellTheirLetterAndPlace() {
     Game game;
     game.enterName(u"Иван"_qs);
-    QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: А, не на месте"_qs);
-    QCOMPARE(Name(game.cell(1)), u"Строка 1, столбец 2: А, на своем месте"_qs);
-    QCOMPARE(Name(game.cell(15)), u"Строка 4, столбец 4: Я, на своем месте"_qs);
     QCOMPARE(Accessible(game.cell(0))->role(), QAccessible::Cell);
-    QCOMPARE(Description(game.cell(0)), u"Выбрать букву"_qs);
+    QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: А, не на месте"_qs);
+    QCOMPARE(Name(game.cell(1)), u"столбец 2: А, на своем месте"_qs);
+    QCOMPARE(Description(game.cell(0)),
+             u"Фокус в столбце 1: А. Выбрать букву. Имя игрока: Иван."_qs);
+    QCOMPARE(Name(game.cell(15)), u"Строка 4, столбец 4: Я, на своем месте"_qs);
 
-    // A screen reader's press picks, and the picked cell says so.
+    Press(game, Qt::Key_Right);
+    QCOMPARE(Name(game.cell(1)), u"Строка 1, столбец 2: А, на своем месте"_qs);
+    QCOMPARE(Description(game.cell(1)), QString());
+    Press(game, Qt::Key_Down);
+    QCOMPARE(Name(game.cell(4)), u"Строка 2, столбец 1: А, не на месте"_qs);
+    QCOMPARE(Name(game.cell(5)), u"столбец 2: Г, на своем месте"_qs);
+    QCOMPARE(Description(game.cell(5)), u"Фокус в столбце 2: Г."_qs);
+    // The cell read alone before is read with its row again once the focus is back in it.
+    Press(game, Qt::Key_Up);
+    QCOMPARE(Name(game.cell(1)), u"столбец 2: А, на своем месте"_qs);
+
+    // A screen reader's press picks, and the picked cell says so, in a row read whole too.
     Press(game.cell(0));
     QVERIFY(Picked);
     QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: А, не на месте, выбрана"_qs);
-    QCOMPARE(Description(game.cell(5)), u"Заменить букву"_qs);
+    QCOMPARE(Name(game.cell(9)), u"Строка 3, столбец 2: П, не на месте"_qs);
 
-    // After the swap with cell 9 both letters stand in their places.
+    // After the swap with cell 9, whose row the click brought the focus to, both letters stand
+    // in their places.
     game.clickCell(9);
     QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: П, на своем месте"_qs);
-    QCOMPARE(Name(game.cell(9)), u"Строка 3, столбец 2: А, на своем месте"_qs);
+    QCOMPARE(Name(game.cell(9)), u"столбец 2: А, на своем месте"_qs);
+  }
+
+  // What Space does on a cell is said as the focus comes to one where it is not what was said
+  // last: a pick, a swap, and on the picked cell the pick's end, which Space then says.
+  void whatSpaceDoesIsSaidAsItChanges() {
+    Game game;
+    game.enterName(u"Иван"_qs);
+    QStringList said;
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right,
+                              Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up}) {
+      Press(game, key);
+      said << Description(Focused());
+    }
+    QCOMPARE(said, QStringList({u""_qs, u""_qs, u"Заменить букву."_qs, u""_qs, u""_qs,
+                                u"Отменить выбор."_qs, u"Фокус в столбце 2: Г. Заменить букву."_qs,
+                                u"Фокус в столбце 2: А. Отменить выбор."_qs}));
+    QCOMPARE(Announced(game), u"Выбрана буква А"_qs);
+    Press(game, Qt::Key_Space);
+    QVERIFY(!Picked);
+    QCOMPARE(Announced(game),
+             u"Выбор буквы А отменен. На своих местах 8 из 16 букв. Верных ходов 1, рейтинг 1."_qs);
   }
 
   // A pick and a swap each announce their result, once the board shows it; only the cells whose
@@ -234,14 +279,23 @@ class AccessTest : public QObject {
     game.enterName(u"Иван"_qs);
     game.click("LabPod");
     QVERIFY(Announced(game).startsWith(u"В каких строках или столбцах?"_qs));
-    // Cell 0 reached from the right asks for its row; Left turns it to its column.
+    // Cell 0 reached from the right asks for its row, and says so as it takes the focus; Left
+    // turns it to its column.
     game.cell(1)->setFocus();
     QTest::keyClick(&game.window(), Qt::Key_Left);
-    QCOMPARE(Announced(game), u"Эта строка ?"_qs);
+    QCOMPARE(Description(game.cell(0)), u"Эта строка ?"_qs);
+    QVERIFY(Announced(game).startsWith(u"В каких строках или столбцах?"_qs));
     QTest::keyClick(&game.window(), Qt::Key_Left);
     QCOMPARE(Announced(game), u"Этот столбец ?"_qs);
+    // A meaning is said with its word's place; the same word asked again costs again, and is
+    // said to have been asked.
     game.clickCell(12);
-    QCOMPARE(Announced(game), u"группа животных. Верных ходов 1, рейтинг 0.33."_qs);
+    QCOMPARE(Announced(game), u"Строка 4: группа животных. Верных ходов 1, рейтинг 0.33."_qs);
+    game.click("LabPod");
+    game.clickCell(12);
+    QCOMPARE(Announced(game),
+             u"Строка 4: группа животных. Это слово уже подсказано в этой игре, подсказка снова "
+             u"стоит 2 хода. Верных ходов 1, рейтинг 0.2."_qs);
     // Leaving the hint mode, by the label or by a cell that heads no word.
     game.click("LabPod");
     game.click("LabPod");
@@ -299,9 +353,13 @@ class AccessTest : public QObject {
     game.click("LabUrov(1)");
     QVERIFY(!level->state().checked);
     QVERIFY(Accessible(game.label("LabUrov(1)"))->state().checked);
-    // The game started from the panel is told by its title; it cannot be chosen again.
+    // The game started from the panel is told by its title and its letters in place, and that
+    // saving is off now; it cannot be chosen again.
     game.click("ComVybYes");
-    QCOMPARE(Announced(game), u"ZELVO  уровень - 2    игра - 1"_qs);
+    QCOMPARE(Announced(game),
+             u"ZELVO  уровень - 2    игра - 1. Новое поле: на своих местах 7 из 16 букв. "
+             u"Сохранение выключено: игра выбрана не по порядку. Сохранить можно будет, загрузив "
+             u"сохраненную игру."_qs);
     game.click("L_Bybor");
     QVERIFY(Accessible(game.label("LabGame(0)"))->state().disabled);
     QVERIFY(!Accessible(game.label("LabGame(1)"))->state().disabled);
@@ -343,6 +401,163 @@ class AccessTest : public QObject {
       QCOMPARE(Accessible(game.label(QStringLiteral("Label6(%1)").arg(i)))->role(),
                QAccessible::StaticText);
     }
+  }
+
+  // An empty name is refused aloud; the name the game took is said once the board is there.
+  void theNameTakenIsSaid() {
+    Game game;
+    QTest::keyClick(game.find<QWidget>("T_Igr"), Qt::Key_Return);
+    QCOMPARE(Announced(game),
+             u"Имя не введено: наберите имя, не больше 8 знаков, и нажмите Enter."_qs);
+    game.enterName(u"  Константин "_qs);
+    QVERIFY(Description(game.cell(0)).endsWith(u"Имя игрока: Констант, взяты первые 8 знаков."_qs));
+    // It is said once: the next time the focus comes to the cell it says no more of it.
+    Press(game, Qt::Key_Right);
+    Press(game, Qt::Key_Left);
+    QCOMPARE(Description(game.cell(0)), QString());
+  }
+
+  // The board's edges are said, and the key S tells the counters, while no panel covers the
+  // board; in the name box S is a letter.
+  void edgesAndCountersAreSaid() {
+    Game game;
+    Type(game.find<QWidget>("T_Igr"), u"Sasha"_qs);
+    QCOMPARE(game.find<ui::TextBox>("T_Igr")->text(), u"Sasha"_qs);
+    QTest::keyClick(game.find<QWidget>("T_Igr"), Qt::Key_Return);
+    Press(game, Qt::Key_Up);
+    QCOMPARE(Announced(game), u"Край поля."_qs);
+    Press(game, Qt::Key_S);
+    const QString counters =
+        u"Игрок Sasha. Уровень 1, игра 1. На своих местах 8 из 16 букв. Верных ходов 1, "
+        u"рейтинг 1."_qs;
+    QCOMPARE(Announced(game), counters);
+    game.click("L_Rulez");
+    Press(game, Qt::Key_Left);
+    Press(game, Qt::Key_S);
+    QVERIFY(game.find<QWidget>("FrPlayer")->isVisible());
+    QCOMPARE(Announced(game), counters);
+  }
+
+  // A solved board kept in play is said to be solved; the next board says its letters in place,
+  // and the next after the last game of the series that the series begins again.
+  void aSolvedBoardAndTheNextAreSaid() {
+    Game game;
+    game.enterName(u"Иван"_qs);
+    game.answer({ui::kNo});
+    game.solve();
+    const QString solved =
+        u"Поле решено: все 16 букв на своих местах. Обмены засчитываются и "
+        u"дальше, и решенное поле снова спросит о следующей игре."_qs;
+    QCOMPARE(Announced(game), solved);
+    game.answer({ui::kYes});
+    game.clickCell(0);
+    game.clickCell(2);
+    QCOMPARE(CurGame, qint16(2));
+    const QString next = u"Новое поле: на своих местах 8 из 16 букв."_qs;
+    QCOMPARE(Announced(game), next);
+
+    game.layOut(9, 24);
+    game.breakSeries();
+    game.answer({ui::kYes});
+    game.solve();
+    QCOMPARE(CurLevel, qint16(1));
+    const QString again =
+        u"Это была последняя игра серии, дальше снова уровень 1, игра 1. Новое поле: на своих "
+        u"местах 8 из 16 букв."_qs;
+    QCOMPARE(Announced(game), again);
+  }
+
+  // The selection panel says what is picked, what cannot be chosen and why "Выбрать " does
+  // nothing; the game started from it turns saving off, which Ctrl+S then says.
+  void theSelectionSaysWhatCannotBeChosen() {
+    Game game;
+    game.enterName(u"Иван"_qs);
+    game.click("L_Bybor");
+    game.click("LabGame(1)");
+    QCOMPARE(Announced(game), u"Выбрано: уровень 1, игра 2."_qs);
+    game.click("ComVybYes");
+    game.label("L_Bybor")->setFocus();
+    Press(game, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!game.find<QWidget>("Fr_Save")->isVisible());
+    QCOMPARE(Announced(game),
+             u"Сохранить нельзя: игра выбрана не по порядку. Сохранить можно будет, загрузив "
+             u"сохраненную игру."_qs);
+
+    game.click("L_Bybor");
+    QCOMPARE(Name(game.label("LabUrGam")),
+             u"Выбрано :  Уровень - 1,  Игра - 2. Эта игра уже выбиралась, выбрать ее снова "
+             u"нельзя: выберите другую."_qs);
+    game.click("ComVybYes");
+    QVERIFY(game.find<QWidget>("FrVybor")->isVisible());
+    QCOMPARE(Announced(game),
+             u"Игра 2 уровня 1 уже выбиралась, выбрать ее снова нельзя: "
+             u"выберите другую игру или уровень."_qs);
+    // The arrows say the game they passed over with the one they reach, and a level the games of
+    // it chosen before; the note goes with the focus.
+    game.label("LabGame(0)")->setFocus();
+    Press(game, Qt::Key_Right);
+    QCOMPARE(FocusName(), u"LabGame(2)"_qs);
+    QCOMPARE(Description(game.label("LabGame(2)")), u"Пропущена игра 2: она уже выбиралась."_qs);
+    Press(game, Qt::Key_Left);
+    Press(game, Qt::Key_Left);
+    QCOMPARE(Description(game.label("LabGame(2)")), QString());
+    QCOMPARE(FocusName(), u"LabUrov(2)"_qs);
+    Press(game, Qt::Key_Left);
+    Press(game, Qt::Key_Left);
+    QCOMPARE(Description(game.label("LabUrov(0)")), u"На этом уровне уже выбирались игры: 2."_qs);
+  }
+
+  // "Да" before a pick says why nothing happens; a loaded game says who plays now, its counters,
+  // its new board and that saving is on again.
+  void aLoadSaysWhoPlaysNow() {
+    Game game;
+    game.enterName(u"Иван"_qs);
+    game.click("L_Load");
+    game.click("C_LoadYes");
+    QCOMPARE(Announced(game), u"Сохраненных игр нет, загружать нечего."_qs);
+    game.click("C_LoadNo");
+    WriteRecords({Rec(u"Анна"_qs, 2, 5, 7, 10)});
+    game.breakSeries();
+    game.click("L_Load");
+    game.click("C_LoadYes");
+    QCOMPARE(Announced(game), u"Игра не выбрана: выберите ее в списке."_qs);
+    game.find<ui::ListBox>("ListLoad")->setListIndex(0);
+    game.click("C_LoadYes");
+    QCOMPARE(Announced(game),
+             u"ZELVO  уровень - 2    игра - 5. Играет Анна, и игра сохранится под этим именем. "
+             u"Верных ходов 7, рейтинг 0.7. Новое поле: на своих местах 4 из 16 букв. "
+             u"Сохранение снова включено."_qs);
+  }
+
+  // Ctrl+H puts the focus on the records' heading. A row read whole says each cell under its
+  // column's name, the current game and the best saved one by name, and then which cell has the
+  // focus; along a row a cell says its value alone. The arrows go over the rows shown.
+  void recordsAreReadUnderTheirColumns() {
+    Game game;
+    WriteRecords({Rec(u"Анна"_qs, 2, 5, 7, 10), Rec(u"Борис"_qs, 3, 1, 12, 20)});
+    game.enterName(u"Иван"_qs);
+    Press(game, Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(FocusName(), u"Label10"_qs);
+    Press(game, Qt::Key_Tab);
+    QCOMPARE(Name(game.label("LabIma(0)")), u"Текущая игра. Имя Игрока: Иван"_qs);
+    QCOMPARE(Name(game.label("LabUro(0)")), u"Уровень: 1"_qs);
+    QCOMPARE(Name(game.label("LabRay(0)")), u"Рейтинг: 1"_qs);
+    QCOMPARE(Description(game.label("LabIma(0)")), u"Фокус в столбце Имя Игрока: Иван."_qs);
+    Press(game, Qt::Key_Tab);
+    QCOMPARE(Name(game.label("LabUro(0)")), u"1"_qs);
+    QCOMPARE(Description(game.label("LabUro(0)")), QString());
+    Press(game, Qt::Key_Down);
+    QCOMPARE(FocusName(), u"LabUro(1)"_qs);
+    QCOMPARE(Name(game.label("LabIma(1)")), u"Лучшая сохраненная игра. Имя Игрока: Борис"_qs);
+    QCOMPARE(Description(game.label("LabUro(1)")), u"Фокус в столбце Уровень: 3."_qs);
+    Press(game, Qt::Key_Down);
+    QCOMPARE(Name(game.label("LabIma(2)")), u"Имя Игрока: Анна"_qs);
+    Press(game, Qt::Key_Down);
+    QCOMPARE(FocusName(), u"LabUro(2)"_qs);
+    QCOMPARE(Announced(game), u"Край таблицы."_qs);
+    Press(game, Qt::Key_Right);
+    Press(game, Qt::Key_Up);
+    QCOMPARE(FocusName(), u"LabGam(1)"_qs);
   }
 
   // The save panel's column headers share the records table's click handler, which does nothing

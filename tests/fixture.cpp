@@ -18,7 +18,7 @@ Game::Game() {
   QApplication::setQuitOnLastWindowClosed(false);
   previous_folder_ = QDir::currentPath();
   QDir::setCurrent(folder_.path());
-  ModZelvo::ResetToStart();
+  ModZelvo::ResetBeforeStartUp();
   ModZelvo::ResetFilesToStart();
   ui::SetMsgBoxHook([this](const ui::MsgBoxRequest& request) {
     boxes_.push_back(request);

@@ -4,11 +4,14 @@
 # The folders are layers that only look down: the content and the assets, the rules of play, the
 # save file and its rules, the toolkit layer, and last the rooms of the window (window/, with the
 # selection panel and the panels of saved games in folders of their own inside it). A file may
-# include headers of its own layer and of the layers below it, with three more rules:
+# include headers of its own layer and of the layers below it, with more rules:
 #   - the toolkit layer stands on Qt alone and includes nothing of the game;
 #   - inside the rooms, a room's folder may include the window's own headers above it, but the
 #     window never includes a room's folder, and no two rooms include each other;
-#   - nothing below the toolkit layer includes a header of Qt's widgets or pictures.
+#   - nothing below the toolkit layer includes a header of Qt's widgets or pictures, and nothing
+#     above it a header of Qt's widgets: the toolkit layer is the one place that includes them;
+#   - no file of the window and its rooms shares its name with a file of a layer below, so that a
+#     name says which layer the file is in (window/cells.cpp shows what game/board.h decides).
 # With -DGRAPH=<file> it also writes the includes between folders as a Graphviz drawing.
 #   cmake -DSOURCE=<project folder> [-DGRAPH=<file.dot>] -P layers.cmake
 set(rank_content 0)
@@ -22,6 +25,11 @@ set(rank_window 4)
 set(toolkit_headers
   "^Qt(Gui|Widgets)/"
   "^Q(Widget|Application|GuiApplication|Color|Font|FontMetrics|Image|Pixmap|Painter|Icon|Palette|Cursor|KeyEvent|MouseEvent|Accessible.*)$")
+
+# Qt's widget headers, which only the toolkit layer includes.
+set(widget_headers
+  "^QtWidgets/"
+  "^Q(Application|Widget|[A-Za-z]*Widget|Label|Frame|LineEdit|PushButton|AbstractButton|MessageBox|Shortcut|ToolTip|Style|StyleOption[A-Za-z]*|StylePainter|StyledItemDelegate|(Box|HBox|VBox|Grid|Form|Stacked)?Layout|SpacerItem|Dialog|MainWindow|Menu|ScrollArea)$")
 
 function(folder_of path out)
   get_filename_component(folder "${path}" DIRECTORY)
@@ -49,13 +57,20 @@ foreach(source IN LISTS sources)
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
     if(line MATCHES "<")
+      # Below the toolkit layer no header of Qt's widgets or pictures, above it none of its widgets.
+      set(forbidden "")
+      set(why "")
       if(rank_${own} LESS rank_ui)
-        foreach(pattern IN LISTS toolkit_headers)
-          if(header MATCHES "${pattern}")
-            string(APPEND faults "  ${source} includes <${header}>\n")
-          endif()
-        endforeach()
+        set(forbidden ${toolkit_headers})
+      elseif(rank_${own} GREATER rank_ui)
+        set(forbidden ${widget_headers})
+        set(why ": only the toolkit layer includes Qt's widget headers")
       endif()
+      foreach(pattern IN LISTS forbidden)
+        if(header MATCHES "${pattern}")
+          string(APPEND faults "  ${source} includes <${header}>${why}\n")
+        endif()
+      endforeach()
       continue()
     endif()
     if(NOT header MATCHES "/")
@@ -83,6 +98,23 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 
+# The names of the files below the window, by layer, and the window's files that share one.
+foreach(source IN LISTS sources)
+  layer_of("${source}" own)
+  get_filename_component(stem "${source}" NAME_WE)
+  if(rank_${own} LESS rank_window)
+    list(APPEND below_${stem} "${source}")
+  endif()
+endforeach()
+foreach(source IN LISTS sources)
+  layer_of("${source}" own)
+  get_filename_component(stem "${source}" NAME_WE)
+  if(own STREQUAL "window" AND DEFINED below_${stem})
+    list(JOIN below_${stem} ", " others)
+    string(APPEND faults "  ${source} shares its name with ${others}: a file's name says its layer\n")
+  endif()
+endforeach()
+
 if(GRAPH)
   list(REMOVE_DUPLICATES edges)
   list(SORT edges)
@@ -98,7 +130,7 @@ if(GRAPH)
 endif()
 
 if(faults)
-  message(FATAL_ERROR "An include runs up the layers:\n${faults}")
+  message(FATAL_ERROR "An include runs up the layers, or a name hides its layer:\n${faults}")
 endif()
 list(LENGTH sources count)
 message(STATUS "${count} files include only their own layer and the layers below it")

@@ -294,6 +294,32 @@ class RulesTest : public QObject {
     QCOMPARE(turn.after.Board, play.Board);
   }
 
+  // A hint knows its word's place, and whether the word was asked for on this board before; cell
+  // 0 asks for two words, its column's and its row's, and a new board has asked for none.
+  void hintsKnowTheirPlaceAndTheirRepeats() {
+    const PuzzleText puzzle = Puzzle(kFirstPuzzle);
+    const TurnSetting setting{puzzle, words, true, {1, 1}};
+    Play play = ClickHintLabel(FirstGameAtStart(puzzle));
+    Turned turn = ClickCell(play, 2, setting);
+    QCOMPARE(turn.place, (WordPlace{false, 2}));
+    QVERIFY(!turn.askedBefore);
+    turn = ClickCell(ClickHintLabel(turn.after), 2, setting);
+    QVERIFY(turn.askedBefore);
+    QCOMPARE(turn.after.AllMoves, 1 + 2 * kHintCost);
+    // Cell 0 asks for its column and for its row: two places, neither asked before.
+    play = ClickHintLabel(turn.after);
+    turn = ClickCell(play, 0, setting);
+    QCOMPARE(turn.place, (WordPlace{false, 0}));
+    QVERIFY(!turn.askedBefore);
+    play = ClickHintLabel(turn.after);
+    play.CellZero = Head::Row;
+    turn = ClickCell(play, 0, setting);
+    QCOMPARE(turn.place, (WordPlace{true, 0}));
+    QVERIFY(!turn.askedBefore);
+    QCOMPARE(ClickCell(ClickHintLabel(turn.after), 8, setting).place, (WordPlace{true, 2}));
+    QVERIFY(!ClickCell(ClickHintLabel(LayOut(turn.after, puzzle)), 2, setting).askedBefore);
+  }
+
   // The swap that solves the board says what follows it, from the game and the series.
   void theSolvingSwap_data() {
     QTest::addColumn<bool>("saveable");

@@ -74,6 +74,11 @@ class ControlFace : public QAccessibleWidget,
         if (w->isWindow()) {
           return w->windowTitle().trimmed();
         }
+        if (const TableSpec* table = MemberOf(w); table && table->readsInRow(w)) {
+          if (const QString words = InRowWords(w); !words.isEmpty()) {
+            return words;
+          }
+        }
         if (!w->accessibleName().isEmpty()) {
           return w->accessibleName();
         }
@@ -88,6 +93,9 @@ class ControlFace : public QAccessibleWidget,
         }
         return {};
       case QAccessible::Description:
+        if (const std::optional<QString> words = SpokenDescription(w)) {
+          return *words;
+        }
         if (!w->accessibleDescription().isEmpty()) {
           return w->accessibleDescription();
         }

@@ -6,6 +6,7 @@
 #include "ui/accessible.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
+#include "ui/tables.h"
 
 #include <QApplication>
 
@@ -32,6 +33,16 @@ Form::Form()
   setAutoFillBackground(true);
   InstallAccessibility();
   WatchKeyboardUse();
+  // The toolkit tells a screen reader of the focus only once the focus has moved, after this.
+  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+    if (!to || to->window() != this) {
+      return;
+    }
+    NoteFocus(from, to);
+    if (onFocusIn) {
+      onFocusIn(from, to);
+    }
+  });
 }
 
 void Form::bindKey(const QKeySequence& key, std::function<bool()> can, std::function<void()> act) {

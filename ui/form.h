@@ -27,7 +27,8 @@ QPoint FramePlace(const QRect& available, const QSize& client, const QMargins& f
 // onCloseRequest, which may cancel it; mouse moves over the window's own background, not over a
 // control, reach onMouseMove. Keys that no control takes reach onKeyDown; Tab and Shift+Tab ask
 // onTab where the focus goes next; onAction runs after every click of a control, by mouse, key or
-// screen reader.
+// screen reader. onFocusIn learns where the focus comes from when it comes to a control of the
+// window, before a screen reader is told, so that the words the control says can suit the move.
 class Form : public QWidget {
  public:
   Form();
@@ -43,6 +44,7 @@ class Form : public QWidget {
   std::function<void(int key, int shift)> onKeyDown;
   std::function<bool(bool forward)> onTab;
   std::function<void()> onAction;
+  std::function<void(QWidget* from, QWidget* to)> onFocusIn;
 
   void setClientSize(int width, int height);
   void setCaption(const QString& caption) { setWindowTitle(caption); }

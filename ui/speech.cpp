@@ -4,6 +4,7 @@
 #include "ui/speech.h"
 
 #include "ui/spoken.h"
+#include "ui/tables.h"
 
 #include <QAccessible>
 #include <QVariantHash>
@@ -17,6 +18,8 @@ constexpr char kPicked[] = "zelvoPicked";
 constexpr char kCaptions[] = "zelvoSpokenCaptions";
 constexpr char kMeaning[] = "zelvoMeaning";
 constexpr char kWordsOf[] = "zelvoWordsOf";
+constexpr char kDescription[] = "zelvoDescription";
+constexpr char kInRow[] = "zelvoInRow";
 
 }  // namespace
 
@@ -59,6 +62,53 @@ void SpeakAsWordsOf(QWidget* label, QWidget* panel) {
 
 QWidget* WordsOf(const QWidget* label) {
   return qobject_cast<QWidget*>(label->property(kWordsOf).value<QObject*>());
+}
+
+void SpeakDescription(QWidget* control, const QString& words) {
+  if (SpokenDescription(control) == words) {
+    return;
+  }
+  control->setProperty(kDescription, words);
+  if (control->hasFocus()) {
+    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
+
+void SpeakTooltip(QWidget* control) {
+  control->setProperty(kDescription, QVariant());
+}
+
+std::optional<QString> SpokenDescription(const QWidget* control) {
+  const QVariant words = control->property(kDescription);
+  return words.isValid() ? std::optional(words.toString()) : std::nullopt;
+}
+
+// A cell that says other words now is renamed for a screen reader, so that it reads the row with
+// them whenever it comes to it.
+void SpeakInRowAs(QWidget* cell, const QString& words) {
+  if (InRowWords(cell) == words) {
+    return;
+  }
+  cell->setProperty(kInRow, words);
+  const TableSpec* table = MemberOf(cell);
+  if (table && table->readsInRow(cell)) {
+    TellNameChanged(cell);
+  }
+}
+
+QString InRowWords(const QWidget* cell) {
+  return cell->property(kInRow).toString();
+}
+
+bool ReadWithItsRow(const QWidget* cell) {
+  const TableSpec* table = MemberOf(cell);
+  return table && table->readsInRow(cell);
+}
+
+void TellNameChanged(QWidget* control) {
+  QAccessibleEvent changed(control, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 QString SpokenCaption(const QWidget* label, const QString& caption) {

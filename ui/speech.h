@@ -53,6 +53,18 @@ QWidget* WordsOf(const QWidget* label);
 void SpeakAsTable(QWidget* panel, const QString& name, const QList<QWidget*>& headers,
                   const QList<QList<QWidget*>>& rows);
 
+// The words a screen reader reads as the control's description, in place of its tooltip; empty
+// words give it none. SpeakTooltip gives it its tooltip again.
+void SpeakDescription(QWidget* control, const QString& words);
+void SpeakTooltip(QWidget* control);
+
+// The words a cell of a table says when a screen reader reads its whole row, as one does when the
+// focus comes to the row from elsewhere. Read alone, as the focus moves along its row, the cell
+// says its name. ReadWithItsRow tells whether the row of the cell that has just taken the focus
+// is read whole.
+void SpeakInRowAs(QWidget* cell, const QString& words);
+bool ReadWithItsRow(const QWidget* cell);
+
 // Tells a screen reader something at once, whatever control it stands on: what a move did, a
 // definition. It hears the text as a notification of the window.
 void Announce(QWidget* window, const QString& text);

@@ -12,11 +12,22 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace ui {
 
 // The name a label says for the caption it shows: the words given for that caption, or else the
 // caption without its blanks at either end, after what its value means.
 QString SpokenCaption(const QWidget* label, const QString& caption);
+
+// The words given for the description of a control, if any (SpeakDescription), and for a cell
+// when its whole row is read (SpeakInRowAs).
+std::optional<QString> SpokenDescription(const QWidget* control);
+QString InRowWords(const QWidget* cell);
+
+// Tells a screen reader that a control's name has changed, where the words it says have changed
+// without a change of its caption or name.
+void TellNameChanged(QWidget* control);
 
 // The control through which a window announces: never shown, never in reach of the mouse or the
 // keys; each announcement tells a screen reader that it shows, with the new text.

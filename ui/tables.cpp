@@ -3,6 +3,8 @@
 
 #include "ui/tables.h"
 
+#include "ui/spoken.h"
+
 namespace ui {
 namespace {
 
@@ -176,6 +178,64 @@ QList<QWidget*> TableSpec::members() const {
     }
   }
   return all;
+}
+
+int TableSpec::rowOf(const QWidget* cell) const {
+  for (int r = 0; r < rows_.size(); ++r) {
+    if (rows_[r].contains(cell)) {
+      return r;
+    }
+  }
+  return -1;
+}
+
+bool TableSpec::readsInRow(const QWidget* cell) const {
+  return wholeRow_ >= 0 && cell != alone_ && rowOf(cell) == wholeRow_;
+}
+
+void TableSpec::noteFocus(const QWidget* from, QWidget* to) {
+  const int row = rowOf(to);
+  if (row < 0 || from == to) {
+    return;
+  }
+  // The cells whose words may change: those of the rows read whole before and now, and the one
+  // read alone before.
+  QList<QWidget*> touched;
+  for (int r : {wholeRow_, row}) {
+    if (r >= 0) {
+      for (QWidget* cell : rows_[r]) {
+        if (cell && !touched.contains(cell)) {
+          touched << cell;
+        }
+      }
+    }
+  }
+  if (alone_ && !touched.contains(alone_.data())) {
+    touched << alone_.data();
+  }
+  QStringList before;
+  for (QWidget* cell : touched) {
+    before << FaceOf(cell)->text(QAccessible::Name);
+  }
+  if (from && rowOf(from) == row) {
+    alone_ = to;
+  } else {
+    wholeRow_ = row;
+    alone_ = nullptr;
+  }
+  for (int i = 0; i < touched.size(); ++i) {
+    if (FaceOf(touched[i])->text(QAccessible::Name) != before[i]) {
+      TellNameChanged(touched[i]);
+    }
+  }
+}
+
+void NoteFocus(const QWidget* from, QWidget* to) {
+  for (const QPointer<TableSpec>& table : Tables()) {
+    if (table) {
+      table->noteFocus(from, to);
+    }
+  }
 }
 
 void SpeakAsTable(QWidget* panel, const QString& name, const QList<QWidget*>& headers,

@@ -44,11 +44,24 @@ class TableSpec : public QObject {
   // The headers, then the cells row by row, shown or not: what the table holds.
   QList<QWidget*> members() const;
 
+  // How a screen reader reads the table as the focus moves: the whole row of a cell the focus
+  // comes to from outside that row, the one cell it moves to along the row. A cell of the row read
+  // whole says the words it has for that (SpeakInRowAs); those whose words change with the
+  // reading are renamed before the screen reader learns where the focus is.
+  void noteFocus(const QWidget* from, QWidget* to);
+  bool readsInRow(const QWidget* cell) const;
+
   QString name;
   QAccessible::Id standIn = 0;
 
  private:
   QList<int> shownRows() const;
+  // The row of a cell among all rows, shown or not; -1 for what is no cell of the table.
+  int rowOf(const QWidget* cell) const;
+
+  // The row read whole, among all rows, and the cell of it read alone since; none at first.
+  int wholeRow_ = -1;
+  QPointer<QWidget> alone_;
 
   QList<QPointer<QWidget>> headers_;
   QList<QList<QPointer<QWidget>>> rows_;
@@ -59,6 +72,9 @@ TableSpec* MemberOf(const QWidget* control);
 TableSpec* HeldBy(const QWidget* panel);
 
 QAccessibleInterface* FaceOf(QWidget* control);
+
+// Every table learns where the focus has gone, before a screen reader does.
+void NoteFocus(const QWidget* from, QWidget* to);
 
 // The table's side that both kinds of table share: rows, columns and headers, and no selection.
 class TableSide : public QAccessibleTableInterface {

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 ZELVO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The window comes into being: the controls of the window and of the name panel, which the first
-// frame shows, are built and wired, and the start-up runs before the window is first shown. The
-// other panels are built the first time they are shown, so that start-up builds nothing the
+// The window comes into being: the controls of the window are built, its rooms each add their
+// panel and their record, the window's own controls are wired and given their keys, and the
+// start-up runs before the window is first shown. A room's panel is built the first time it is
+// shown, save the name panel's, which the first frame shows, so that start-up builds nothing the
 // player has not asked for yet.
 
 #include "window/F_Zelvo.h"
@@ -16,26 +17,12 @@ static void InitAssets() {
 F_Zelvo::F_Zelvo() {
   InitAssets();
   BuildWindow();
+  // The rooms, one line each, in the order their panels lie: each later one over the earlier.
+  AddSelectionRoom();
+  AddSavedGameRooms();
+  AddPlayerRooms();
+  CoverThePanels();
   BuildBoard();
-  BuildPlayerPanel();
-  FrVybor->setBuilder([this] {
-    BuildSelectionPanel();
-    ConnectSelectionPanel();
-    SetupPanelKeys(FrVybor);
-  });
-  Fr_Tabl->setBuilder([this] {
-    BuildRecordsPanel();
-    ConnectRecordsPanel();
-    SetupPanelKeys(Fr_Tabl);
-  });
-  Fr_Load->setBuilder([this] {
-    BuildLoadPanel();
-    ConnectLoadPanel();
-  });
-  Fr_Save->setBuilder([this] {
-    BuildSavePanel();
-    ConnectSavePanel();
-  });
   ConnectEvents();
   SetupKeys();
   Form_Load();

@@ -9,8 +9,10 @@
 #include "save/SaveRec.h"
 #include "ui/controls.h"
 #include "window/design.h"
+#include "window/room.h"
 
 #include <array>
+#include <vector>
 
 // The names of the design, kept as they are because the design speaks of them so. Most are short
 // transliterated Russian words with a prefix for the kind of control: L_ or Lab a label, I_ an
@@ -75,10 +77,29 @@
 //   - every exchange of two letters passes through the hidden spare cell 16;
 //   - texts keep their blanks inside and at both ends (" Выбрать букву" and " Выбрать букву "
 //     differ on purpose, "С о х р а н и т ь ?" is spaced out);
-//   - a hint on a cell that heads no word sets the hint label's and the cells' tooltips twice.
+//   - a hint on a cell that heads no word sets the hint label's and the cells' tooltips twice;
+//   - steps whose work is written over at once: UstPole shows the loaded rating before ShowRating
+//     recomputes it, the records table empties every cell before it fills them, and the next
+//     game's board is counted and painted by SetupBoard and again by PaintBoard.
+//
+// Where the members live. The window itself, in window/ with its texts in windowtexts.h
+// (namespace windowtexts): the start-up (startup.cpp), the board's cells (cells.cpp), the moves
+// (moves.cpp), solving (solving.cpp), the hint mode (hintlabel.cpp), the status beside the board
+// (status.cpp), the title (title.cpp), the command labels (commands.cpp), the exit question
+// (exit.cpp), the keys (keys.cpp), what a screen reader hears of the board (telling.cpp), the
+// builders (build_window.cpp) and the wiring (events.cpp) of the window's own controls, and the
+// rooms' records (room.h, rooms.cpp). The rooms, each built, wired and given its record in its
+// own folder, with its texts in a namespace of its own:
+//   window/selection/    FrVybor, the level and game selection          selectiontexts
+//   window/panels/       Fr_Tabl, Fr_Load, Fr_Save, the records table
+//                        and the load and save panels, with the state
+//                        of the open save file they share (filestate.h)  paneltexts
+//   window/playerpanel/  FrPlayer, the name panel and the rules panel
+//                        that it is again with the name controls hidden  playertexts
 
-// A row of the save panel, by column from the left: name, level, game, moves, rating.
-using SaveRow = std::array<ui::Label*, design::kColumns>;
+// A row of the save panel or of the records table, by column from the left: name, level, game,
+// moves, rating.
+using RecordRow = std::array<ui::Label*, design::kColumns>;
 
 // The game's one window. Its event handlers and private procedures do all the work on the state of
 // ModZelvo, the game's part and the save file panels' part, calling the rules of game/ and
@@ -97,39 +118,63 @@ class F_Zelvo : public ui::Form {
   // The tests' way to the private steps of the game; the game itself never uses it.
   friend class ZelvoTestAccess;
 
-  // The controls of the design, each built once: window/build_window.cpp and
-  // window/build_player.cpp at start-up, window/selection/build_selection.cpp and
-  // window/panels/build_panels.cpp when their panel is first shown; their events wired in
-  // window/events.cpp.
+  // window/build_window.cpp: the controls on the window itself, each built once at start-up, and
+  // the cover that keeps them out of reach under a room's panel.
   void BuildWindow();
+  void BuildStatus();
+  void BuildCommands();
+  void BuildTiles();
   void BuildBoard();
+  void CoverThePanels();
+
+  // window/rooms.cpp: the rooms' records, which each room adds where it is built.
+  void AddRoom(Room room);
+  const Room* ShownRoom() const;
+  std::vector<Room> Rooms;
+
+  // The rooms, each built, connected and given its keys in its own folder: the selection, the
+  // panels of saved games, the name panel and the rules. A panel's controls are built the first
+  // time it is shown, save the name panel's, which the first frame shows.
+  void AddSelectionRoom();
   void BuildSelectionPanel();
-  void BuildRecordsPanel();
-  void BuildLoadPanel();
-  void BuildSavePanel();
-  void BuildPlayerPanel();
-  void ConnectEvents();
   void ConnectSelectionPanel();
+  void AddSavedGameRooms();
+  void BuildRecordsPanel();
   void ConnectRecordsPanel();
+  void BuildLoadPanel();
   void ConnectLoadPanel();
+  void BuildSavePanel();
   void ConnectSavePanel();
+  void AddPlayerRooms();
+  void BuildPlayerPanel();
+  void ConnectPlayerPanel();
+
+  // window/events.cpp: the window's own controls wired to their handlers.
+  void ConnectEvents();
 
   // window/startup.cpp
   void Form_Load();
 
-  // window/board.cpp
+  // window/cells.cpp
   void SetupBoard();
   void PaintBoard();
   void PaintCells();
+  void SetCellTips(const QString& tip);
   void DescribeCells();
   QString CellWords(int cell) const;
+  QString RowWords(int cell) const;
+  QString LetterWords(int cell) const;
   void GiveRedTile(int cell);
   void GiveBlueTile(int cell);
+  // The tiles of every letter in one colour, 1 for А to 32 for Я; element 0 has none.
+  using Tiles = std::array<ui::Tile, kLetters + 1>;
+  void GiveTileOf(const Tiles& tiles, int cell);
 
   // window/moves.cpp
   void I_Slo_Click(int index);
   void ScoreMove(AfterSwap next);
   void TellSwap(int first, int second);
+  void TellPickCancelled(int cell);
   QString TellScore() const;
   void ShowMoves();
   void EndPick();
@@ -138,18 +183,30 @@ class F_Zelvo : public ui::Form {
   void AskNextGame();
   void NextGame();
 
-  // window/hints.cpp
+  // window/hintlabel.cpp
   void LabPod_Click();
   void I_Slo_MouseMove(int index, const ui::MouseMove& move);
   void GiveHint(const Turned& turn);
 
-  // window/rating.cpp
+  // window/status.cpp: the player, the good moves and the rating beside the board.
+  void ShowPlayerAndScore();
   void ShowRating();
   void PaintBar(double rating);
 
   // window/title.cpp
   void ShowTitle();
-  void TellTitle();
+  QString TitleWords() const;
+
+  // window/telling.cpp: what a screen reader hears as the focus comes to the board, and the news
+  // of a step that a sighted player sees at once.
+  void Form_FocusIn(QWidget* from, QWidget* to);
+  void DescribeFocusedCell(int cell, bool entering);
+  void SayLanding(const QString& news = {});
+  QString ActionWords(int cell) const;
+  QString InPlaceWords() const;
+  void TellNews(const QString& words);
+  void FlushNews();
+  void TellStatus();
 
   // window/selection/selection.cpp
   void L_Bybor_Click();
@@ -159,6 +216,16 @@ class F_Zelvo : public ui::Form {
   void ComVybYes_Click();
   void ComVybNo_Click();
   void ShowPick();
+  QString PickWords() const;
+
+  // window/selection/selectionkeys.cpp: the selection panel by keys and with a screen reader.
+  QList<QWidget*> SelectionStops() const;
+  bool OnNumberStop(const QWidget* stop, const QWidget* focused) const;
+  bool MoveOverNumbers(const QWidget* focused, int dx, int dy);
+  void NoteNumber(QWidget* number, const QString& words);
+  void NoteGamesPassed(int index, const QList<int>& passed);
+  void NoteLevelReached(int index);
+  void NoteFocusMoved(const QWidget* to);
 
   // window/panels/panelfile.cpp: what the three panels of saved games share.
   void FillCurrentRecord();
@@ -166,19 +233,21 @@ class F_Zelvo : public ui::Form {
   bool ReadRecords(int most);
   void CloseSaveFile();
   void FileTrouble(const QString& text);
+  void CloseFilePanel(ui::Frame* panel);
   void EndIfFinishing();
+  static void ShowRecord(const RecordRow& row, const SaveRec& rec, const QString& name);
 
   // window/panels/savepanel.cpp
   void L_Save_Click();
   void ShowSaveChoice();
-  SaveRow UpperSaveRow() const;
-  SaveRow LowerSaveRow() const;
-  void ShowSaveRow(const SaveRow& row, const SaveRec& rec);
+  RecordRow UpperSaveRow() const;
+  RecordRow LowerSaveRow() const;
   bool FindSameName();
   void C_SaveYes_Click();
   void C_SaveNo_Click();
+  void SaveByKey();
 
-  // window/panels/spoken.cpp: what a screen reader hears the save panel ask.
+  // window/panels/savewords.cpp: what a screen reader hears the save panel ask.
   void DescribeSaveChoice();
 
   // window/panels/loadpanel.cpp
@@ -190,29 +259,32 @@ class F_Zelvo : public ui::Form {
   // window/panels/recordspanel.cpp
   void L_Tabl_Click();
   void CloseRecords();
+  RecordRow RecordRowAt(int row) const;
+  QList<QWidget*> RecordsStops() const;
+  void DescribeFocusedRecord(QWidget* cell);
+  bool MoveOverRecords(const QWidget* focused, int dx, int dy);
 
   // window/commands.cpp
   void Command_MouseMove(ui::Label* command);
   void Form_MouseMove();
 
-  // window/player.cpp
+  // window/playerpanel/namepanel.cpp
   void T_Igr_Change();
   void T_Igr_KeyPress(int keyAscii);
   void T_Igr_Refuse();
   void ComOK_Click();
 
-  // window/rules.cpp
+  // window/playerpanel/rulespanel.cpp
   void L_Rulez_Click();
   void Label6_Click(int index);
 
   // window/exit.cpp
   void Form_QueryUnload(bool& cancel);
 
-  // window/keys.cpp: the whole game by keyboard.
+  // window/keys.cpp: the whole game by keyboard, the board and the commands, and the rooms
+  // through their records.
   void SetupKeys();
-  void SetupPanelKeys(const ui::Frame* panel);
   void BindDesktopKeys();
-  ui::Frame* ShownPanel() const;
   QList<QWidget*> FocusStops() const;
   bool OnStop(const QWidget* stop, const QWidget* focused) const;
   bool Form_Tab(bool forward);
@@ -221,10 +293,23 @@ class F_Zelvo : public ui::Form {
   void MoveOverBoard(int cell, int dx, int dy);
   void FocusCell(int cell, bool fromTheRight);
   void AskCellZeroFor(bool row);
-  void MoveOverNumbers(const QWidget* focused, int dx, int dy);
   void SettleFocus();
   // The board cell that Tab comes back to: the one the keys last stood on.
   int KeyCell = 0;
+  // What a screen reader was last told that Space does on the board; news it is still to hear
+  // when the focus comes back to the board; the number of the selection panel that says which
+  // games the arrows passed over to reach it.
+  QString ToldAction;
+  QString News;
+  QWidget* NotedNumber = nullptr;
+  // The cell the focus last came to on the board, whether its row was read whole, and whether it
+  // was to say what Space does.
+  struct CellLanding {
+    int cell = -1;
+    bool row = false;
+    bool action = false;
+  };
+  CellLanding Landing;
 
   // The controls on the window itself, and the frames of the panels.
   ui::Frame* Frame1 = nullptr;
@@ -249,8 +334,8 @@ class F_Zelvo : public ui::Form {
   ui::Cover* PanelCover = nullptr;
   // The tiles of every letter, red and blue, 1 for А to 32 for Я; element 0 has none. The design
   // keeps them in hidden images; never shown, they are plain stores here.
-  std::array<ui::Tile, kLetters + 1> I_Red{};
-  std::array<ui::Tile, kLetters + 1> I_Blu{};
+  Tiles I_Red{};
+  Tiles I_Blu{};
 
   // The board's cells and, last, the hidden spare cell.
   std::array<ui::Image*, kSpareCell + 1> I_Slo{};
@@ -267,7 +352,7 @@ class F_Zelvo : public ui::Form {
 
   // The records table. Label2(0..4) stand in the save panel, Label2(5..9) here.
   ui::Label* Label10 = nullptr;
-  std::array<ui::Label*, 2 * design::kColumns> Label2{};
+  std::array<ui::Label*, design::kTwoRowsOfColumns> Label2{};
   std::array<ui::Label*, design::kRecordRows> LabIma{};
   std::array<ui::Label*, design::kRecordRows> LabUro{};
   std::array<ui::Label*, design::kRecordRows> LabGam{};
@@ -283,7 +368,7 @@ class F_Zelvo : public ui::Form {
 
   // The save panel.
   ui::Label* Label1 = nullptr;
-  std::array<ui::Label*, 2 * design::kColumns> Label3{};
+  std::array<ui::Label*, design::kTwoRowsOfColumns> Label3{};
   ui::Label* Label5 = nullptr;
   ui::Label* Label4 = nullptr;
   ui::Button* C_SaveYes = nullptr;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The controls that stand on the window itself, as the design places them in twips: the player's
-// name, the move count, the rating and its bar, the six commands, the tiles, the board and the
-// frames of the panels.
+// name, the move count, the rating and its bar, the six commands, the tiles and the board. The
+// rooms' panels are laid by the rooms themselves.
 
 #include "assets/pixels.h"
 #include "game/board.h"
@@ -12,7 +12,7 @@
 #include "ui/codes.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
-#include "window/texts.h"
+#include "window/windowtexts.h"
 
 #include <QIcon>
 
@@ -44,52 +44,76 @@ void F_Zelvo::BuildWindow() {
   setObjectName(QStringLiteral("F_Zelvo"));
   setClientSize(4860, 3915);
   setBackColor(TitleBar());
-  setCaption(texts::kWindowCaption);
+  setCaption(windowtexts::kWindowCaption);
   setWindowIcon(QIcon(QPixmap::fromImage(
       QImage(kIcon32, kIcon32Width, kIcon32Height, QImage::Format_ARGB32_Premultiplied))));
+  BuildStatus();
+  BuildCommands();
+  BuildTiles();
+  Frame1 = MakePanel(this, "Frame1", {60, 0, 3315, 3435});
+}
 
+// The player's name, the good moves and the rating with its bar.
+void F_Zelvo::BuildStatus() {
   const QColor titleText = TitleText();
-  LabPlayer = MakeLabel(this, "LabPlayer", {3480, 120, 1335, 375}, texts::kPlayerCaption,
-                        Look(titleText, TitleBar()).In(Arial(12, kBold)).Tip(texts::kPlayerTip));
+  LabPlayer =
+      MakeLabel(this, "LabPlayer", {3480, 120, 1335, 375}, windowtexts::kPlayerCaption,
+                Look(titleText, TitleBar()).In(Arial(12, kBold)).Tip(windowtexts::kPlayerTip));
   // The name stands where it stood as it was typed, though the label shows it filled with blanks
   // to its eight characters once a game is loaded or chosen.
   LabPlayer->setLettersOnly(true);
-  L_Och = MakeLabel(this, "L_Och", {3540, 480, 1215, 375}, texts::kMovesCaption,
-                    Look(kRed, kWhite).Sunken().In(Arial(15.75, kBold)).Tip(texts::kMovesTip));
+  L_Och =
+      MakeLabel(this, "L_Och", {3540, 480, 1215, 375}, windowtexts::kMovesCaption,
+                Look(kRed, kWhite).Sunken().In(Arial(15.75, kBold)).Tip(windowtexts::kMovesTip));
   for (int i = 0; i < kBarSegments; ++i) {
     L_Ray[i] = MakeLabel(this, Indexed("L_Ray", i), {3540 + 60 * i, 960, 75, 375}, {},
                          Look(kDefault, kDarkBlue));
   }
   // Laid after the segments, so the rating is written over the bar.
-  L_NRay =
-      MakeLabel(this, "L_NRay", {3540, 960, 1215, 375}, texts::kRatingCaption,
-                Look(kWhite, kTransparent).Sunken().In(Arial(15.75, kBold)).Tip(texts::kRatingTip));
+  L_NRay = MakeLabel(
+      this, "L_NRay", {3540, 960, 1215, 375}, windowtexts::kRatingCaption,
+      Look(kWhite, kTransparent).Sunken().In(Arial(15.75, kBold)).Tip(windowtexts::kRatingTip));
   // A screen reader hears the numbers with what they mean, and the bar not at all: its number
   // says what it shows.
-  ui::SpeakWithMeaning(LabPlayer, texts::kPlayerMeaning);
-  ui::SpeakWithMeaning(L_Och, texts::kMovesMeaning);
-  ui::SpeakWithMeaning(L_NRay, texts::kRatingMeaning);
+  ui::SpeakWithMeaning(LabPlayer, windowtexts::kPlayerMeaning);
+  ui::SpeakWithMeaning(L_Och, windowtexts::kMovesMeaning);
+  ui::SpeakWithMeaning(L_NRay, windowtexts::kRatingMeaning);
   for (ui::Label* segment : L_Ray) {
     ui::SpeakAs(segment, ui::Spoken::Silent);
   }
+}
 
+// The six command labels, and the hidden label whose text colour they take back.
+void F_Zelvo::BuildCommands() {
+  const QColor titleText = TitleText();
   const LabelLook commandLook = Look(titleText, kTransparent).Flat().In(MsSansSerif(9.75));
   auto command = [&](const char* name, Place place, const QString& caption, const QString& tip) {
     return MakeLabel(this, name, place, caption, LabelLook(commandLook).Tip(tip));
   };
-  L_Bybor = command("L_Bybor", {3540, 1440, 1215, 315}, texts::kChooseCommand, texts::kChooseTip);
-  L_Save = command("L_Save", {3540, 1860, 1215, 315}, texts::kSaveCommand, texts::kSaveTip);
-  L_Load = command("L_Load", {3540, 2280, 1215, 315}, texts::kLoadCommand, texts::kLoadTip);
-  L_Rulez = command("L_Rulez", {3540, 2700, 1215, 315}, texts::kRulesCommand, texts::kRulesTip);
-  L_Tabl = command("L_Tabl", {3540, 3120, 1215, 315}, texts::kRecordsCommand, texts::kRecordsTip);
-  LabPod = command("LabPod", {60, 3540, 4695, 315}, texts::kHintCaption, texts::kHintTip);
-  LForeColor = MakeLabel(this, "LForeColor", {5280, 120, 375, 315}, texts::kForeColorCaption,
+  L_Bybor = command("L_Bybor", {3540, 1440, 1215, 315}, windowtexts::kChooseCommand,
+                    windowtexts::kChooseTip);
+  L_Save =
+      command("L_Save", {3540, 1860, 1215, 315}, windowtexts::kSaveCommand, windowtexts::kSaveTip);
+  L_Load =
+      command("L_Load", {3540, 2280, 1215, 315}, windowtexts::kLoadCommand, windowtexts::kLoadTip);
+  L_Rulez = command("L_Rulez", {3540, 2700, 1215, 315}, windowtexts::kRulesCommand,
+                    windowtexts::kRulesTip);
+  L_Tabl = command("L_Tabl", {3540, 3120, 1215, 315}, windowtexts::kRecordsCommand,
+                   windowtexts::kRecordsTip);
+  LabPod =
+      command("LabPod", {60, 3540, 4695, 315}, windowtexts::kHintCaption, windowtexts::kHintTip);
+  // The hint label keeps its command's name for a screen reader whatever it shows; the meaning
+  // it shows is said after the name (window/hintlabel.cpp).
+  LabPod->setAccessibleName(windowtexts::kHintCaption);
+  LForeColor = MakeLabel(this, "LForeColor", {5280, 120, 375, 315}, windowtexts::kForeColorCaption,
                          Look(titleText, TitleBar()).Sunken());
   LForeColor->hide();
+}
 
-  // The tiles, red and blue, one of each for every letter; the cells take their pictures from
-  // them by the letter in their tags. A picture is read from the program's resources only when a
-  // cell first shows it.
+// The tiles, red and blue, one of each for every letter; the cells take their pictures from
+// them by the letter in their tags. A picture is read from the program's resources only when a
+// cell first shows it.
+void F_Zelvo::BuildTiles() {
   for (int k = 1; k <= kLetters; ++k) {
     const QString letter(QChar(char16_t(kFirstLetter + k - 1)));
     I_Red[k].setTag(letter);
@@ -98,27 +122,6 @@ void F_Zelvo::BuildWindow() {
     I_Blu[k].setPicture(ui::Picture::FromFile(Tile("blue", k)));
   }
   I_Blu[0].setTag(QStringLiteral(" "));
-
-  Frame1 = MakePanel(this, "Frame1", {60, 0, 3315, 3435});
-  // The panels lie above the board and every label; each is moved over the board when shown.
-  const QFont bold = Arial(12, kBold);
-  FrVybor = MakePanel(this, "FrVybor", {60, 6540, 4755, 3855}, {}, bold);
-  Fr_Tabl = MakePanel(this, "Fr_Tabl", {60, 5880, 4755, 3915}, {}, bold);
-  Fr_Load = MakePanel(this, "Fr_Load", {0, 5460, 4755, 3855}, {}, bold);
-  Fr_Save = MakePanel(this, "Fr_Save", {60, 4740, 4755, 3795}, {}, bold);
-  FrPlayer = MakePanel(this, "FrPlayer", {0, 4200, 4755, 3855}, {}, bold);
-  for (ui::Frame* panel : {FrVybor, Fr_Tabl, Fr_Load, Fr_Save, FrPlayer}) {
-    panel->hide();
-    ui::SpeakAs(panel, ui::Spoken::Dialog);
-  }
-  // Under the panels and over everything else: while a panel is shown, no point of the board or
-  // of the command labels takes a click or shows, even below the save panel, which is shorter than
-  // they reach.
-  PanelCover = new ui::Cover(this, {FrVybor, Fr_Tabl, Fr_Load, Fr_Save, FrPlayer});
-  PanelCover->setObjectName(QStringLiteral("PanelCover"));
-  PanelCover->place(kPanelLeft, kPanelTop, 4695, 3855);
-  PanelCover->setBackColor(TitleBar());
-  PanelCover->stackUnder(FrVybor);
 }
 
 void F_Zelvo::BuildBoard() {
@@ -126,7 +129,7 @@ void F_Zelvo::BuildBoard() {
     const Place place = i == kSpareCell ? kSpareCellPlace : CellPlace(i);
     I_Slo[i] = MakeImage(Frame1, Indexed("I_Slo", i), place, Border::Flat);
     I_Slo[i]->setMousePointer(ui::kArrowPointer);
-    I_Slo[i]->setToolTipText(texts::kPickTip);
+    I_Slo[i]->setToolTipText(windowtexts::kPickTip);
   }
   I_Slo[kSpareCell]->hide();
   // A screen reader reads the board as a table of four rows of four cells.
@@ -135,5 +138,5 @@ void F_Zelvo::BuildBoard() {
     rows[i / kSide] << I_Slo[i];
   }
   ui::SpeakAs(Frame1, ui::Spoken::Table);
-  ui::SpeakAsTable(Frame1, texts::kBoardName, {}, rows);
+  ui::SpeakAsTable(Frame1, windowtexts::kBoardName, {}, rows);
 }

@@ -4,7 +4,9 @@
 #include "window/design.h"
 
 #include "content/fixedtext.h"
-#include "window/texts.h"
+#include "window/windowtexts.h"
+
+#include <utility>
 
 namespace design {
 
@@ -63,6 +65,15 @@ ui::Frame* MakePanel(QWidget* parent, const QString& name, Place place, const QS
   return frame;
 }
 
+ui::Frame* MakeRoomPanel(QWidget* parent, const QString& name, Place place,
+                         std::function<void()> build) {
+  ui::Frame* panel = MakePanel(parent, name, place, {}, Arial(12, kBold));
+  if (build) {
+    panel->setBuilder(std::move(build));
+  }
+  return panel;
+}
+
 ui::Button* MakeButton(QWidget* parent, const QString& name, Place place, const QString& caption) {
   auto* button = new ui::Button(parent);
   button->setObjectName(name);
@@ -77,7 +88,7 @@ ui::Button* MakeButton(QWidget* parent, const QString& name, Place place, const 
 int Ask(QWidget* parent, const QString& text, ui::Buttons buttons, ui::Icon icon,
         const QString& title) {
   return ui::MsgBox(parent, text, buttons, icon, title,
-                    {texts::kOkButton, texts::kYesButton, texts::kNoButton});
+                    {windowtexts::kOkButton, windowtexts::kYesButton, windowtexts::kNoButton});
 }
 
 }  // namespace design

@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QString>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 // The vocabulary of the window's design tables: the named colors, and how a label looks.
@@ -47,6 +49,9 @@ inline constexpr ui::FontStyle kBoldItalic{true, true};
 inline constexpr int kColumns = 5;
 inline constexpr int kColumnLefts[kColumns] = {180, 1620, 2100, 2940, 3780};
 inline constexpr int kColumnWidths[kColumns] = {1455, 495, 855, 855, 855};
+// The save panel's two rows of cells, and the headers of the save panel and the records table
+// together, are each two rows of these columns.
+inline constexpr int kTwoRowsOfColumns = 2 * kColumns;
 
 // The selection panel's numbers stand in grids of three rows: the levels three to a row, the
 // games eight, side by side.
@@ -125,9 +130,21 @@ ui::Image* MakeImage(QWidget* parent, const QString& name, Place place, Border b
 // them setting the one they all share.
 ui::Frame* MakePanel(QWidget* parent, const QString& name, Place place, const QString& caption = {},
                      const QFont& controls = ui::DialogFont());
+// A room's panel, whose controls inherit Arial 12 bold and are built by build the first time the
+// panel is shown (at once, without it): the design lays it below the window, and it is moved over
+// the board when shown.
+ui::Frame* MakeRoomPanel(QWidget* parent, const QString& name, Place place,
+                         std::function<void()> build = {});
 ui::Button* MakeButton(QWidget* parent, const QString& name, Place place, const QString& caption);
 
 QString Indexed(const char* name, int index);
+
+// The index of a control in an array of controls, -1 when it is none of them.
+template <class Array>
+int IndexIn(const Array& controls, const QWidget* control) {
+  const auto found = std::find(controls.begin(), controls.end(), control);
+  return found == controls.end() ? -1 : int(found - controls.begin());
+}
 
 // A message box of the game, its buttons saying OK, or Да and Нет.
 int Ask(QWidget* parent, const QString& text, ui::Buttons buttons, ui::Icon icon,

@@ -4,19 +4,20 @@
 #include "game/ModZelvo.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
-#include "window/texts.h"
+#include "window/windowtexts.h"
 
 using namespace ModZelvo;
 
 // Every request to close the window asks first, and warns when unsaved play would be lost.
 void F_Zelvo::Form_QueryUnload(bool& cancel) {
   // The warning is only for play since the last save, and only while the series can be saved.
-  MsgText = texts::kExitQuestion;
+  MsgText = windowtexts::kExitQuestion;
   if (!Unchanged && Saveable) {
-    MsgText += texts::kExitUnsaved;
+    MsgText += windowtexts::kExitUnsaved;
   }
-  MsgText += texts::kExitQuestionMark;
-  Answer = design::Ask(this, MsgText, ui::Buttons::YesNo, ui::Icon::Stop, texts::kWarningTitle);
+  MsgText += windowtexts::kExitQuestionMark;
+  Answer =
+      design::Ask(this, MsgText, ui::Buttons::YesNo, ui::Icon::Stop, windowtexts::kWarningTitle);
   if (Answer == ui::kNo) {
     cancel = true;
   }

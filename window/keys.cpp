@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The whole game by keyboard. Tab and Shift+Tab go round the board and the six command labels,
-// or round the controls of the panel that is shown; the arrows move over the board and over the
-// numbers of the selection panel; Escape closes a panel as its own cancel does and leaves the
+// or round the stops of the room that is shown; the arrows move over the board, and over a room's
+// controls as the room's record moves them; Escape gives the shown room's cancel and leaves the
 // hint mode as a second click on the hint label does. Space and Enter click the focused control
 // through its own click handler, so that a key does exactly what the mouse does; so do the keys
-// a desktop's games share, F1, Ctrl+S, Ctrl+O, Ctrl+H and H, for the command labels they stand
-// for, and Ctrl+Q asks to leave.
+// a desktop's games share, each for the command label it stands for, and Ctrl+Q asks to leave.
+// The rooms are known only through their records (window/room.h).
 
 #include "game/ModZelvo.h"
 #include "game/board.h"
@@ -15,11 +15,9 @@
 #include "ui/codes.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/windowtexts.h"
 
 #include <QKeySequence>
-
-#include <algorithm>
-#include <utility>
 
 using namespace ModZelvo;
 
@@ -30,15 +28,7 @@ constexpr int kLeftHalfMiddle = kLeftHalfEnd / 2;
 constexpr int kRightHalfMiddle = kLeftHalfEnd + kLeftHalfMiddle;
 constexpr int kCellMiddle = kCellWidth / 2;
 
-using design::kGamesInARow;
-using design::kLevelsInARow;
-using design::kNumberRows;
-
-template <class Array>
-int IndexIn(const Array& controls, const QWidget* control) {
-  const auto found = std::find(controls.begin(), controls.end(), control);
-  return found == controls.end() ? -1 : int(found - controls.begin());
-}
+using design::IndexIn;
 
 bool Holds(const QWidget* stop, const QWidget* focused) {
   return focused && (focused == stop || stop->isAncestorOf(focused));
@@ -46,9 +36,9 @@ bool Holds(const QWidget* stop, const QWidget* focused) {
 
 }  // namespace
 
-// The focus policies and looks of the controls the keys reach, and the window's key events. The
-// board's first cell holds the focus when the name panel comes over it at start-up, so that it
-// takes the focus back once a name is accepted.
+// The focus policies and looks of the board and the command labels, which the keys reach, and
+// the window's key events. The board's first cell holds the focus when the name panel comes over
+// it at start-up, so that it takes the focus back once a name is accepted.
 void F_Zelvo::SetupKeys() {
   for (int i = 0; i < kCells; ++i) {
     I_Slo[i]->setFocusPolicy(Qt::StrongFocus);
@@ -56,116 +46,61 @@ void F_Zelvo::SetupKeys() {
   for (ui::Label* command : {L_Bybor, L_Save, L_Load, L_Rulez, L_Tabl, LabPod}) {
     command->setFocusPolicy(Qt::StrongFocus);
   }
-  for (ui::Label* line : Label6) {
-    line->setFocusPolicy(Qt::StrongFocus);
-  }
   BindDesktopKeys();
   onKeyDown = [this](int key, int shift) { Form_KeyDown(key, shift); };
   onTab = [this](bool forward) { return Form_Tab(forward); };
   onAction = [this] { SettleFocus(); };
+  onFocusIn = [this](QWidget* from, QWidget* to) { Form_FocusIn(from, to); };
   KeyCell = 0;
   I_Slo[0]->setFocus();
 }
 
-// The labels of a panel that the keys reach, once the panel is built: the selection panel's
-// numbers, and every label of the records table, each a stop that closes it.
-void F_Zelvo::SetupPanelKeys(const ui::Frame* panel) {
-  if (panel == FrVybor) {
-    for (ui::Label* number : LabUrov) {
-      number->setFocusPolicy(Qt::StrongFocus);
-    }
-    for (ui::Label* number : LabGame) {
-      number->setFocusPolicy(Qt::StrongFocus);
-    }
-  } else if (panel == Fr_Tabl) {
-    Label10->setFocusPolicy(Qt::StrongFocus);
-    for (int r = 0; r < design::kRecordRows; ++r) {
-      for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
-        cell->setFocusPolicy(Qt::StrongFocus);
-      }
-    }
-  }
-}
-
 // The keys a desktop's games share: each does what a click on its command label does, and only
-// while that label could be clicked; Ctrl+Q asks to leave as the window's close does.
+// while that label could be clicked, unless the room it opens says otherwise; H stands for the
+// hint label. S tells the counters, which no key reaches otherwise, while the board is not
+// covered by a room; Ctrl+Q asks to leave as the window's close does.
 void F_Zelvo::BindDesktopKeys() {
-  const std::pair<QKeySequence, ui::Label*> commands[] = {
-      {QKeySequence(Qt::Key_F1), L_Rulez},
-      {QKeySequence(Qt::CTRL | Qt::Key_S), L_Save},
-      {QKeySequence(Qt::CTRL | Qt::Key_O), L_Load},
-      {QKeySequence(Qt::CTRL | Qt::Key_H), L_Tabl},
-      {QKeySequence(Qt::Key_H), LabPod},
-  };
-  for (const auto& entry : commands) {
-    ui::Label* command = entry.second;
+  auto byCommand = [this](const QKeySequence& key, ui::Label* command) {
     bindKey(
-        entry.first, [command] { return ui::ReachedSomewhere(command); },
-        [command] { command->act(); });
+        key, [command] { return ui::ReachedSomewhere(command); }, [command] { command->act(); });
+  };
+  for (const Room& room : Rooms) {
+    if (room.key.isEmpty()) {
+      continue;
+    }
+    if (room.keyAct) {
+      bindKey(room.key, room.keyAllowed, room.keyAct);
+    } else {
+      byCommand(room.key, room.command);
+    }
   }
+  byCommand(QKeySequence(Qt::Key_H), LabPod);
+  bindKey(
+      QKeySequence(Qt::Key_S), [this] { return !ShownRoom(); }, [this] { TellStatus(); });
   bindKey(
       QKeySequence(Qt::CTRL | Qt::Key_Q), [] { return true; }, [this] { close(); });
 }
 
-ui::Frame* F_Zelvo::ShownPanel() const {
-  for (ui::Frame* panel : {FrPlayer, Fr_Save, Fr_Load, Fr_Tabl, FrVybor}) {
-    if (panel->visible()) {
-      return panel;
-    }
-  }
-  return nullptr;
-}
-
-// The stops of Tab for what is shown, in their order. The board is one stop, the cell the keys
-// last stood on; so are the level numbers and the game numbers of the selection panel, each
-// entered at the picked one. A hidden or disabled control is no stop.
+// The stops of Tab for what is shown, in their order: the shown room's, or without one the board
+// and the six commands. The board is one stop, the cell the keys last stood on. A hidden or
+// disabled control is no stop.
 QList<QWidget*> F_Zelvo::FocusStops() const {
-  QList<QWidget*> stops;
-  const ui::Frame* panel = ShownPanel();
-  if (!panel) {
-    stops = {I_Slo[KeyCell], L_Bybor, L_Save, L_Load, L_Rulez, L_Tabl, LabPod};
-  } else if (panel == FrPlayer) {
-    if (T_Igr->visible()) {
-      stops = {T_Igr, ComOK};
-    } else {
-      for (ui::Label* line : Label6) {
-        stops << line;
-      }
-    }
-  } else if (panel == FrVybor) {
-    // The picked game, or the first of the level that can still be picked.
-    int game = SelGame;
-    for (int k = 1; k <= kGamesPerLevel && Chosen[SelLevel][game] == kChosenMark; ++k) {
-      game = k;
-    }
-    stops = {LabUrov[SelLevel - 1], LabGame[game - 1], ComVybYes, ComVybNo};
-  } else if (panel == Fr_Load) {
-    stops = {ListLoad, C_LoadYes, C_LoadNo};
-  } else if (panel == Fr_Save) {
-    stops = {C_SaveYes, C_SaveNo};
-  } else {
-    stops = {Label10};
-    for (int r = 0; r < design::kRecordRows; ++r) {
-      stops << LabIma[r] << LabUro[r] << LabGam[r] << LabHod[r] << LabRay[r];
-    }
-  }
+  const Room* room = ShownRoom();
+  QList<QWidget*> stops =
+      room ? room->stops()
+           : QList<QWidget*>{I_Slo[KeyCell], L_Bybor, L_Save, L_Load, L_Rulez, L_Tabl, LabPod};
   stops.removeIf([](const QWidget* stop) { return !stop->isVisible() || !stop->isEnabled(); });
   return stops;
 }
 
 // Whether the focus stands on a stop: on the control itself, inside it, or on another member of
-// the group the stop stands for.
+// the group the stop stands for, as any cell of the board stands on the board's stop.
 bool F_Zelvo::OnStop(const QWidget* stop, const QWidget* focused) const {
   if (IndexIn(I_Slo, stop) >= 0) {
     return IndexIn(I_Slo, focused) >= 0;
   }
-  if (IndexIn(LabUrov, stop) >= 0) {
-    return IndexIn(LabUrov, focused) >= 0;
-  }
-  if (IndexIn(LabGame, stop) >= 0) {
-    return IndexIn(LabGame, focused) >= 0;
-  }
-  return Holds(stop, focused);
+  const Room* room = ShownRoom();
+  return (room && room->onStop && room->onStop(stop, focused)) || Holds(stop, focused);
 }
 
 bool F_Zelvo::Form_Tab(bool forward) {
@@ -201,70 +136,65 @@ void F_Zelvo::Form_KeyDown(int keyCode, int) {
     return;
   }
   const QWidget* focused = focusWidget();
+  const Room* room = ShownRoom();
   if (const int cell = IndexIn(I_Slo, focused); cell >= 0 && cell < kCells) {
     MoveOverBoard(cell, dx, dy);
-  } else if (IndexIn(LabUrov, focused) >= 0 || IndexIn(LabGame, focused) >= 0) {
-    MoveOverNumbers(focused, dx, dy);
+  } else if (room && room->arrows && room->arrows(focused, dx, dy)) {
+    return;
   } else if (!focused || focused == this) {
     // From the bare window an arrow goes to the first stop.
     Form_Tab(true);
   }
 }
 
-// Escape closes the panel that is shown as its own cancel does; the name panel has none. Without
-// a panel it leaves the hint mode at no cost.
+// Escape gives the shown room's cancel; a room without one, as the name panel, keeps it. Without
+// a room it leaves the hint mode at no cost.
 void F_Zelvo::CloseByKey() {
-  const ui::Frame* panel = ShownPanel();
-  if (panel == FrVybor) {
-    ComVybNo_Click();
-  } else if (panel == Fr_Save) {
-    C_SaveNo_Click();
-  } else if (panel == Fr_Load) {
-    C_LoadNo_Click();
-  } else if (panel == Fr_Tabl) {
-    CloseRecords();
-  } else if (panel == FrPlayer) {
-    if (!T_Igr->visible()) {
-      Label6_Click(0);
+  if (const Room* room = ShownRoom()) {
+    if (room->cancel) {
+      room->cancel();
     }
   } else if (HintMode == kHintOn) {
     LabPod_Click();
   }
 }
 
-// One cell over, stopping at the edges. In the hint mode the keys step over the two halves of
-// cell 0 as the pointer does, so that either of its words can be asked.
+// One cell over, stopping at the edges, which a screen reader is told of. In the hint mode the
+// keys step over the two halves of cell 0 as the pointer does, so that either of its words can
+// be asked; a screen reader hears which word Space will ask for.
 void F_Zelvo::MoveOverBoard(int cell, int dx, int dy) {
   if (HintMode == kHintOn && cell == 0 && dy == 0) {
     const bool row = CellZero == Head::Row;
-    if (dx > 0 && !row) {
-      AskCellZeroFor(true);
-      return;
-    }
-    if (dx < 0 && row) {
-      AskCellZeroFor(false);
+    if ((dx > 0 && !row) || (dx < 0 && row)) {
+      AskCellZeroFor(dx > 0);
+      I_Slo[0]->showToolTip();
+      ToldAction = ActionWords(0);
+      Landing.action = Landing.cell == 0;
+      SayLanding();
+      ui::Announce(this, ToldAction);
       return;
     }
   }
   const int column = cell % kSide + dx;
   const int row = cell / kSide + dy;
   if (column < 0 || column >= kSide || row < 0 || row >= kSide) {
+    ui::Announce(this, windowtexts::kBoardEdge);
     return;
   }
   FocusCell(row * kSide + column, dx < 0);
 }
 
 // The focus on a cell. In the hint mode the cell's tooltip shows at once what a key will ask
-// there; cell 0 reached from the right asks for its row, reached otherwise for its column.
+// there; cell 0 reached from the right asks for its row, reached otherwise for its column, which
+// it says as it takes the focus.
 void F_Zelvo::FocusCell(int cell, bool fromTheRight) {
   KeyCell = cell;
+  if (HintMode == kHintOn && cell == 0) {
+    AskCellZeroFor(fromTheRight);
+  }
   I_Slo[cell]->setFocus(Qt::TabFocusReason);
   if (HintMode == kHintOn) {
-    if (cell == 0) {
-      AskCellZeroFor(fromTheRight);
-    } else {
-      I_Slo[cell]->showToolTip();
-    }
+    I_Slo[cell]->showToolTip();
   }
 }
 
@@ -272,49 +202,13 @@ void F_Zelvo::FocusCell(int cell, bool fromTheRight) {
 // column) would give, through the same handler.
 void F_Zelvo::AskCellZeroFor(bool row) {
   I_Slo_MouseMove(0, {0, 0, row ? kRightHalfMiddle : kLeftHalfMiddle, kCellMiddle});
-  I_Slo[0]->showToolTip();
-  // A screen reader hears which word Space will ask for.
-  ui::Announce(this, I_Slo[0]->toolTipText().trimmed());
 }
 
-// The level numbers (three by three) and the game numbers (eight by three) stand side by side
-// in three rows; the arrows move over both as over one grid of eleven columns, passing over the
-// games that cannot be picked and stopping at the edges.
-void F_Zelvo::MoveOverNumbers(const QWidget* focused, int dx, int dy) {
-  int row = 0;
-  int column = 0;
-  if (const int level = IndexIn(LabUrov, focused); level >= 0) {
-    row = level / kLevelsInARow;
-    column = level % kLevelsInARow;
-  } else {
-    const int game = IndexIn(LabGame, focused);
-    row = game / kGamesInARow;
-    column = kLevelsInARow + game % kGamesInARow;
-  }
-  for (;;) {
-    row += dy;
-    column += dx;
-    if (row < 0 || row >= kNumberRows || column < 0 || column >= kLevelsInARow + kGamesInARow) {
-      return;
-    }
-    if (column < kLevelsInARow) {
-      LabUrov[row * kLevelsInARow + column]->setFocus(Qt::TabFocusReason);
-      return;
-    }
-    // A game started from the panel before cannot be picked, and the arrows pass over it.
-    const int game = row * kGamesInARow + column - kLevelsInARow;
-    if (Chosen[SelLevel][game + 1] != kChosenMark) {
-      LabGame[game]->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
-}
-
-// After a click, by mouse, key or screen reader: a panel that has just opened takes the focus on
+// After a click, by mouse, key or screen reader: a room that has just opened takes the focus on
 // its first stop, so that the keys go on inside it.
 void F_Zelvo::SettleFocus() {
-  const ui::Frame* panel = ShownPanel();
-  if (!panel || Holds(panel, focusWidget())) {
+  const Room* room = ShownRoom();
+  if (!room || Holds(room->frame, focusWidget())) {
     return;
   }
   const QList<QWidget*> stops = FocusStops();

@@ -6,7 +6,7 @@
 #include "game/rating.h"
 #include "game/turn.h"
 #include "window/F_Zelvo.h"
-#include "window/texts.h"
+#include "window/windowtexts.h"
 
 using namespace ModZelvo;
 
@@ -23,41 +23,48 @@ void F_Zelvo::I_Slo_Click(int index) {
     return;
   }
   // A definition left by the last hint goes.
-  LabPod->setCaption(texts::kHintCaption);
+  LabPod->setCaption(windowtexts::kHintCaption);
+  ui::SpeakTooltip(LabPod);
   // The first click: a pick, whose picture waits in the spare cell with its letter.
   if (turn.kind == TurnKind::Pick) {
-    for (int i = 0; i < kCells; ++i) {
-      I_Slo[i]->setToolTipText(texts::kSwapTip);
-    }
+    SetCellTips(windowtexts::kSwapTip);
     I_Slo[n]->setAppearance(ui::k3D);
     I_Slo[kSpareCell]->setPicture(I_Slo[n]->picture());
     DescribeCells();
-    ui::Announce(this, texts::kPickedLetter.arg(QChar(Board[n])));
+    ui::Announce(this, windowtexts::kPickedLetter.arg(QChar(Board[n])));
     return;
   }
-  // The second click: a swap, each picture going with its letter.
-  for (int i = 0; i < kCells; ++i) {
-    I_Slo[i]->setToolTipText(texts::kPickTip);
-  }
+  // The second click: a swap. The rules have exchanged the two letters; ScoreMove repaints every
+  // cell from them, so that each picture goes with its letter.
+  SetCellTips(windowtexts::kPickTip);
   I_Slo[picked]->setAppearance(ui::kFlat);
-  I_Slo[picked]->setPicture(I_Slo[n]->picture());
-  I_Slo[n]->setPicture(I_Slo[kSpareCell]->picture());
-  TellSwap(picked, n);
+  // Space again on the picked cell ends the pick: nothing moves.
+  if (picked == n) {
+    TellPickCancelled(n);
+  } else {
+    TellSwap(picked, n);
+  }
   ScoreMove(turn.next);
 }
 
 // Tells a screen reader, before a solved board asks anything, what the swap did: the two cells'
 // new letters, how many of the sixteen stand in place, and the score.
 void F_Zelvo::TellSwap(int first, int second) {
+  ui::Announce(this, windowtexts::kSwapped.arg(CellWords(first), CellWords(second))
+                             .arg(CountInPlace(Board, CurPuzzle)) +
+                         TellScore());
+}
+
+void F_Zelvo::TellPickCancelled(int cell) {
   ui::Announce(
       this,
-      texts::kSwapped.arg(CellWords(first), CellWords(second)).arg(CountInPlace(Board, CurPuzzle)) +
+      windowtexts::kPickCancelled.arg(QChar(Board[cell])).arg(CountInPlace(Board, CurPuzzle)) +
           TellScore());
 }
 
 // The good moves and the rating as the rules count them now.
 QString F_Zelvo::TellScore() const {
-  return texts::kScore.arg(GoodMoves).arg(RatingText(RatingOf(GoodMoves, AllMoves)));
+  return windowtexts::kScore.arg(GoodMoves).arg(RatingText(RatingOf(GoodMoves, AllMoves)));
 }
 
 // Shows a scored swap: the board recounted and repainted, the counters and the rating as the
@@ -89,7 +96,5 @@ void F_Zelvo::EndPick() {
     return;
   }
   I_Slo[SelCell]->setAppearance(ui::kFlat);
-  for (int i = 0; i < kCells; ++i) {
-    I_Slo[i]->setToolTipText(texts::kPickTip);
-  }
+  SetCellTips(windowtexts::kPickTip);
 }

@@ -3,8 +3,6 @@
 
 #include "game/ModZelvo.h"
 #include "window/F_Zelvo.h"
-
-#include "game/rating.h"
 #include "window/design.h"
 
 using namespace ModZelvo;
@@ -29,9 +27,7 @@ void F_Zelvo::Form_Load() {
   SetupBoard();
   ShowTitle();
   // The player's name is still empty: none is entered yet.
-  LabPlayer->setCaption(PlayerName.text());
-  L_Och->setCaption(QString::number(GoodMoves));
-  L_NRay->setCaption(RatingText(Rating));
+  ShowPlayerAndScore();
   // The full bar of rating 1.
   for (ui::Label* segment : L_Ray) {
     segment->setBackColor(design::kRed);

@@ -13,8 +13,7 @@ void F_Zelvo::ShowTitle() {
              QString::number(CurGame));
 }
 
-// A game started from a panel is told to a screen reader by the new title; the window that comes
-// back after the solved question is read out by its title anyway.
-void F_Zelvo::TellTitle() {
-  ui::Announce(this, caption().trimmed());
+// What a screen reader hears of a game started from a panel: the new title.
+QString F_Zelvo::TitleWords() const {
+  return caption().trimmed();
 }

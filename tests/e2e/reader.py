@@ -19,7 +19,7 @@ import pyatspi
 from gi.repository import GLib
 
 focus = []  # the objects that took the focus, in order
-renamed = []  # the new names the game told of, in order
+renamed = []  # the new names and the notifications the game told of, in order
 told = []  # every event the game sent, in order
 
 
@@ -30,6 +30,9 @@ def on_event(event):
             focus.append(event.source)
     elif event.type.startswith("object:property-change:accessible-name"):
         renamed.append(event.source.name)
+    elif event.type.startswith("object:state-changed:showing") and event.detail1:
+        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            renamed.append(event.source.name)
 
 
 def pump(seconds):
@@ -76,9 +79,9 @@ def reads_focus(name, after):
 
 
 def hears(name, after):
-    """The reader is told of a new name."""
-    wait_for(lambda: name in renamed, "after %s nobody told of %r (heard %r)"
-             % (after, name, renamed[-5:]))
+    """The reader is told of a new name, or a notification that says it."""
+    wait_for(lambda: any(name in heard for heard in renamed),
+             "after %s nobody told of %r (heard %r)" % (after, name, renamed[-5:]))
     print("reader, after %s, hears: %s" % (after, name))
 
 

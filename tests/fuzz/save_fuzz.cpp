@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return ui::kOk;
   });
   ui::SetEndHook([] {});
-  ModZelvo::ResetToStart();
+  ModZelvo::ResetBeforeStartUp();
   window = new F_Zelvo;
   Find<ui::TextBox>("T_Igr")->setText(QStringLiteral("Фаззер"));
   Find<ui::Button>("ComOK")->click();

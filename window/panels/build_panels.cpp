@@ -8,8 +8,8 @@
 
 #include "window/F_Zelvo.h"
 #include "window/design.h"
-#include "window/panels/texts.h"
-#include "window/texts.h"
+#include "window/panels/paneltexts.h"
+#include "window/windowtexts.h"
 
 using namespace design;
 
@@ -25,31 +25,35 @@ int FromTheRight(int first, int column) {
 
 void F_Zelvo::BuildRecordsPanel() {
   const QColor titleText = TitleText();
-  Label10 = MakeLabel(Fr_Tabl, "Label10", {180, 240, 1335, 375}, texts::kRecordsTitle,
+  Label10 = MakeLabel(Fr_Tabl, "Label10", {180, 240, 1335, 375}, paneltexts::kRecordsTitle,
                       Look(titleText, kTransparent).In(Arial(12, kBold)).Left());
-  const QString captions[kColumns] = {texts::kNameHeader, texts::kLevelHeaderShort,
-                                      texts::kGameHeader, texts::kMovesHeader,
-                                      texts::kRatingHeader};
+  const QString captions[kColumns] = {paneltexts::kNameHeader, paneltexts::kLevelHeaderShort,
+                                      paneltexts::kGameHeader, paneltexts::kMovesHeader,
+                                      paneltexts::kRatingHeader};
   for (int c = 0; c < kColumns; ++c) {
     const int n = FromTheRight(kColumns, c);
     Label2[n] =
         MakeLabel(Fr_Tabl, Indexed("Label2", n), {kColumnLefts[c], 600, kColumnWidths[c], 255},
                   captions[c], Look(titleText, kTransparent).Flat());
   }
-  // The current game's row in black, the best saved game's in dark red, the others dark blue.
+  // The current game's row in black, the best saved game's in dark red, the others dark blue;
+  // the names stand at the left of their cells.
+  const char* const columns[kColumns] = {"LabIma", "LabUro", "LabGam", "LabHod", "LabRay"};
   for (int r = 0; r < kRecordRows; ++r) {
     const int top = r == 0 ? 840 : 960 + 300 * r;
     const QColor text = r == 0 ? kBlack : r == 1 ? kDarkRed : kDarkBlue;
     const LabelLook cell = Look(text, kWhite).Flat().In(Arial(12, kBold));
-    auto cellIn = [&](const char* column, int c, const LabelLook& look) {
-      return MakeLabel(Fr_Tabl, Indexed(column, r), {kColumnLefts[c], top, kColumnWidths[c], 315},
-                       texts::kCellPlaceholder, look);
-    };
-    LabIma[r] = cellIn("LabIma", 0, LabelLook(cell).Left());
-    LabUro[r] = cellIn("LabUro", 1, cell);
-    LabGam[r] = cellIn("LabGam", 2, cell);
-    LabHod[r] = cellIn("LabHod", 3, cell);
-    LabRay[r] = cellIn("LabRay", 4, cell);
+    RecordRow row{};
+    for (int c = 0; c < kColumns; ++c) {
+      row[c] =
+          MakeLabel(Fr_Tabl, Indexed(columns[c], r), {kColumnLefts[c], top, kColumnWidths[c], 315},
+                    paneltexts::kCellPlaceholder, c == 0 ? LabelLook(cell).Left() : cell);
+    }
+    LabIma[r] = row[0];
+    LabUro[r] = row[1];
+    LabGam[r] = row[2];
+    LabHod[r] = row[3];
+    LabRay[r] = row[4];
   }
   // A screen reader reads the rows shown as a table under the headers; the title closes the
   // table as every part of it does, but is read as text.
@@ -57,20 +61,21 @@ void F_Zelvo::BuildRecordsPanel() {
   for (int c = 0; c < kColumns; ++c) {
     headers << Label2[FromTheRight(kColumns, c)];
   }
-  ui::SpeakCaptionAs(Label2[FromTheRight(kColumns, 1)], texts::kLevelHeaderShort,
-                     texts::kLevelHeader);
+  ui::SpeakCaptionAs(Label2[FromTheRight(kColumns, 1)], paneltexts::kLevelHeaderShort,
+                     paneltexts::kLevelHeader);
   QList<QList<QWidget*>> rows;
   for (int r = 0; r < kRecordRows; ++r) {
-    rows.append({LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]});
+    const RecordRow row = RecordRowAt(r);
+    rows.append(QList<QWidget*>(row.begin(), row.end()));
   }
-  ui::SpeakAsTable(Fr_Tabl, texts::kRecordsTableName, headers, rows);
+  ui::SpeakAsTable(Fr_Tabl, paneltexts::kRecordsTableName, headers, rows);
   ui::SpeakAs(Label10, ui::Spoken::Text);
-  Fr_Tabl->setAccessibleName(texts::kRecordsPanelName);
-  Fr_Tabl->setAccessibleDescription(texts::kRecordsQuestion);
+  Fr_Tabl->setAccessibleName(paneltexts::kRecordsPanelName);
+  Fr_Tabl->setAccessibleDescription(paneltexts::kRecordsQuestion);
 }
 
 void F_Zelvo::BuildLoadPanel() {
-  Label8 = MakeLabel(Fr_Load, "Label8", {180, 240, 1155, 375}, texts::kLoadTitle,
+  Label8 = MakeLabel(Fr_Load, "Label8", {180, 240, 1155, 375}, paneltexts::kLoadTitle,
                      Look(TitleText(), kTransparent).In(Arial(12, kBold)).Left());
   ListLoad = new ui::ListBox(Fr_Load);
   ListLoad->setObjectName(QStringLiteral("ListLoad"));
@@ -78,21 +83,22 @@ void F_Zelvo::BuildLoadPanel() {
   ListLoad->setForeColor(kDarkBlue);
   ListLoad->setBackColor(kWhite);
   ListLoad->place(120, 840, 4515, 1485);
-  ListLoad->setAccessibleName(texts::kSavedGames);
-  LabChto = MakeLabel(Fr_Load, "LabChto", {840, 2580, 3075, 375}, texts::kLoadQuestion,
+  ListLoad->setAccessibleName(paneltexts::kSavedGames);
+  LabChto = MakeLabel(Fr_Load, "LabChto", {840, 2580, 3075, 375}, paneltexts::kLoadQuestion,
                       Look(kDarkRed, kWhite).Sunken().In(Arial(12, kBold)));
-  C_LoadYes = MakeButton(Fr_Load, "C_LoadYes", {840, 3180, 1095, 375}, texts::kYesButton);
-  C_LoadNo = MakeButton(Fr_Load, "C_LoadNo", {2820, 3180, 1095, 375}, texts::kNoButton);
-  ui::SpeakCaptionAs(LabChto, texts::kLoadQuestion, texts::kLoadQuestionWords);
-  Fr_Load->setAccessibleName(texts::kLoadPanelName);
+  C_LoadYes = MakeButton(Fr_Load, "C_LoadYes", {840, 3180, 1095, 375}, windowtexts::kYesButton);
+  C_LoadNo = MakeButton(Fr_Load, "C_LoadNo", {2820, 3180, 1095, 375}, windowtexts::kNoButton);
+  ui::SpeakCaptionAs(LabChto, paneltexts::kLoadQuestion, paneltexts::kLoadQuestionWords);
+  Fr_Load->setAccessibleName(paneltexts::kLoadPanelName);
 }
 
 void F_Zelvo::BuildSavePanel() {
   const QColor titleText = TitleText();
-  Label1 = MakeLabel(Fr_Save, "Label1", {180, 240, 1155, 375}, texts::kSaveTitle,
+  Label1 = MakeLabel(Fr_Save, "Label1", {180, 240, 1155, 375}, paneltexts::kSaveTitle,
                      Look(titleText, kTransparent).In(Arial(12, kBold)).Left());
-  const QString captions[kColumns] = {texts::kNameHeader, texts::kLevelHeader, texts::kGameHeader,
-                                      texts::kMovesHeader, texts::kRatingHeader};
+  const QString captions[kColumns] = {paneltexts::kNameHeader, paneltexts::kLevelHeader,
+                                      paneltexts::kGameHeader, paneltexts::kMovesHeader,
+                                      paneltexts::kRatingHeader};
   for (int c = 0; c < kColumns; ++c) {
     Label2[c] =
         MakeLabel(Fr_Save, Indexed("Label2", c), {kColumnLefts[c], 840, kColumnWidths[c], 315},
@@ -101,7 +107,7 @@ void F_Zelvo::BuildSavePanel() {
   for (int c = 0; c < kColumns; ++c) {
     Label3[c] =
         MakeLabel(Fr_Save, Indexed("Label3", c), {kColumnLefts[c], 1140, kColumnWidths[c], 315},
-                  texts::kCellPlaceholder, Look(kBlack, kWhite).Flat().In(Arial(12, kBold)));
+                  paneltexts::kCellPlaceholder, Look(kBlack, kWhite).Flat().In(Arial(12, kBold)));
   }
   // The lower row, by column from the left: name, level and game dark blue, the moves dark red,
   // the rating white on dark blue.
@@ -117,17 +123,17 @@ void F_Zelvo::BuildSavePanel() {
     const int n = FromTheRight(kColumns, c);
     Label3[n] =
         MakeLabel(Fr_Save, Indexed("Label3", n), {kColumnLefts[c], 1440, kColumnWidths[c], 315},
-                  texts::kCellPlaceholder, lower[c]);
+                  paneltexts::kCellPlaceholder, lower[c]);
   }
-  Label5 = MakeLabel(Fr_Save, "Label5", {60, 1980, 4635, 375}, texts::kNameTakenAtStart,
+  Label5 = MakeLabel(Fr_Save, "Label5", {60, 1980, 4635, 375}, paneltexts::kNameTakenAtStart,
                      Look(titleText, kTransparent).In(Arial(12, kBoldItalic)));
-  Label4 = MakeLabel(Fr_Save, "Label4", {840, 2460, 3075, 375}, texts::kSaveQuestion,
+  Label4 = MakeLabel(Fr_Save, "Label4", {840, 2460, 3075, 375}, paneltexts::kSaveQuestion,
                      Look(kDarkRed, kWhite).Sunken().In(Arial(12, kBold)));
-  C_SaveYes = MakeButton(Fr_Save, "C_SaveYes", {840, 3120, 1095, 375}, texts::kYesButton);
-  C_SaveNo = MakeButton(Fr_Save, "C_SaveNo", {2820, 3120, 1095, 375}, texts::kNoButton);
-  ui::SpeakCaptionAs(Label4, texts::kSaveQuestion, texts::kSaveQuestionWords);
-  ui::SpeakCaptionAs(Label4, texts::kOverwriteQuestion, texts::kOverwriteQuestionWords);
-  Fr_Save->setAccessibleName(texts::kSavePanelName);
+  C_SaveYes = MakeButton(Fr_Save, "C_SaveYes", {840, 3120, 1095, 375}, windowtexts::kYesButton);
+  C_SaveNo = MakeButton(Fr_Save, "C_SaveNo", {2820, 3120, 1095, 375}, windowtexts::kNoButton);
+  ui::SpeakCaptionAs(Label4, paneltexts::kSaveQuestion, paneltexts::kSaveQuestionWords);
+  ui::SpeakCaptionAs(Label4, paneltexts::kOverwriteQuestion, paneltexts::kOverwriteQuestionWords);
+  Fr_Save->setAccessibleName(paneltexts::kSavePanelName);
   // The panel's description says its notice and question, with the rows they speak of.
   ui::SpeakAsWordsOf(Label5, Fr_Save);
   ui::SpeakAsWordsOf(Label4, Fr_Save);

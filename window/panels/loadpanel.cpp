@@ -6,11 +6,12 @@
 
 #include "content/fixedtext.h"
 #include "game/ModZelvo.h"
+#include "game/rating.h"
 #include "save/rules.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/panels/filestate.h"
-#include "window/panels/texts.h"
+#include "window/panels/paneltexts.h"
 
 using namespace ModZelvo;
 
@@ -18,7 +19,7 @@ using namespace ModZelvo;
 // first: a file that fails gets its message with no panel shown.
 void F_Zelvo::L_Load_Click() {
   if (!OpenAndReadRecords(false, savefile::kMostRecords)) {
-    Label_Comm();
+    CloseFilePanel(Fr_Load);
     return;
   }
   design::ShowOverBoard(Fr_Load);
@@ -28,14 +29,14 @@ void F_Zelvo::L_Load_Click() {
   for (int n = 1; n <= RecCount; ++n) {
     if (savefile::Loadable(Recs[n])) {
       ListLoad->addItem(Recs[n].Name.text(), n,
-                        texts::kSavedGameWords.arg(TrimBlanks(Recs[n].Name.text()))
+                        paneltexts::kSavedGameWords.arg(TrimBlanks(Recs[n].Name.text()))
                             .arg(Recs[n].Level)
                             .arg(Recs[n].Game));
     }
   }
-  LabChto->setCaption(texts::kLoadQuestion);
-  Fr_Load->setAccessibleDescription(texts::kLoadQuestionWords +
-                                    texts::kSavedGamesCount.arg(ListLoad->listCount()));
+  LabChto->setCaption(paneltexts::kLoadQuestion);
+  Fr_Load->setAccessibleDescription(paneltexts::kLoadQuestionWords +
+                                    paneltexts::kSavedGamesCount.arg(ListLoad->listCount()));
   LoadPickHeld = false;
   // The file stays open until the player answers.
 }
@@ -49,27 +50,34 @@ void F_Zelvo::ListLoad_Click() {
 }
 
 void F_Zelvo::C_LoadYes_Click() {
-  // Nothing picked yet: the panel waits.
+  // Nothing picked yet: the panel waits, and a screen reader hears why.
   if (!LoadPickHeld) {
+    ui::Announce(this,
+                 ListLoad->listCount() == 0 ? paneltexts::kNothingToLoad : paneltexts::kPickToLoad);
     return;
   }
   LoadPickHeld = false;
   // The picked record becomes the current game, which starts again from its start layout.
   RecCount = qint16(RecCount + 1);
+  const bool wasSaveable = Saveable;
   savefile::TakeOver(Recs[RecCount], State);
   CloseSaveFile();
   UstPole();
   SetupBoard();
   ShowTitle();
-  TellTitle();
+  // A screen reader hears who plays now, the counters, the new board and saving back on, with
+  // the board's cell should the focus go back to one, or else at once.
+  TellNews(paneltexts::kLoadedGame.arg(TitleWords(), TrimBlanks(PlayerName.text()))
+               .arg(GoodMoves)
+               .arg(RatingText(Rating)) +
+           InPlaceWords() + (wasSaveable ? QString() : paneltexts::kSavingOn));
   Fr_Load->hide();
   L_Save->setEnabled(Saveable);
   Label_Comm();
+  FlushNews();
 }
 
 // Closes the panel and the file; the game in play goes on.
 void F_Zelvo::C_LoadNo_Click() {
-  Fr_Load->hide();
-  CloseSaveFile();
-  Label_Comm();
+  CloseFilePanel(Fr_Load);
 }

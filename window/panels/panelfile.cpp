@@ -5,13 +5,14 @@
 // opened, counted and read, with a plain word to the player when the file fails them.
 
 #include "game/ModZelvo.h"
+#include "game/rating.h"
 #include "save/rules.h"
 #include "save/savefile.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/panels/filestate.h"
-#include "window/panels/texts.h"
-#include "window/texts.h"
+#include "window/panels/paneltexts.h"
+#include "window/windowtexts.h"
 
 #include <algorithm>
 #include <limits>
@@ -51,12 +52,12 @@ bool F_Zelvo::OpenAndReadRecords(bool forSaving, int most) {
     return true;
   }
   if (!OpenFile) {
-    FileTrouble(texts::kFileWontOpen);
+    FileTrouble(paneltexts::kFileWontOpen);
     return false;
   }
   FileNo = 1;
   if (!ReadRecords(most)) {
-    FileTrouble(texts::kFileWontRead);
+    FileTrouble(paneltexts::kFileWontRead);
     return false;
   }
   return true;
@@ -84,7 +85,27 @@ void F_Zelvo::CloseSaveFile() {
 // Tells the player what went wrong with the file and closes it; the caller then closes its panel.
 void F_Zelvo::FileTrouble(const QString& text) {
   CloseSaveFile();
-  design::Ask(this, text, ui::Buttons::Ok, ui::Icon::Exclamation, texts::kWarningTitle);
+  design::Ask(this, text, ui::Buttons::Ok, ui::Icon::Exclamation, windowtexts::kWarningTitle);
+}
+
+// The panel goes with the file it held, and the command labels take their normal look: the steps
+// that close the save and load panels, whichever answer closes them, and that end a click on a
+// command whose panel never opened. Hiding the panel and closing the file do not touch each
+// other, so either may come first.
+void F_Zelvo::CloseFilePanel(ui::Frame* panel) {
+  panel->hide();
+  CloseSaveFile();
+  Label_Comm();
+}
+
+// A record in a row of the save panel or of the records table, by column from the left: the name
+// as the caller gives it, the level, the game, the good moves and the rating.
+void F_Zelvo::ShowRecord(const RecordRow& row, const SaveRec& rec, const QString& name) {
+  row[0]->setCaption(name);
+  row[1]->setCaption(QString::number(rec.Level));
+  row[2]->setCaption(QString::number(rec.Game));
+  row[3]->setCaption(QString::number(rec.GoodMoves));
+  row[4]->setCaption(RatingText(rec.Rating));
 }
 
 // After the last game of the series the program ends once the finished series is saved or the

@@ -11,8 +11,19 @@
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/panels/filestate.h"
+#include "window/panels/paneltexts.h"
+#include "window/windowtexts.h"
 
 using namespace ModZelvo;
+
+namespace {
+
+// The columns' names as a screen reader hears them, from the left.
+const QString kColumnNames[design::kColumns] = {paneltexts::kNameHeader, paneltexts::kLevelHeader,
+                                                paneltexts::kGameHeader, paneltexts::kMovesHeader,
+                                                paneltexts::kRatingHeader};
+
+}  // namespace
 
 // Opens the table over the board: the current game in the first row, then the saved games with
 // the most good moves first. The file is read first: a file that fails gets its message with no
@@ -28,25 +39,36 @@ void F_Zelvo::L_Tabl_Click() {
   // order.
   RecCount = qint16(savefile::KeepLoadable(Recs, RecCount));
   savefile::SortByGoodMoves(Recs, RecCount);
-  // A row past the last record gets an empty element, whose empty name hides the row,
-  // whatever an earlier, longer file left in Recs.
+  // Every cell is emptied first, as the table always is before its rows are filled, though the
+  // rows then write every cell again: the design's step, harmless and kept.
   for (int r = 0; r < design::kRecordRows; ++r) {
-    for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
+    for (ui::Label* cell : RecordRowAt(r)) {
       cell->setCaption(QString());
     }
   }
+  // A row past the last record gets an empty element, whose empty name hides the row, whatever
+  // an earlier, longer file left in Recs.
   for (int r = 0; r < design::kRecordRows; ++r) {
     const SaveRec rec = r <= RecCount ? Recs[r] : SaveRec{};
-    LabIma[r]->setCaption(TrimBlanks(rec.Name.text()));
-    LabUro[r]->setCaption(QString::number(rec.Level));
-    LabGam[r]->setCaption(QString::number(rec.Game));
-    LabHod[r]->setCaption(QString::number(rec.GoodMoves));
-    LabRay[r]->setCaption(RatingText(rec.Rating));
+    ShowRecord(RecordRowAt(r), rec, TrimBlanks(rec.Name.text()));
   }
   for (int r = 0; r < design::kRecordRows; ++r) {
     const bool shown = !LabIma[r]->caption().isEmpty();
-    for (ui::Label* cell : {LabIma[r], LabUro[r], LabGam[r], LabHod[r], LabRay[r]}) {
+    for (ui::Label* cell : RecordRowAt(r)) {
       cell->setVisible(shown);
+    }
+  }
+  // A row read whole says each cell under its column's name, and which game the row holds: the
+  // current one, or the best saved one, as the sighted see by the gap and the colours.
+  for (int r = 0; r < design::kRecordRows; ++r) {
+    const RecordRow row = RecordRowAt(r);
+    for (int c = 0; c < design::kColumns; ++c) {
+      const QString which = c > 0    ? QString()
+                            : r == 0 ? paneltexts::kCurrentGameRow
+                            : r == 1 ? paneltexts::kBestGameRow
+                                     : QString();
+      ui::SpeakInRowAs(row[c],
+                       which + paneltexts::kUnderHeader.arg(kColumnNames[c], row[c]->caption()));
     }
   }
 }
@@ -54,4 +76,60 @@ void F_Zelvo::L_Tabl_Click() {
 // A click anywhere on the table closes it; the command labels keep their look.
 void F_Zelvo::CloseRecords() {
   Fr_Tabl->hide();
+}
+
+// A row of the table, by column from the left: name, level, game, moves, rating.
+RecordRow F_Zelvo::RecordRowAt(int row) const {
+  return {LabIma[row], LabUro[row], LabGam[row], LabHod[row], LabRay[row]};
+}
+
+// The keys stop at the title, then at every cell row by row; the rows not shown are passed over.
+QList<QWidget*> F_Zelvo::RecordsStops() const {
+  QList<QWidget*> stops = {Label10};
+  for (int r = 0; r < design::kRecordRows; ++r) {
+    for (ui::Label* cell : RecordRowAt(r)) {
+      stops << cell;
+    }
+  }
+  return stops;
+}
+
+// After a row read whole, the cell the focus stands on says its column; a cell read alone says
+// nothing more, as a screen reader names its column itself.
+void F_Zelvo::DescribeFocusedRecord(QWidget* cell) {
+  if (!Fr_Tabl->built() || cell->parentWidget() != Fr_Tabl) {
+    return;
+  }
+  for (int r = 0; r < design::kRecordRows; ++r) {
+    const RecordRow row = RecordRowAt(r);
+    const int c = design::IndexIn(row, cell);
+    if (c >= 0) {
+      ui::SpeakDescription(cell, ui::ReadWithItsRow(cell) ? windowtexts::kFocusInColumn.arg(
+                                                                kColumnNames[c], row[c]->caption())
+                                                          : QString());
+    }
+  }
+}
+
+// The arrows move over the rows shown, cell by cell, stopping at the edges, which a screen reader
+// is told of. False when the focus stands on no cell of the table.
+bool F_Zelvo::MoveOverRecords(const QWidget* focused, int dx, int dy) {
+  for (int r = 0; r < design::kRecordRows; ++r) {
+    const int c = design::IndexIn(RecordRowAt(r), focused);
+    if (c < 0) {
+      continue;
+    }
+    int row = r + dy;
+    const int column = c + dx;
+    while (row >= 0 && row < design::kRecordRows && LabIma[row]->isHidden()) {
+      row += dy;
+    }
+    if (column < 0 || column >= design::kColumns || row < 0 || row >= design::kRecordRows) {
+      ui::Announce(this, paneltexts::kTableEdge);
+    } else {
+      RecordRowAt(row)[column]->setFocus(Qt::TabFocusReason);
+    }
+    return true;
+  }
+  return false;
 }

@@ -6,7 +6,6 @@
 
 #include "content/fixedtext.h"
 #include "game/ModZelvo.h"
-#include "game/rating.h"
 #include "save/namesearch.h"
 #include "save/rules.h"
 #include "save/savefile.h"
@@ -14,8 +13,8 @@
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/panels/filestate.h"
-#include "window/panels/texts.h"
-#include "window/texts.h"
+#include "window/panels/paneltexts.h"
+#include "window/windowtexts.h"
 
 using namespace ModZelvo;
 
@@ -25,19 +24,19 @@ using namespace ModZelvo;
 void F_Zelvo::L_Save_Click() {
   // A counter beyond its field in the file cannot be saved; nothing is opened or written.
   if (!savefile::CountersFit(GoodMoves, AllMoves)) {
-    design::Ask(this, texts::kTooManyMoves, ui::Buttons::Ok, ui::Icon::Exclamation,
-                texts::kWarningTitle);
-    Label_Comm();
+    design::Ask(this, paneltexts::kTooManyMoves, ui::Buttons::Ok, ui::Icon::Exclamation,
+                windowtexts::kWarningTitle);
+    CloseFilePanel(Fr_Save);
     return;
   }
   FillCurrentRecord();
   if (!OpenAndReadRecords(true, savefile::kMostRecords)) {
-    Label_Comm();
+    CloseFilePanel(Fr_Save);
     return;
   }
   if (!FindSameName()) {
-    FileTrouble(texts::kFileWontRead);
-    Label_Comm();
+    FileTrouble(paneltexts::kFileWontRead);
+    CloseFilePanel(Fr_Save);
     return;
   }
   design::ShowOverBoard(Fr_Save);
@@ -52,14 +51,14 @@ void F_Zelvo::ShowSaveChoice() {
     cell->show();
   }
   if (SameNameRec > 0) {
-    Label5->setCaption(texts::kNameTaken);
-    Label4->setCaption(texts::kOverwriteQuestion);
-    ShowSaveRow(UpperSaveRow(), SameNameStored);
-    ShowSaveRow(LowerSaveRow(), Recs[0]);
+    Label5->setCaption(paneltexts::kNameTaken);
+    Label4->setCaption(paneltexts::kOverwriteQuestion);
+    ShowRecord(UpperSaveRow(), SameNameStored, SameNameStored.Name.text());
+    ShowRecord(LowerSaveRow(), Recs[0], Recs[0].Name.text());
   } else {
-    Label5->setCaption(texts::kSavedUnder + TrimBlanks(PlayerName.text()));
-    Label4->setCaption(texts::kSaveQuestion);
-    ShowSaveRow(UpperSaveRow(), Recs[0]);
+    Label5->setCaption(paneltexts::kSavedUnder + TrimBlanks(PlayerName.text()));
+    Label4->setCaption(paneltexts::kSaveQuestion);
+    ShowRecord(UpperSaveRow(), Recs[0], Recs[0].Name.text());
     for (ui::Label* cell : LowerSaveRow()) {
       cell->hide();
     }
@@ -68,21 +67,13 @@ void F_Zelvo::ShowSaveChoice() {
 }
 
 // The panel's two rows, by column from the left: name, level, game, moves, rating. The lower row
-// is numbered from the right.
-SaveRow F_Zelvo::UpperSaveRow() const {
+// is numbered from the right. A name shows all its 8 characters, as it is stored.
+RecordRow F_Zelvo::UpperSaveRow() const {
   return {Label3[0], Label3[1], Label3[2], Label3[3], Label3[4]};
 }
 
-SaveRow F_Zelvo::LowerSaveRow() const {
+RecordRow F_Zelvo::LowerSaveRow() const {
   return {Label3[9], Label3[8], Label3[7], Label3[6], Label3[5]};
-}
-
-void F_Zelvo::ShowSaveRow(const SaveRow& row, const SaveRec& rec) {
-  row[0]->setCaption(rec.Name.text());
-  row[1]->setCaption(QString::number(rec.Level));
-  row[2]->setCaption(QString::number(rec.Game));
-  row[3]->setCaption(QString::number(rec.GoodMoves));
-  row[4]->setCaption(RatingText(rec.Rating));
 }
 
 // "Да": the record is written, and the game counts as saved only once it is on the disk. Another
@@ -101,13 +92,13 @@ void F_Zelvo::C_SaveYes_Click() {
     locked = savefile::LockTheNamedFile(OpenFile, [&busy](int ms) { busy.pause(ms); });
   }
   if (locked == savefile::LockResult::Busy) {
-    FileTrouble(texts::kFileBusy);
+    FileTrouble(paneltexts::kFileBusy);
   } else if (locked == savefile::LockResult::WontLock) {
-    FileTrouble(texts::kFileWontLock);
+    FileTrouble(paneltexts::kFileWontLock);
   } else if (locked == savefile::LockResult::WontOpen) {
-    FileTrouble(texts::kFileWontOpen);
+    FileTrouble(paneltexts::kFileWontOpen);
   } else if (!ReadRecords(savefile::kMostRecords) || !FindSameName()) {
-    FileTrouble(texts::kFileWontReadAgain);
+    FileTrouble(paneltexts::kFileWontReadAgain);
   } else {
     const qint64 count = FileLength / kRecordLength;
     switch (savefile::DecideSave(shown, SameNameRec, SameNameStored, count)) {
@@ -117,21 +108,19 @@ void F_Zelvo::C_SaveYes_Click() {
         ShowSaveChoice();
         return;
       case savefile::SaveStep::Full:
-        FileTrouble(texts::kFileFull);
+        FileTrouble(paneltexts::kFileFull);
         break;
       case savefile::SaveStep::Overwrite:
       case savefile::SaveStep::Append:
         // Written only into the file as it was just read: one of any other length is not touched.
         saved = OpenFile->Put(SameNameRec > 0 ? SameNameRec : count + 1, Recs[0], FileLength);
         if (!saved) {
-          FileTrouble(texts::kFileWontWrite);
+          FileTrouble(paneltexts::kFileWontWrite);
         }
         break;
     }
   }
-  CloseSaveFile();
-  Fr_Save->hide();
-  Label_Comm();
+  CloseFilePanel(Fr_Save);
   // Only a save that reached the disk counts, and only it ends a finished series.
   if (saved) {
     Unchanged = true;
@@ -158,8 +147,16 @@ bool F_Zelvo::FindSameName() {
 
 // Closes the panel and the file unwritten.
 void F_Zelvo::C_SaveNo_Click() {
-  Fr_Save->hide();
-  CloseSaveFile();
-  Label_Comm();
+  CloseFilePanel(Fr_Save);
   EndIfFinishing();
+}
+
+// Ctrl+S opens the panel as the save command does; while saving is off, a screen reader hears why
+// it cannot.
+void F_Zelvo::SaveByKey() {
+  if (Saveable) {
+    L_Save->act();
+  } else {
+    ui::Announce(this, paneltexts::kCannotSave);
+  }
 }

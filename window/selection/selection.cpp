@@ -4,26 +4,28 @@
 // The panel in which the player picks any level and game and starts it.
 
 #include "game/ModZelvo.h"
-#include "game/rating.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
-#include "window/selection/texts.h"
+#include "window/selection/selectiontexts.h"
 
 using namespace ModZelvo;
 
 namespace {
 
-// A picked number shows white, and a screen reader hears it checked.
-void LevelLook(ui::Label* label, bool picked) {
-  label->setBackColor(picked ? design::kWhite : design::kDarkRed);
-  label->setForeColor(picked ? design::kDarkRed : design::kWhite);
+// A number shows white on its colour, dark red for a level and dark blue for a game; picked, it
+// shows its colour on white, and a screen reader hears it checked.
+void NumberLook(ui::Label* label, bool picked, const QColor& color) {
+  label->setBackColor(picked ? design::kWhite : color);
+  label->setForeColor(picked ? color : design::kWhite);
   ui::SetPicked(label, picked);
 }
 
+void LevelLook(ui::Label* label, bool picked) {
+  NumberLook(label, picked, design::kDarkRed);
+}
+
 void GameLook(ui::Label* label, bool picked) {
-  label->setBackColor(picked ? design::kWhite : design::kDarkBlue);
-  label->setForeColor(picked ? design::kDarkBlue : design::kWhite);
-  ui::SetPicked(label, picked);
+  NumberLook(label, picked, design::kDarkBlue);
 }
 
 }  // namespace
@@ -54,6 +56,7 @@ void F_Zelvo::LabUrov_Click(int index) {
   LevelLook(LabUrov[index], true);
   MarkSolvedGames();
   ShowPick();
+  ui::Announce(this, PickWords());
 }
 
 // A game of the picked level is picked.
@@ -65,38 +68,56 @@ void F_Zelvo::LabGame_Click(int index) {
   SelGame = qint16(index + 1);
   GameLook(LabGame[index], true);
   ShowPick();
+  ui::Announce(this, PickWords());
 }
 
-// The games of the picked level that were started from this panel cannot be picked again.
+// Marks the games of the picked level that were chosen from this panel before, the design's
+// "solved" games: their numbers turn disabled, since a game once chosen here cannot be chosen
+// again; the others are enabled.
 void F_Zelvo::MarkSolvedGames() {
   for (int k = 1; k <= kGamesPerLevel; ++k) {
     LabGame[k - 1]->setEnabled(Chosen[SelLevel][k] != kChosenMark);
   }
 }
 
+// What is picked; a screen reader that reads the line hears as well when the picked game cannot
+// be chosen.
 void F_Zelvo::ShowPick() {
-  LabUrGam->setCaption(texts::kPickedLevel + QString::number(SelLevel) + texts::kPickedGame +
-                       QString::number(SelGame));
+  const QString caption = selectiontexts::kPickedLevel + QString::number(SelLevel) +
+                          selectiontexts::kPickedGame + QString::number(SelGame);
+  if (Chosen[SelLevel][SelGame] == kChosenMark) {
+    ui::SpeakCaptionAs(LabUrGam, caption,
+                       caption.trimmed() + QLatin1Char('.') + selectiontexts::kPickTaken);
+  }
+  LabUrGam->setCaption(caption);
+}
+
+QString F_Zelvo::PickWords() const {
+  return selectiontexts::kPickedWords.arg(SelLevel).arg(SelGame) +
+         (Chosen[SelLevel][SelGame] == kChosenMark ? selectiontexts::kPickTaken : QString());
 }
 
 // Starts the picked game. The counters and the rating run on, but the series is broken: nothing
 // can be saved until a saved game is loaded.
 void F_Zelvo::ComVybYes_Click() {
-  // A game started from here once is not started again.
+  // A game started from here once is not started again; a screen reader is told why.
+  const bool wasSaveable = Saveable;
   if (!ChooseGame(State)) {
+    ui::Announce(this, selectiontexts::kCannotChoose.arg(SelLevel).arg(SelGame));
     return;
   }
   FrVybor->hide();
   SetupBoard();
   ShowTitle();
-  TellTitle();
-  LabPlayer->setCaption(PlayerName.text());
-  L_Och->setCaption(QString::number(GoodMoves));
-  L_NRay->setCaption(RatingText(Rating));
+  ShowPlayerAndScore();
   L_Save->setEnabled(Saveable);
   // The bar shows the rating written over it, as it stands.
   PaintBar(Rating);
   Label_Comm();
+  // A screen reader hears the new title, the new board, and that saving has gone off.
+  TellNews(TitleWords() + QStringLiteral(". ") + InPlaceWords() +
+           (wasSaveable ? QLatin1Char(' ') + selectiontexts::kSavingOff : QString()));
+  FlushNews();
 }
 
 // Closes the panel; the game in play goes on as it was.

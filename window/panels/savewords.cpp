@@ -9,14 +9,14 @@
 #include "game/rating.h"
 #include "window/F_Zelvo.h"
 #include "window/panels/filestate.h"
-#include "window/panels/texts.h"
+#include "window/panels/paneltexts.h"
 
 using namespace ModZelvo;
 
 namespace {
 
 QString RecordWords(const SaveRec& rec) {
-  return texts::kRecordWords.arg(TrimBlanks(rec.Name.text()))
+  return paneltexts::kRecordWords.arg(TrimBlanks(rec.Name.text()))
       .arg(rec.Level)
       .arg(rec.Game)
       .arg(rec.GoodMoves)
@@ -28,9 +28,9 @@ QString RecordWords(const SaveRec& rec) {
 void F_Zelvo::DescribeSaveChoice() {
   const bool over = SameNameRec > 0;
   QString words = Label5->caption().trimmed() + QLatin1Char(' ') +
-                  (over ? texts::kOverwriteQuestionWords : texts::kSaveQuestionWords) +
+                  (over ? paneltexts::kOverwriteQuestionWords : paneltexts::kSaveQuestionWords) +
                   QLatin1Char(' ');
-  words += over ? texts::kSavedNow.arg(RecordWords(SameNameStored), RecordWords(Recs[0]))
+  words += over ? paneltexts::kSavedNow.arg(RecordWords(SameNameStored), RecordWords(Recs[0]))
                 : RecordWords(Recs[0]);
   Fr_Save->setAccessibleDescription(words);
 }

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 ZELVO developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The name panel: the player types a name, up to 8 characters of the ones a saved name can hold,
+// and OK or Enter uncovers the board.
+
 #include "content/fixedtext.h"
 #include "game/ModZelvo.h"
 #include "ui/codes.h"
 #include "window/F_Zelvo.h"
-#include "window/texts.h"
+#include "window/playerpanel/playertexts.h"
 
 using namespace ModZelvo;
 
@@ -15,7 +18,7 @@ void F_Zelvo::T_Igr_Change() {
   const QString name = TrimBlanks(T_Igr->text());
   // A screen reader hears the warning when it comes up.
   if (name.size() > kNameLength && Lab8zn->isHidden()) {
-    ui::Announce(this, texts::kNameTooLongWords);
+    ui::Announce(this, playertexts::kNameTooLongWords);
   }
   Lab8zn->setVisible(name.size() > kNameLength);
   LabBukvy->hide();
@@ -26,7 +29,7 @@ void F_Zelvo::T_Igr_Change() {
 // can hold, and a screen reader hears it at every refusal.
 void F_Zelvo::T_Igr_Refuse() {
   LabBukvy->show();
-  ui::Announce(this, texts::kLettersOnlyWords);
+  ui::Announce(this, playertexts::kLettersOnlyWords);
 }
 
 // Enter accepts the name as the OK button does.
@@ -39,17 +42,23 @@ void F_Zelvo::T_Igr_KeyPress(int keyAscii) {
 }
 
 // Accepts the typed name, without its blanks at either end, and uncovers the board. An empty name
-// is refused without a word.
+// is refused, which only a screen reader is told. A screen reader hears the name the game took,
+// all of it or its first 8 characters, once the board has come up.
 void F_Zelvo::ComOK_Click() {
   const QString name = TrimBlanks(T_Igr->text());
   if (name.isEmpty()) {
     T_Igr->setText(QString());
     T_Igr->setFocus();
+    ui::Announce(this, playertexts::kNameEmpty);
     return;
   }
   PlayerName = name;
+  const QString taken = TrimBlanks(PlayerName.text());
+  TellNews((name.size() > kNameLength ? playertexts::kNameCutWords : playertexts::kNameTakenWords)
+               .arg(taken));
   FrPlayer->hide();
   Lab8zn->hide();
   LabBukvy->hide();
   Label_Comm();
+  FlushNews();
 }

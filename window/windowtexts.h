@@ -3,14 +3,15 @@
 
 #pragma once
 
-// Every text the window shows outside its panels of saved games and its selection panel: captions,
-// tooltips, questions and the names a screen reader hears. Each is shown exactly as written here,
-// blanks included: texts that differ only in a blank, such as kPickTip and kPickTipAfterHint,
-// differ on purpose.
+// Every text the window shows outside its rooms: the captions, tooltips, questions and the names
+// a screen reader hears of the board, the status beside it, the commands and the message boxes,
+// with the answers that every room's buttons share. Each is shown exactly as written here, blanks
+// included: texts that differ only in a blank, such as kPickTip and kPickTipAfterHint, differ on
+// purpose. Each room keeps its own texts in its folder, in a namespace of its own.
 
 #include <QString>
 
-namespace texts {
+namespace windowtexts {
 
 // The window's caption before the first game is named in it.
 inline const QString kWindowCaption = QStringLiteral(" ZELVO");
@@ -56,10 +57,20 @@ inline const QString kColumnOrRowTip = QStringLiteral(" Эти строка ил
 
 // What a screen reader hears of a cell: its row, its column, its letter, whether the letter is in
 // its place, and whether it is the picked one.
-inline const QString kCellName = QStringLiteral("Строка %1, столбец %2: %3, %4");
+inline const QString kCellName = QStringLiteral("Строка %1, столбец %2: %3");
+inline const QString kLetterSeparator = QStringLiteral(", ");
 inline const QString kInPlace = QStringLiteral("на своем месте");
 inline const QString kNotInPlace = QStringLiteral("не на месте");
 inline const QString kPickedCell = QStringLiteral(", выбрана");
+// A cell of a row read whole says its column alone; the first says its row as well, as read alone.
+inline const QString kCellInRow = QStringLiteral("столбец %1: %2");
+// After a row read whole, the cell the focus stands on.
+inline const QString kFocusInColumn = QStringLiteral("Фокус в столбце %1: %2.");
+// What Space does on a cell, said when it is not what was said last on the board: a pick, a swap,
+// or on the picked cell itself the end of the pick.
+inline const QString kPickWords = QStringLiteral("Выбрать букву");
+inline const QString kSwapWords = QStringLiteral("Заменить букву");
+inline const QString kUnpickWords = QStringLiteral("Отменить выбор");
 
 // What a screen reader hears beyond the shown texts: the board's name, what the numbers beside it
 // mean, and what the game tells after a pick, a swap and in the hint mode.
@@ -75,6 +86,26 @@ inline const QString kHintModeOn = QStringLiteral(
     "столбца - строку; Escape отменит подсказку.");
 inline const QString kHintCancelled = QStringLiteral("Подсказка отменена.");
 inline const QString kNoMeaning = QStringLiteral("Значения этого слова в словаре нет. ");
+// A pick ended by Space on the picked cell again, a move the arrows cannot make, and the board's
+// state on request (the key S).
+inline const QString kPickCancelled =
+    QStringLiteral("Выбор буквы %1 отменен. На своих местах %2 из 16 букв. ");
+inline const QString kBoardEdge = QStringLiteral("Край поля.");
+inline const QString kStatus =
+    QStringLiteral("Игрок %1. Уровень %2, игра %3. На своих местах %4 из 16 букв. ");
+// The place of a hint's word, said before its meaning, and a word asked for again on one board.
+inline const QString kRowPlace = QStringLiteral("Строка %1: ");
+inline const QString kColumnPlace = QStringLiteral("Столбец %1: ");
+inline const QString kAskedAgain =
+    QStringLiteral("Это слово уже подсказано в этой игре, подсказка снова стоит 2 хода. ");
+// A new board, as the next game, a chosen one or a loaded one; the wrap of the series to its
+// first game; a solved board kept in play.
+inline const QString kNewBoard = QStringLiteral("Новое поле: на своих местах %1 из 16 букв.");
+inline const QString kSeriesWrapped =
+    QStringLiteral("Это была последняя игра серии, дальше снова уровень 1, игра 1. ");
+inline const QString kStillSolved = QStringLiteral(
+    "Поле решено: все 16 букв на своих местах. Обмены засчитываются и дальше, и решенное поле "
+    "снова спросит о следующей игре.");
 
 // The message boxes of play and of leaving the game.
 inline const QString kNextGameQuestion = QStringLiteral("Следующая Игра ?");
@@ -85,37 +116,9 @@ inline const QString kExitQuestion = QStringLiteral("Выйти из игры ")
 inline const QString kExitUnsaved = QStringLiteral(" БЕЗ   СОХРАНЕНИЯ ");
 inline const QString kExitQuestionMark = QStringLiteral("?");
 inline const QString kWarningTitle = QStringLiteral(" ВНИМАНИЕ !");
-// The answers of a message box, as its buttons say them.
+// The answers of a message box and of the panels' buttons, as they say them.
 inline const QString kYesButton = QStringLiteral("Да");
 inline const QString kNoButton = QStringLiteral("Нет");
-
-// The name panel.
-inline const QString kNameBoxTip = QStringLiteral(" Имя Игрока ");
-inline const QString kNameBoxName = QStringLiteral("Имя Игрока");
-inline const QString kNameBoxText = QStringLiteral("ИГРОК");
-inline const QString kNameBoxPrompt = QStringLiteral("Имя игрока");
 inline const QString kOkButton = QStringLiteral("OK");
-inline const QString kNameTooLong = QStringLiteral("Только  8 знаков !");
-inline const QString kNamePanelName = QStringLiteral("Имя игрока");
-inline const QString kNamePanelQuestion =
-    QStringLiteral("Введите имя, не больше 8 знаков, и нажмите Enter");
-inline const QString kNameTooLongWords = QStringLiteral("Только 8 знаков!");
-// Not of the design: the note that a character was refused, which says what a name can hold,
-// and its words for a screen reader.
-inline const QString kLettersOnly = QStringLiteral("Только А\u2013Я, A\u2013Z, 0\u20139 и знаки !");
-inline const QString kLettersOnlyWords =
-    QStringLiteral("Только русские и латинские буквы, цифры и знаки!");
 
-// The rules panel: the game's name, its version, where to write, and the rules.
-inline const QString kAboutName = QStringLiteral("Игра  ZELVO ");
-inline const QString kAboutVersion = QStringLiteral("Версия 1.02 \u2014 головоломка из слов");
-inline const QString kAboutWrite = QStringLiteral("Пишите нам на странице проекта");
-inline const QString kRulesTitle = QStringLiteral("ПРАВИЛА ИГРЫ");
-inline const QString kRulesPanelName = QStringLiteral("Правила игры");
-inline const QString kRules = QStringLiteral(
-    "  На поле 4 на 4 клетки разбросаны буквы 8-ми 4-хбуквенных слов (как в кроссворде - 4-е по "
-    "вертикали и 4-е по горизонтали). Переставляя буквы, надо составить загаданные слова.  Те "
-    "буквы, что уже находятся на своем месте, выделены красным цветом.  Рейтинг игры зависит от "
-    "количества верных и всех сделанных ходов. Цена каждой Подсказки - 2 хода.");
-
-}  // namespace texts
+}  // namespace windowtexts

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace texts {
+namespace paneltexts {
 
 // The records table and the save panel: their titles, the column headers (name, level, game,
 // moves, rating) and the placeholder of a cell not yet filled.
@@ -50,6 +50,18 @@ inline const QString kRecordsPanelName = QStringLiteral("Рекорды");
 inline const QString kRecordsQuestion =
     QStringLiteral("Текущая игра, затем сохраненные игры по числу верных ходов");
 inline const QString kRecordsTableName = QStringLiteral("Таблица рекордов");
+// A row of the records read whole: each cell under its column's name, the first row named as the
+// current game and the second as the best saved one; and the edge the arrows cannot pass.
+inline const QString kUnderHeader = QStringLiteral("%1: %2");
+inline const QString kCurrentGameRow = QStringLiteral("Текущая игра. ");
+inline const QString kBestGameRow = QStringLiteral("Лучшая сохраненная игра. ");
+inline const QString kTableEdge = QStringLiteral("Край таблицы.");
+// A loaded game: who plays now, under whose name the game is saved, the counters and the board
+// begun anew; and "Да" before a game is picked.
+inline const QString kLoadedGame = QStringLiteral(
+    "%1. Играет %2, и игра сохранится под этим именем. Верных ходов %3, рейтинг %4. ");
+inline const QString kNothingToLoad = QStringLiteral("Сохраненных игр нет, загружать нечего.");
+inline const QString kPickToLoad = QStringLiteral("Игра не выбрана: выберите ее в списке.");
 
 // What the player is told when the save file fails.
 inline const QString kFileWontOpen =
@@ -68,5 +80,10 @@ inline const QString kFileWontWrite =
     QStringLiteral("В файл записей dorvik.sav не удается записать: игра не сохранена.");
 inline const QString kTooManyMoves =
     QStringLiteral("Ходов больше 32767: такую игру записать нельзя.");
+// Ctrl+S while saving is off, and saving back on with a loaded game.
+inline const QString kCannotSave = QStringLiteral(
+    "Сохранить нельзя: игра выбрана не по порядку. Сохранить можно будет, загрузив сохраненную "
+    "игру.");
+inline const QString kSavingOn = QStringLiteral(" Сохранение снова включено.");
 
-}  // namespace texts
+}  // namespace paneltexts

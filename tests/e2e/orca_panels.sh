@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 ZELVO developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Orca follows every panel of the game, played by keys alone, with two saved games of other
+# players in the file: the save panel; the selection panel, which says what is picked, which
+# games cannot be chosen and why Выбрать does nothing, and whose game turns saving off, which
+# Ctrl+S then tells; the load panel, Да before a pick, and a loaded game that says who plays now,
+# its counters and its new board; the records, which Ctrl+H opens at their heading and Tab and
+# the arrows walk, each cell read under its column's name, the current and the best game named;
+# the rules; a game loaded with the focus on the board; and the last game of the series, chosen
+# and solved, after which the series begins again and says so (tests/e2e/orca_lib.sh).
+source "$(dirname "$0")/orca_lib.sh"
+
+save_record Anna 2 5 7 10 0.7
+save_record Boris 3 1 12 20 0.6
+start_reader
+start_named
+type_name "Иван"
+step Return -- "Фокус в столбце 1: А. Выбрать букву. Имя игрока: Иван."
+
+# The save panel is a dialog with its title and its question, then the control the focus is on.
+step Tab -- "Выбрать $button"
+step Tab -- "Сохранить $button"
+step space -- "Запись $dialog Запись под именем - Иван Сохранить? Иван, уровень 1, игра 1, верных ходов 1, рейтинг 1" \
+  "Да $button"
+step space -- "Сохранить $button"
+wait_until "the save file to hold three records" test "$(stat -c %s "$work/dorvik.sav")" -eq 72
+
+# The selection panel: what is picked is said after each pick. A game started from it says its
+# title, its letters in place and that saving is now off, after the command the focus is back on.
+step shift+Tab -- "Выбрать $button"
+step space -- "Выбор игры $dialog Выбрано :  Уровень - 1,  Игра - 1" "Уровень 1." "$picked"
+step Tab -- "Игра 1." "$picked"
+step Right -- "Игра 2." "$unpicked"
+step space -- "$notice Выбрано: уровень 1, игра 2."
+step Tab -- "Выбрать $button"
+step space -- "$notice ZELVO  уровень - 1    игра - 2. Новое поле: на своих местах $(start_in_place 1 2) из 16 букв. Сохранение выключено: игра выбрана не по порядку."
+in_order "Выбрать $button" "$notice ZELVO  уровень - 1    игра - 2."
+step ctrl+s -- "$notice Сохранить нельзя: игра выбрана не по порядку."
+
+# Opened again on that game, the panel says it cannot be chosen again; the arrows say which games
+# they pass over, a level which of its games were chosen, and Выбрать why it does nothing.
+step space -- "Выбор игры $dialog Выбрано :  Уровень - 1,  Игра - 2. Эта игра уже выбиралась, выбрать ее снова нельзя" \
+  "Уровень 1."
+step Tab -- "Игра 1."
+step Right -- "Игра 3." "Пропущена игра 2: она уже выбиралась."
+step Left -- "Игра 1." "Пропущена игра 2: она уже выбиралась."
+step Left -- "Уровень 3."
+step Left -- "Уровень 2."
+step Left -- "Уровень 1." "На этом уровне уже выбирались игры: 2."
+step Tab -- "Игра 1."
+step Tab -- "Выбрать $button"
+step space -- "$notice Игра 2 уровня 1 уже выбиралась, выбрать ее снова нельзя"
+step Escape -- "Выбрать $button"
+
+# The load panel: Да before a pick says why nothing happens; the loaded game says who plays now,
+# under whose name it will be saved, its counters, its new board and that saving is back on.
+step Tab -- "Загрузить $button"
+step space -- "Чтение $dialog Что загрузить? Сохраненных игр: 3." "Anna, уровень 2, игра 5"
+step Tab -- "Да $button"
+step space -- "$notice Игра не выбрана: выберите ее в списке."
+step shift+Tab -- "Anna, уровень 2, игра 5"
+step Down -- "Boris, уровень 3, игра 1"
+step Up -- "Anna, уровень 2, игра 5"
+step Tab -- "Да $button"
+step space -- "$notice ZELVO  уровень - 2    игра - 5. Играет Anna, и игра сохранится под этим именем. Верных ходов 7, рейтинг $(r 0.7). Новое поле: на своих местах $(start_in_place 2 5) из 16 букв. Сохранение снова включено."
+in_order "Загрузить $button" "$notice ZELVO  уровень - 2    игра - 5."
+
+# The records: Ctrl+H puts the focus on their heading, and Tab walks them cell by cell. A row read
+# whole says each cell under its column's name, the current game and the best saved one by name,
+# then which cell the focus stands on; a cell read alone along its row says its column as Orca
+# reads a table. The arrows go over the table, up to its edges.
+step ctrl+h -- "Рекорды $dialog" "РЕКОРДЫ $label"
+step Tab -- "Текущая игра. Имя Игрока: Anna." "Уровень: 2." "Игра: 5." "Ходов: 7." \
+  "Рейтинг: $(r 0.7)." "Фокус в столбце Имя Игрока: Anna."
+step Tab -- "Уровень $header 2."
+step Down -- "Лучшая сохраненная игра. Имя Игрока: Boris." "Уровень: 3." "Ходов: 12." \
+  "Фокус в столбце Уровень: 3."
+step Right -- "Игра $header 1."
+step Down -- "Имя Игрока: Anna." "Игра: 5." "Фокус в столбце Игра: 5."
+step Down -- "Имя Игрока: Иван." "Ходов: 1." "Фокус в столбце Игра: 1."
+step Down -- "$notice Край таблицы."
+step Escape -- "Загрузить $button"
+
+# The rules, read whole as they open and a line at a time with Tab.
+step Tab -- "Правила $button"
+step space -- "Правила игры $dialog" "Игра  ZELVO $label"
+step Tab -- "Версия 1.02"
+step Escape -- "Правила $button"
+
+# A game loaded while the focus was on the board: the news comes after the board's row, with the
+# cell the focus stands on.
+step Tab -- "Рекорды $button"
+step Tab -- "Подсказка $button"
+step Tab -- "Фокус в столбце 1"
+step ctrl+o -- "Чтение $dialog" "Anna, уровень 2, игра 5"
+step Down -- "Boris, уровень 3, игра 1"
+step Tab -- "Да $button"
+step space -- "Строка 1, столбец 1:" \
+  "Выбрать букву. ZELVO  уровень - 3    игра - 1. Играет Boris, и игра сохранится под этим именем."
+
+# The last game of the series, chosen from the panel, so that solving it leads on: Yes begins the
+# series again at level 1, game 1, which is said with the new board.
+step Tab -- "Выбрать $button"
+step space -- "Уровень 3."
+step Down -- "Уровень 6."
+step Down -- "Уровень 9."
+step space -- "$notice Выбрано: уровень 9, игра 1."
+step Tab -- "Игра 1."
+for key in Down Down Right Right Right Right Right Right Right; do
+  step "$key" -- "Игра"
+done
+step space -- "$notice Выбрано: уровень 9, игра 24."
+step Tab -- "Выбрать $button"
+step space -- "$notice ZELVO  уровень - 9    игра - 24. Новое поле: на своих местах $(start_in_place 9 24) из 16 букв."
+mark
+while read -r a b; do
+  click_at "$(cell_x "$a")" "$(cell_y "$a")"
+  click_at "$(cell_x "$b")" "$(cell_y "$b")"
+done < <(solving_swaps 9 24)
+# Clicked fast, the swaps outrun Orca, which drops what it has not said yet once the question
+# comes up: only the question is waited for.
+hears "РЕШЕНО ВЕРНО !" "Да $button"
+step Return -- "ZELVO  уровень - 1    игра - 1 $frame" \
+  "Это была последняя игра серии, дальше снова уровень 1, игра 1. Новое поле: на своих местах $(start_in_place 1 1) из 16 букв."
+
+leave
+echo "PASS: Orca follows every panel by keys"
