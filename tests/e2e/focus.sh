@@ -34,9 +34,9 @@ board_open() {
 
 # The strip of the hint label that the save panel, a little shorter than the others, leaves
 # uncovered: its middle, under the panel's lower edge.
-read -r _ panel_top _ panel_height <<<"$(place Fr_Save)"
-read -r _ label_top _ label_height <<<"$(place LabPod)"
-strip=("$(first "$(centre LabPod)")" "$(((panel_top + panel_height + label_top + label_height) / 2))")
+read -r _ panel_top _ panel_height <<<"$(place_of Fr_Save)"
+read -r _ label_top _ label_height <<<"$(place_of LabPod)"
+strip=("$(point_x "$(centre LabPod)")" "$(((panel_top + panel_height + label_top + label_height) / 2))")
 
 start_and_enter_name "Иван"
 

@@ -10,8 +10,8 @@ source "$(dirname "$0")/lib.sh"
 
 # The board's letters alone, from the corner of its frame to the far corner of cell 15, with the
 # pointer parked on the window's bare background.
-read -r board_x board_y _ _ <<<"$(place Frame1)"
-read -r last_x last_y last_w last_h <<<"$(place "I_Slo(15)")"
+read -r board_x board_y _ _ <<<"$(place_of Frame1)"
+read -r last_x last_y last_w last_h <<<"$(place_of "I_Slo(15)")"
 board_crop="$((last_x + last_w - board_x))x$((last_y + last_h - board_y))+$board_x+$board_y"
 board_shot() {
   xdotool mousemove --window "$window" "${bare[@]}"
@@ -32,7 +32,7 @@ wait_open() { wait_until "the board to show again" board_shot_open "$1"; }
 board_shot_open() { shot "$1" && board_open "$1"; }
 
 # No black pixel of the focus mark on cell 0.
-read -r zero_x zero_y zero_w zero_h <<<"$(place "I_Slo(0)")"
+read -r zero_x zero_y zero_w zero_h <<<"$(place_of "I_Slo(0)")"
 cell_0="${zero_w}x$zero_h+$((zero_x - board_x))+$((zero_y - board_y))"
 unmarked() {
   board_shot board-before

@@ -10,7 +10,7 @@
 # fails only when that has not come after a generous time; a check that something did not happen
 # waits first for the game to settle (settle). Typed letters are read back from the window and
 # typed again when one went missing. The places clicked and looked at are found by the controls'
-# names in tests/layout.tsv (place, centre, spot).
+# names in tests/layout.tsv (place_of, centre, spot).
 set -euo pipefail
 
 game=$1
@@ -244,7 +244,7 @@ done < <(awk -F'\t' '
 
 # A control's place in the window's pixels, by its name, as x y width height. A name the layout
 # does not hold ends the test, from inside a command's substitution as well.
-place() {
+place_of() {
   if [ -z "${placed[$1]:-}" ]; then
     echo "FAIL: tests/layout.tsv names no control $1" >&2
     kill -s TERM $$
@@ -257,19 +257,19 @@ place() {
 # and down from its top-left corner.
 centre() {
   local x y w h
-  read -r x y w h <<<"$(place "$1")"
+  read -r x y w h <<<"$(place_of "$1")"
   echo "$((x + w / 2)) $((y + h / 2))"
 }
 spot() {
   local x y w h
-  read -r x y w h <<<"$(place "$1")"
+  read -r x y w h <<<"$(place_of "$1")"
   echo "$((x + $2)) $((y + $3))"
 }
 
 # A control's place as ImageMagick crops it, width x height + left + top.
 crop_of() {
   local x y w h
-  read -r x y w h <<<"$(place "$1")"
+  read -r x y w h <<<"$(place_of "$1")"
   echo "${w}x$h+$x+$y"
 }
 
@@ -294,12 +294,12 @@ read -r -a second_entry <<<"$(spot ListLoad 88 28)"
 
 # The centre of board cell i, in window pixels, and a place on it inside the tile's colour, clear
 # of its letter.
-cell_x() { first "$(centre "I_Slo($1)")"; }
-cell_y() { second "$(centre "I_Slo($1)")"; }
-tile_x() { first "$(spot "I_Slo($1)" 8 8)"; }
-tile_y() { second "$(spot "I_Slo($1)" 8 8)"; }
-first() { echo "${1%% *}"; }
-second() { echo "${1#* }"; }
+cell_x() { point_x "$(centre "I_Slo($1)")"; }
+cell_y() { point_y "$(centre "I_Slo($1)")"; }
+tile_x() { point_x "$(spot "I_Slo($1)" 8 8)"; }
+tile_y() { point_y "$(spot "I_Slo($1)" 8 8)"; }
+point_x() { echo "${1%% *}"; }
+point_y() { echo "${1#* }"; }
 
 # The arrow keys that move the focus over the board from one cell to another, rows first.
 arrows() {

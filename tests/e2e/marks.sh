@@ -10,11 +10,11 @@ source "$(dirname "$0")/lib.sh"
 
 # The controls looked at, as x y width height in the window's pixels. The records table's column
 # headings lie over the bottom row of its heading: the heading's mark lies on the rows above them.
-read -r -a level_1 <<<"$(place "LabUrov(0)")"
-read -r -a level_7 <<<"$(place "LabUrov(6)")"
-read -r -a game_18 <<<"$(place "LabGame(17)")"
-read -r -a records_title <<<"$(place Label10)"
-records_title[3]=$(($(second "$(spot "Label2(9)" 0 0)") - records_title[1]))
+read -r -a level_1 <<<"$(place_of "LabUrov(0)")"
+read -r -a level_7 <<<"$(place_of "LabUrov(6)")"
+read -r -a game_18 <<<"$(place_of "LabGame(17)")"
+read -r -a records_title <<<"$(place_of Label10)"
+records_title[3]=$(($(point_y "$(spot "Label2(9)" 0 0)") - records_title[1]))
 
 # Whether a control's place in a screenshot shows the mark: its edge all white, the ring inside
 # the edge all black.

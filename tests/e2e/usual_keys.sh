@@ -11,8 +11,8 @@ source "$(dirname "$0")/lib.sh"
 # The panels' titles, ЗАПИСЬ, ЧТЕНИЕ and РЕКОРДЫ, stand in one place; they are compared inside the
 # focus mark that РЕКОРДЫ shows when the keys opened the records, two pixels in from its edge and
 # above the column headings, as wide as the narrowest title.
-read -r title_x title_y title_w _ <<<"$(place Label8)"
-headings_y=$(second "$(spot "Label2(9)" 0 0)")
+read -r title_x title_y title_w _ <<<"$(place_of Label8)"
+headings_y=$(point_y "$(spot "Label2(9)" 0 0)")
 title_area="$((title_w - 4))x$((headings_y - title_y - 4))+$((title_x + 2))+$((title_y + 2))"
 
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
