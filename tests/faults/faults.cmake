@@ -6,13 +6,14 @@
 # in a folder of its own. Every run must end as a save may (save_driver.cpp). A kind that a save
 # makes but that no run managed to fail means the preloaded library never saw it.
 # The kinds fifo, folder and link put another thing in the name's place right after a look at it.
-# The kind eof makes a read find the file's end before its bytes.
+# The kind eof makes a read find the file's end before its bytes; gone and vanish make an opening
+# find nothing under the name, once or from then on, and restat makes the name name another file.
 #   cmake -DDRIVER=<save_driver> -DSHIM=<libsyscall_faults.so>
 #         -DSCENARIO=append|overwrite|tail|byte|beyond|new|last -DWORK=<folder> -P faults.cmake
 cmake_minimum_required(VERSION 3.22)
-set(reached open lstat stat fstat pwrite fsync flock fifo folder link)
+set(reached open lstat stat fstat pwrite fsync flock fifo folder link restat)
 if(NOT SCENARIO STREQUAL "new")
-  list(APPEND reached pread eof)
+  list(APPEND reached pread eof gone vanish)
 endif()
 set(kinds ${reached} ftruncate)
 set(summary "")

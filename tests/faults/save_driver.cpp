@@ -271,8 +271,20 @@ int PlayASave(const Scenario& scenario) {
   if (fired && (kind == "pread" || kind == "eof" || kind == "open") && boxes.empty()) {
     return Wrong("an opening or a read failed, but the save went on as if it had not");
   }
-  if (std::find(boxes.begin(), boxes.end(), kBusy) != boxes.end()) {
+  // A name that names another file each time the game looks is the one case where a file that
+  // no program locks ends as a busy one.
+  const bool busy = std::find(boxes.begin(), boxes.end(), kBusy) != boxes.end();
+  if (busy && !(fired && kind == "restat")) {
     return Wrong("a busy file, but no other program holds its lock");
+  }
+  if (fired && kind == "restat" && boxes != std::vector{kBusy}) {
+    return Wrong("the name names another file at every look, but the file is not told busy");
+  }
+  if (fired && kind == "vanish" && boxes != std::vector{kWontOpen}) {
+    return Wrong("the file is gone at every look, but not the message that it cannot be opened");
+  }
+  if (fired && kind == "gone" && !boxes.empty()) {
+    return Wrong("the file went away for a moment and came back, but is not saved into");
   }
   if (fired && kind == "flock" && boxes != std::vector{kWontLock}) {
     return Wrong("a lock that fails, but not the message that the file cannot be locked");

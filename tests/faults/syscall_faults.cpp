@@ -11,6 +11,11 @@
 // The kind eof makes a pread find the end of the file before its bytes, as a file that another
 // program cut short since its length was read.
 //
+// Three kinds more are another program that removes the file or puts another in its place: gone
+// makes the k-th opening of the file find nothing there, as if it had been taken away for a moment
+// after the look; vanish makes every opening find nothing from the k-th on, and restat makes every
+// stat of the name from the k-th on answer for another file than the one the game holds open.
+//
 // Three more kinds are another program at work under the name: fifo, folder and link put a pipe,
 // a folder or a link to a pipe (dorvik.pipe) in the name's place right after the k-th lstat of
 // it has looked, the file that stood there moved aside to dorvik.old.
@@ -109,6 +114,23 @@ bool FailsNow(const char* kind) {
   }
   fired.store(true);
   return true;
+}
+
+// Whether this call and every later one of the given kind fails, from the k-th on.
+bool FailsFromNow(const char* kind) {
+  if (!armed.load() || std::strcmp(kind, Wanted().kind) != 0) {
+    return false;
+  }
+  if (calls.fetch_add(1) + 1 < Wanted().k) {
+    return false;
+  }
+  fired.store(true);
+  return true;
+}
+
+// Whether an opening of the file that creates nothing finds it gone.
+bool FindsItGone(const char* path, int flags) {
+  return IsSaveFile(path) && (flags & O_CREAT) == 0 && (FailsNow("gone") || FailsFromNow("vanish"));
 }
 
 // A call on a descriptor, noted when it is the standard input.
@@ -248,6 +270,9 @@ void zelvo_faults_count_reads() {
     if ((IsSaveFile(path) || (flags & O_DIRECTORY) != 0) && FailsNow("open")) {                   \
       return Fail(EACCES);                                                                        \
     }                                                                                             \
+    if (FindsItGone(path, flags)) {                                                               \
+      return Fail(ENOENT);                                                                        \
+    }                                                                                             \
     return Opened(Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode), AT_FDCWD, path, \
                   flags);                                                                         \
   }
@@ -263,6 +288,9 @@ ZELVO_OPEN(open64)
     if ((IsSaveFile(path) || (flags & O_DIRECTORY) != 0) && FailsNow("open")) {                  \
       return Fail(EACCES);                                                                       \
     }                                                                                            \
+    if (FindsItGone(path, flags)) {                                                              \
+      return Fail(ENOENT);                                                                       \
+    }                                                                                            \
     return Opened(Real<int (*)(int, const char*, int, ...)>(#name)(dir, path, flags, mode), dir, \
                   path, flags);                                                                  \
   }
@@ -276,12 +304,16 @@ int close(int fd) {
   return Real<int (*)(int)>("close")(fd);
 }
 
-#define ZELVO_PATH_STAT(name, kind, Stat)                             \
-  int name(const char* path, struct Stat* st) {                       \
-    if (IsSaveFile(path) && FailsNow(kind)) {                         \
-      return Fail(EIO);                                               \
-    }                                                                 \
-    return Real<int (*)(const char*, struct Stat*)>(#name)(path, st); \
+#define ZELVO_PATH_STAT(name, kind, Stat)                                         \
+  int name(const char* path, struct Stat* st) {                                   \
+    if (IsSaveFile(path) && FailsNow(kind)) {                                     \
+      return Fail(EIO);                                                           \
+    }                                                                             \
+    const int result = Real<int (*)(const char*, struct Stat*)>(#name)(path, st); \
+    if (result == 0 && IsSaveFile(path) && FailsFromNow("restat")) {              \
+      st->st_ino += 1;                                                            \
+    }                                                                             \
+    return result;                                                                \
   }
 ZELVO_PATH_STAT(stat, "stat", stat)
 ZELVO_PATH_STAT(stat64, "stat", stat64)
