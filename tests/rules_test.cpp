@@ -320,6 +320,30 @@ class RulesTest : public QObject {
     QVERIFY(!ClickCell(ClickHintLabel(LayOut(turn.after, puzzle)), 2, setting).askedBefore);
   }
 
+  // Each of the board's eight words counts as asked again only after that very word: every head
+  // asked for after every head, the first on a new board.
+  void eachWordIsAskedAgainOnlyAfterItself() {
+    const PuzzleText puzzle = Puzzle(kFirstPuzzle);
+    const TurnSetting setting{puzzle, words, true, {1, 1}};
+    // Each head cell, with the reading cell 0 asks with: its column, or its row.
+    const std::pair<int, Head> heads[] = {{0, Head::Column}, {0, Head::Row},    {1, Head::Column},
+                                          {2, Head::Column}, {3, Head::Column}, {4, Head::Column},
+                                          {8, Head::Column}, {12, Head::Column}};
+    for (const auto& [firstCell, firstReading] : heads) {
+      for (const auto& [secondCell, secondReading] : heads) {
+        Play play = ClickHintLabel(FirstGameAtStart(puzzle));
+        play.CellZero = firstReading;
+        const Turned first = ClickCell(play, firstCell, setting);
+        play = ClickHintLabel(first.after);
+        play.CellZero = secondReading;
+        const Turned second = ClickCell(play, secondCell, setting);
+        QVERIFY2(
+            second.askedBefore == (first.place == second.place),
+            qPrintable(QStringLiteral("cell %1, then cell %2").arg(firstCell).arg(secondCell)));
+      }
+    }
+  }
+
   // The swap that solves the board says what follows it, from the game and the series.
   void theSolvingSwap_data() {
     QTest::addColumn<bool>("saveable");
