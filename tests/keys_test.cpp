@@ -446,9 +446,10 @@ class KeysTest : public QObject {
     QCOMPARE(QToolTip::text(), cell->toolTip());
   }
 
-  // That tooltip goes with the next key, when its cell loses the focus, and when the hint mode
-  // ends or cell 0's reading changes under the pointer; it never stays to say what a key no
-  // longer asks.
+  // That tooltip goes at once with the next key, when its cell loses the focus to a click or to
+  // another window, and when the hint mode ends or cell 0's reading changes under the pointer;
+  // it never stays, not even for the moment the toolkit lets a tooltip linger, to say what a key
+  // no longer asks.
   void aKeysTooltipGoesWithWhatItSaid_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("then");
@@ -456,11 +457,13 @@ class KeysTest : public QObject {
     QTest::newRow("a key that moves nothing") << u"Up"_qs << QString();
     QTest::newRow("the focus taken by a click") << QString() << u"click LabPod"_qs;
     QTest::newRow("the reading changed by the pointer") << QString() << u"move I_Slo(3)"_qs;
+    QTest::newRow("the focus taken by another window") << QString() << u"another window"_qs;
   }
   void aKeysTooltipGoesWithWhatItSaid() {
     QFETCH(QString, keys);
     QFETCH(QString, then);
     Game game;
+    QWidget other;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
     game.enterName(u"Иван"_qs);
     PressAll(game, u"Shift+Tab Space Tab Right"_qs);
@@ -472,8 +475,12 @@ class KeysTest : public QObject {
     } else if (then.startsWith(u"move"_qs)) {
       game.moveOver(then.section(u' ', 1));
       QCOMPARE(game.cell(0)->toolTipText(), u" Этот столбец ?"_qs);
+    } else if (then == u"another window") {
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
     }
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(!QToolTip::isVisible());
   }
 };
 

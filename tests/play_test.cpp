@@ -23,8 +23,21 @@ namespace {
 // Level 1, game 1 starts as АААА АГИП ППРР СТУЯ against the solution ПАПА УГАР ПАРИ СТАЯ.
 constexpr int kStartInPlace = 8;
 
-// A place on the window's own background, right of the command column and above LabPod.
-const QPoint kBackground(321, 232);
+// A place on the window's own background: right of the command column, in the gap between its
+// last command and LabPod.
+QPoint Background(Game& game) {
+  const QRect commands = game.label("L_Tabl")->geometry();
+  const QRect hint = game.label("LabPod")->geometry();
+  return {(commands.right() + game.window().width()) / 2, (commands.bottom() + hint.top()) / 2};
+}
+
+// The pointer over the middle of a cell's left or right half, which cell 0's reading tells apart.
+QPoint OverLeftHalf() {
+  return {ui::Px(kLeftHalfEnd / 2), ui::Px(kCellWidth / 2)};
+}
+QPoint OverRightHalf() {
+  return {ui::Px((kLeftHalfEnd + kCellWidth) / 2), ui::Px(kCellWidth / 2)};
+}
 
 // A game after the name is entered and a first pick put back on cell 5, which leaves GoodMoves 1
 // and AllMoves 1.
@@ -322,21 +335,21 @@ class PlayTest : public QObject {
 
   void hints_data() {
     QTest::addColumn<int>("cell");
-    QTest::addColumn<int>("pointerX");  // where the pointer last moved over a cell, in pixels
+    QTest::addColumn<QPoint>("pointer");  // where the pointer last moved over the cell
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("cost");
-    QTest::newRow("cell 0, left half: column ПУПС") << 0 << 5 << u"игрушка"_qs << 2;
-    QTest::newRow("cell 0, right half: row ПАПА") << 0 << 40 << u"родственник"_qs << 2;
-    QTest::newRow("cell 3: column АРИЯ") << 3 << 20 << u"оперная партия"_qs << 2;
-    QTest::newRow("cell 12: row СТАЯ") << 12 << 20 << u"группа животных"_qs << 2;
-    QTest::newRow("cell 4: row УГАР") << 4 << 20 << u"удушливый газ"_qs << 2;
-    QTest::newRow("cell 1: column АГАТ") << 1 << 20 << u"камень"_qs << 2;
-    QTest::newRow("cell 5 cancels") << 5 << 20 << u"Подсказка"_qs << 0;
-    QTest::newRow("cell 15 cancels") << 15 << 20 << u"Подсказка"_qs << 0;
+    QTest::newRow("cell 0, left half: column ПУПС") << 0 << OverLeftHalf() << u"игрушка"_qs << 2;
+    QTest::newRow("cell 0, right half: row ПАПА") << 0 << OverRightHalf() << u"родственник"_qs << 2;
+    QTest::newRow("cell 3: column АРИЯ") << 3 << OverLeftHalf() << u"оперная партия"_qs << 2;
+    QTest::newRow("cell 12: row СТАЯ") << 12 << OverLeftHalf() << u"группа животных"_qs << 2;
+    QTest::newRow("cell 4: row УГАР") << 4 << OverLeftHalf() << u"удушливый газ"_qs << 2;
+    QTest::newRow("cell 1: column АГАТ") << 1 << OverLeftHalf() << u"камень"_qs << 2;
+    QTest::newRow("cell 5 cancels") << 5 << OverLeftHalf() << u"Подсказка"_qs << 0;
+    QTest::newRow("cell 15 cancels") << 15 << OverLeftHalf() << u"Подсказка"_qs << 0;
   }
   void hints() {
     QFETCH(int, cell);
-    QFETCH(int, pointerX);
+    QFETCH(QPoint, pointer);
     QFETCH(QString, caption);
     QFETCH(int, cost);
     Playing game;
@@ -345,8 +358,8 @@ class PlayTest : public QObject {
     const QString board = game.board();
     game.click("LabPod");
     QCOMPARE(HintMode, qint16(-1));
-    game.moveOver(game.cell(cell), QPoint(pointerX, 20));
-    game.click(game.cell(cell), QPoint(pointerX, 20));
+    game.moveOver(game.cell(cell), pointer);
+    game.click(game.cell(cell), pointer);
     QCOMPARE(game.label("LabPod")->caption(), caption);
     QCOMPARE(AllMoves - allBefore, cost);
     QCOMPARE(GoodMoves, goodBefore);
@@ -401,10 +414,10 @@ class PlayTest : public QObject {
     QCOMPARE(game.cell(8)->toolTipText(), u" Эта строка ?"_qs);
     QCOMPARE(game.cell(9)->toolTipText(), u" Отменить подсказку "_qs);
     // Any cell's movement sets the reading of cell 0.
-    game.moveOver(game.cell(10), QPoint(40, 5));
+    game.moveOver(game.cell(10), OverRightHalf());
     QCOMPARE(game.cell(0)->mousePointer(), 9);
     QCOMPARE(game.cell(0)->toolTipText(), u" Эта строка ?"_qs);
-    game.moveOver(game.cell(10), QPoint(3, 5));
+    game.moveOver(game.cell(10), OverLeftHalf());
     QCOMPARE(game.cell(0)->mousePointer(), 7);
     QCOMPARE(game.cell(0)->toolTipText(), u" Этот столбец ?"_qs);
     // A second click on the label leaves at no cost.
@@ -440,36 +453,39 @@ class PlayTest : public QObject {
 
   void hoverCycle() {
     Playing game;
-    const char* column[] = {"L_Bybor", "L_Save", "L_Load", "L_Rulez", "L_Tabl"};
-    for (const char* name : column) {
-      ui::Label* command = game.label(name);
-      game.moveOver(command, QPoint(20, 10));
+    // Each command, then the gap between it and the label below it, which is the window's own
+    // background.
+    const char* column[] = {"L_Bybor", "L_Save", "L_Load", "L_Rulez", "L_Tabl", "LabPod"};
+    for (int i = 0; i + 1 < int(std::size(column)); ++i) {
+      ui::Label* command = game.label(column[i]);
+      const QRect below = game.label(column[i + 1])->geometry();
+      game.moveOver(command, command->rect().center());
       QCOMPARE(command->appearance(), ui::k3D);
-      // The gap below the label is the window's own background.
-      game.moveOver(&game.window(), command->geometry().bottomLeft() + QPoint(20, 3));
+      const QRect at = command->geometry();
+      game.moveOver(&game.window(), QPoint(at.center().x(), (at.bottom() + below.top()) / 2));
       QCOMPARE(command->appearance(), ui::kFlat);
       QCOMPARE(command->foreColor(), game.label("LForeColor")->foreColor());
     }
     // Jumping from a label onto the board keeps it lit.
-    game.moveOver("LabPod", QPoint(20, 10));
+    game.moveOver("LabPod", game.label("LabPod")->rect().center());
     game.moveOver(game.cell(5));
     QCOMPARE(game.label("LabPod")->appearance(), ui::k3D);
-    game.moveOver(&game.window(), kBackground);
+    game.moveOver(&game.window(), Background(game));
     QCOMPARE(game.label("LabPod")->appearance(), ui::kFlat);
     // A disabled label never lights.
     game.label("L_Save")->setEnabled(false);
-    game.moveOver("L_Save", QPoint(20, 10));
+    game.moveOver("L_Save", game.label("L_Save")->rect().center());
     QCOMPARE(game.label("L_Save")->appearance(), ui::kFlat);
     // The hint mode's raised label turns flat over the background; the mode stays.
     game.click("LabPod");
-    game.moveOver(&game.window(), kBackground);
+    game.moveOver(&game.window(), Background(game));
     QCOMPARE(game.label("LabPod")->appearance(), ui::kFlat);
     QCOMPARE(HintMode, qint16(-1));
   }
 
   void rulesPanel() {
     Playing game;
-    game.moveOver("L_Rulez", QPoint(20, 10));
+    game.moveOver("L_Rulez", game.label("L_Rulez")->rect().center());
     game.click("L_Rulez");
     auto* panel = game.find<ui::Frame>("FrPlayer");
     QVERIFY(panel->isVisible());
@@ -480,7 +496,7 @@ class PlayTest : public QObject {
       QVERIFY(game.label(QStringLiteral("Label6(%1)").arg(i))->isVisible());
     }
     // The margin outside the five lines does nothing; a line closes the panel.
-    game.click(panel, QPoint(3, 3));
+    game.click(panel, game.label("Label6(0)")->geometry().topLeft() / 2);
     QVERIFY(panel->isVisible());
     game.click("Label6(4)");
     QVERIFY(!panel->isVisible());

@@ -320,6 +320,30 @@ class RulesTest : public QObject {
     QVERIFY(!ClickCell(ClickHintLabel(LayOut(turn.after, puzzle)), 2, setting).askedBefore);
   }
 
+  // Each of the board's eight words counts as asked again only after that very word: every head
+  // asked for after every head, the first on a new board.
+  void eachWordIsAskedAgainOnlyAfterItself() {
+    const PuzzleText puzzle = Puzzle(kFirstPuzzle);
+    const TurnSetting setting{puzzle, words, true, {1, 1}};
+    // Each head cell, with the reading cell 0 asks with: its column, or its row.
+    const std::pair<int, Head> heads[] = {{0, Head::Column}, {0, Head::Row},    {1, Head::Column},
+                                          {2, Head::Column}, {3, Head::Column}, {4, Head::Column},
+                                          {8, Head::Column}, {12, Head::Column}};
+    for (const auto& [firstCell, firstReading] : heads) {
+      for (const auto& [secondCell, secondReading] : heads) {
+        Play play = ClickHintLabel(FirstGameAtStart(puzzle));
+        play.CellZero = firstReading;
+        const Turned first = ClickCell(play, firstCell, setting);
+        play = ClickHintLabel(first.after);
+        play.CellZero = secondReading;
+        const Turned second = ClickCell(play, secondCell, setting);
+        QVERIFY2(
+            second.askedBefore == (first.place == second.place),
+            qPrintable(QStringLiteral("cell %1, then cell %2").arg(firstCell).arg(secondCell)));
+      }
+    }
+  }
+
   // The swap that solves the board says what follows it, from the game and the series.
   void theSolvingSwap_data() {
     QTest::addColumn<bool>("saveable");
@@ -390,6 +414,49 @@ class RulesTest : public QObject {
     QCOMPARE(state.CurGame, qint16(1));
   }
 
+  // Every game of the series can be chosen once, the last level's as well: choosing it makes it
+  // the game in play and marks it, and leaves the rest of the state as it was.
+  void everyGameCanBeChosenOnce() {
+    ModZelvo::GameState state;
+    state.CurPuzzle = Puzzle(kFirstPuzzle);
+    state.Played = FirstGameAtStart(state.CurPuzzle);
+    for (qint16 level = 1; level <= kLevels; ++level) {
+      for (qint16 game = 1; game <= kGamesPerLevel; ++game) {
+        state.SelLevel = level;
+        state.SelGame = game;
+        const ModZelvo::GameState before = state;
+        QVERIFY(ModZelvo::ChooseGame(state));
+        QCOMPARE(state.CurLevel, level);
+        QCOMPARE(state.CurGame, game);
+        QCOMPARE(state.CurPuzzle, before.CurPuzzle);
+        QCOMPARE(state.Played, before.Played);
+        QVERIFY(!ModZelvo::ChooseGame(state));
+        QCOMPARE(state.CurGame, game);
+      }
+    }
+    for (qint16 level = 1; level <= kLevels; ++level) {
+      for (qint16 game = 1; game <= kGamesPerLevel; ++game) {
+        QCOMPARE(state.Chosen[level][game], ModZelvo::kChosenMark);
+      }
+    }
+  }
+
+  // A pick, and a click in the hint mode on a cell that heads no word, add nothing to the counters
+  // and find no word in the dictionary.
+  void aPickAndACancelledHintAddNothing() {
+    const PuzzleText puzzle = Puzzle(kFirstPuzzle);
+    const Play play = FirstGameAtStart(puzzle);
+    const TurnSetting setting{puzzle, words, true, {1, 1}};
+    const Turned pick = ClickCell(play, 5, setting);
+    QCOMPARE(pick.kind, TurnKind::Pick);
+    QCOMPARE(pick.score, (MoveScore{0, 0}));
+    QCOMPARE(pick.entry, 0);
+    const Turned cancelled = ClickCell(ClickHintLabel(play), 5, setting);
+    QCOMPARE(cancelled.kind, TurnKind::NoHint);
+    QCOMPARE(cancelled.score, (MoveScore{0, 0}));
+    QCOMPARE(cancelled.entry, 0);
+  }
+
   void rating_data() { AddRatingRows(); }
   void rating() {
     QFETCH(int, good);
@@ -413,6 +480,21 @@ class RulesTest : public QObject {
                  qPrintable(QStringLiteral("%1 of %2").arg(good).arg(all)));
         QCOMPARE(HundredthsIn(RatingOf(good, all)), k);
       }
+    }
+  }
+
+  // Every rating the game can keep, 0 to 20 in hundredths, shows as its hundredths do: no more
+  // decimals than two, none for a whole rating, the trailing zero dropped.
+  void everyKeptRatingShowsItsHundredths() {
+    for (int k = 0; k <= 2000; ++k) {
+      QString shown = QString::number(k / 100);
+      if (k % 100 != 0) {
+        shown += u',' + QStringLiteral("%1").arg(k % 100, 2, 10, QChar(u'0'));
+        if (shown.endsWith(u'0')) {
+          shown.chop(1);
+        }
+      }
+      QCOMPARE(RatingText(k / 100.0), shown);
     }
   }
 
@@ -475,7 +557,8 @@ class RulesTest : public QObject {
     QCOMPARE(IsLastGame({qint16(level), qint16(game)}), level == 9 && game == 24);
   }
 
-  // The heads on level 1, game 1 and the words they ask for; the other nine cells ask for none.
+  // The heads on level 1, game 1 and the words they ask for; the other nine cells ask for none,
+  // and neither does the spare cell.
   void heads_data() {
     QTest::addColumn<int>("cell");
     QTest::addColumn<bool>("row");  // what cell 0 was set to read
@@ -492,6 +575,7 @@ class RulesTest : public QObject {
     for (int cell : {5, 6, 7, 9, 10, 11, 13, 14, 15}) {
       QTest::addRow("cell %d", cell) << cell << true << Head::None << QString();
     }
+    QTest::newRow("the hidden spare cell") << kSpareCell << true << Head::None << QString();
   }
   void heads() {
     QFETCH(int, cell);

@@ -7,12 +7,16 @@
 
 #include "save/SaveRec.h"
 #include "save/rules.h"
+#include "save/savefile.h"
 #include "tests/records.h"
 
+#include <QFile>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 using namespace savefile;
@@ -27,6 +31,12 @@ RecordTable Table(const QStringList& entries) {
     recs[i + 1] = Rec(parts[0], 1, 1, parts.value(1, u"1"_qs).toInt(), 100);
   }
   return recs;
+}
+
+// A record's bytes as the file holds them.
+QByteArray Bytes(const SaveRec& rec) {
+  const RecordBytes bytes = ToBytes(rec);
+  return QByteArray(bytes.data(), kRecordLength);
 }
 
 }  // namespace
@@ -67,6 +77,8 @@ class SaveRulesTest : public QObject {
     QTest::newRow("German umlaut") << u"ü"_qs << false;
     QTest::newRow("half of a pair") << QString(QChar(0xD83D)) << false;
     QTest::newRow("Chinese") << u"字"_qs << false;
+    // The zero is the code page's byte 0, which the name's rule refuses on its own.
+    QTest::newRow("the zero") << QString(QChar(0)) << true;
   }
   void whatTheCodePageHolds() {
     QFETCH(QString, character);
@@ -257,6 +269,72 @@ class SaveRulesTest : public QObject {
     QCOMPARE(int(LastWithName(name, recs, count)), found);
   }
 
+  // A count beyond the records given searches only those given.
+  void theSameNameSearchStaysWithinItsRecords() {
+    std::array<SaveRec, 3> recs{};
+    recs[1] = Rec(u"Анна"_qs, 1, 1, 1, 1);
+    recs[2] = Rec(u"Иван"_qs, 1, 1, 1, 1);
+    QCOMPARE(int(LastWithName(recs[2].Name, recs, 10)), 2);
+    QCOMPARE(int(LastWithName(recs[1].Name, recs, 10)), 1);
+  }
+
+  // The game counts a file's records in a 16-bit number: 32767 whole records, and a broken tail
+  // after them, are a file it can use; one more record is not.
+  void aFileCountsUpTo32767Records_data() {
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("countable");
+    QTest::newRow("empty") << qint64(0) << true;
+    QTest::newRow("32767 records") << qint64(32767) * 24 << true;
+    QTest::newRow("32767 records and a tail") << qint64(32767) * 24 + 23 << true;
+    QTest::newRow("32768 records") << qint64(32768) * 24 << false;
+    QTest::newRow("many gigabytes") << (qint64(6) << 30) << false;
+  }
+  void aFileCountsUpTo32767Records() {
+    QFETCH(qint64, length);
+    QFETCH(bool, countable);
+    QCOMPARE(CountableLength(length), countable);
+  }
+
+  // A record is written over one of the file's or right after the last, never past the end,
+  // which would leave a hole of zeros in the file: a number past the end changes nothing.
+  void aRecordPastTheEndIsNotWritten() {
+    QTemporaryDir folder;
+    SetFolder(folder.path());
+    const QByteArray two = Bytes(Rec(u"Анна"_qs, 1, 1, 1, 1)) + Bytes(Rec(u"Петр"_qs, 2, 2, 2, 2));
+    QFile named(folder.filePath(kFileName));
+    QVERIFY(named.open(QIODevice::WriteOnly) && named.write(two) == two.size());
+    named.close();
+    const SaveRec mine = Rec(u"Иван"_qs, 3, 3, 3, 3);
+    {
+      const std::unique_ptr<SaveFile> file = SaveFile::Open(Access::ReadWrite);
+      QVERIFY(file);
+      QVERIFY(!file->Put(0, mine, two.size()));
+      QVERIFY(!file->Put(4, mine, two.size()));
+      QVERIFY(named.open(QIODevice::ReadOnly));
+      QCOMPARE(named.readAll(), two);
+      named.close();
+      QVERIFY(file->Put(3, mine, two.size()));
+    }
+    SetFolder({});
+    QVERIFY(named.open(QIODevice::ReadOnly));
+    QCOMPARE(named.readAll(), two + Bytes(mine));
+  }
+
+  // No rating is the one of counters that play cannot reach.
+  void aRatingNeedsCountersFromPlay() {
+    const auto rated = [](qint16 goodMoves, qint16 allMoves, double rating) {
+      SaveRec rec;
+      rec.GoodMoves = goodMoves;
+      rec.AllMoves = allMoves;
+      rec.Rating = rating;
+      return RatingOfCounters(rec);
+    };
+    QVERIFY(rated(1, 1, 1.0));
+    QVERIFY(!rated(0, 1, 0.0));
+    QVERIFY(!rated(0, 0, 0.0));
+    QVERIFY(!rated(5, 2, 2.5));
+  }
+
   void whatYesDoes_data() {
     QTest::addColumn<int>("shown");
     QTest::addColumn<int>("found");
@@ -273,6 +351,8 @@ class SaveRulesTest : public QObject {
     QTest::newRow("the shown record gone") << 2 << 0 << 0 << 3 << int(SaveStep::AskAgain);
     QTest::newRow("the shown record moved") << 2 << 3 << 5 << 3 << int(SaveStep::AskAgain);
     QTest::newRow("the shown record changed") << 2 << 2 << 9 << 3 << int(SaveStep::AskAgain);
+    QTest::newRow("the first record, the same") << 1 << 1 << 5 << 3 << int(SaveStep::Overwrite);
+    QTest::newRow("the first record changed") << 1 << 1 << 9 << 3 << int(SaveStep::AskAgain);
   }
   void whatYesDoes() {
     QFETCH(int, shown);
@@ -323,6 +403,8 @@ class SaveRulesTest : public QObject {
                            << QStringList{u"А:5"_qs, u"Б:2"_qs, u"В:2"_qs};
     QTest::newRow("2 5 2 2") << QStringList{u"А:2"_qs, u"Б:5"_qs, u"В:2"_qs, u"Г:2"_qs}
                              << QStringList{u"Б:5"_qs, u"А:2"_qs, u"В:2"_qs, u"Г:2"_qs};
+    QTest::newRow("2 3 2 1") << QStringList{u"А:2"_qs, u"Б:3"_qs, u"В:2"_qs, u"Г:1"_qs}
+                             << QStringList{u"Б:3"_qs, u"В:2"_qs, u"А:2"_qs, u"Г:1"_qs};
     QTest::newRow("negative counts last")
         << QStringList{u"А:-3"_qs, u"Б:1"_qs} << QStringList{u"Б:1"_qs, u"А:-3"_qs};
   }

@@ -253,6 +253,12 @@ class SaveTest : public QObject {
       QCOMPARE(s.cellShown(i), i < 5);
     }
     QCOMPARE(QFileInfo(savefile::kFileName).size(), 0);
+    // The new file is the player's to read and write, and others' as the umask allows.
+    struct stat made {};
+    QCOMPARE(::stat(QFile::encodeName(savefile::kFileName).constData(), &made), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    QCOMPARE(made.st_mode & 07777, 0666 & ~mask);
     QVERIFY(OpenFile);  // open while the panel is shown
     s.clickCell(5);     // covered by the panel: changes nothing
     QVERIFY(!Picked);
@@ -261,6 +267,8 @@ class SaveTest : public QObject {
     QCOMPARE(FileBytes(), Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
     QVERIFY(Unchanged);
     QVERIFY(!OpenFile);
+    // A save in the middle of the series leaves the game running.
+    QVERIFY(!s.ended());
   }
 
   void noLeavesTheFileUnwritten() {
@@ -273,6 +281,7 @@ class SaveTest : public QObject {
     QVERIFY(QFileInfo::exists(savefile::kFileName));
     QCOMPARE(QFileInfo(savefile::kFileName).size(), 0);
     QVERIFY(!Unchanged);
+    QVERIFY(!s.ended());
   }
 
   void savingWhereTheNameIsInTheFile_data() {
@@ -365,6 +374,41 @@ class SaveTest : public QObject {
     QCOMPARE(s.board(), Sorted(Puzzles[4][9].text()));
     QVERIFY(s.label("L_Save")->isEnabled());
     QVERIFY(!OpenFile);
+  }
+
+  // A game started with its standard input closed, as a launcher may leave it, finds the save
+  // file opened as descriptor 0, the lowest one free: it saves there, new or not, as anywhere.
+  void aGameWithoutAnInputSaves_data() {
+    QTest::addColumn<bool>("fileThere");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("the file there") << true;
+  }
+  void aGameWithoutAnInputSaves() {
+    QFETCH(bool, fileThere);
+    Saving s;
+    const SaveRec anna = Rec(u"Анна"_qs, 4, 9, 29, 50);
+    if (fileThere) {
+      WriteFile(Bytes(anna));
+    }
+    ZelvoTestAccess::BuildPanels(s.window());
+    // The input is closed for the save alone, and given back however the test ends.
+    struct Input {
+      int kept = ::dup(0);
+      Input() { ::close(0); }
+      ~Input() {
+        ::dup2(kept, 0);
+        ::close(kept);
+      }
+    } closed;
+    QVERIFY(closed.kept > 0);
+    s.click("L_Save");
+    QVERIFY(s.panel("Fr_Save")->isVisible());
+    QCOMPARE(QFileInfo(u"/proc/self/fd/0"_qs).symLinkTarget(),
+             QFileInfo(savefile::kFileName).absoluteFilePath());
+    s.click("C_SaveYes");
+    QCOMPARE(FileBytes(),
+             (fileThere ? Bytes(anna) : QByteArray()) + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
+    QVERIFY(s.boxes().empty());
   }
 
   void aLaterPickReplacesAnEarlierOne() {

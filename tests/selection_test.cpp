@@ -49,7 +49,7 @@ class SelectionTest : public QObject {
 
   void firstOpening() {
     Selecting s;
-    s.moveOver(u"L_Bybor"_qs, QPoint(20, 10));
+    s.moveOver(u"L_Bybor"_qs, s.label(u"L_Bybor"_qs)->rect().center());
     s.open();
     QVERIFY(s.panel()->isVisible());
     QCOMPARE(s.panel()->pos(), QPoint(ui::Px(60), 0));

@@ -6,12 +6,14 @@
 #include "ui/controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -308,6 +310,110 @@ class UiTest : public QObject {
     QTest::mouseMove(control, to);
     QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, to);
     QCOMPARE(clicked, clicks);
+  }
+
+  // A release clicks only where both the press and the release reach the control as it stands
+  // at the release, though the pointer never leaves the control's rectangle: a label of the same
+  // window shown over the place of the press while the button is held, or lying over the place
+  // of the release, keeps the click from it. The label is no panel, so no press is dropped.
+  void aReleaseClicksOnlyWhereBothEndsReachTheControl_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("covered");
+    QTest::addColumn<int>("clicks");
+    for (const char* kind : {"label", "button"}) {
+      const QString k = QString::fromLatin1(kind);
+      QTest::newRow(qPrintable(k + u": nothing covered"_qs)) << k << u"nothing"_qs << 1;
+      QTest::newRow(qPrintable(k + u": a sibling shown over the held press"_qs))
+          << k << u"the press"_qs << 0;
+      QTest::newRow(qPrintable(k + u": a release over a covered part"_qs))
+          << k << u"the release"_qs << 0;
+    }
+  }
+  void aReleaseClicksOnlyWhereBothEndsReachTheControl() {
+    QFETCH(QString, kind);
+    QFETCH(QString, covered);
+    QFETCH(int, clicks);
+    QWidget host;
+    host.resize(320, 200);
+    ui::Label label(&host);
+    ui::Button button(&host);
+    int clicked = 0;
+    QWidget* control = nullptr;
+    if (kind == u"label") {
+      label.onClick = [&] { ++clicked; };
+      button.hide();
+      control = &label;
+    } else {
+      button.onClick = [&] { ++clicked; };
+      label.hide();
+      control = &button;
+    }
+    // The control is 80 x 40 pixels; the sibling, made after it and so above it, lies over its
+    // right half whenever it shows.
+    label.place(0, 0, 1200, 600);
+    button.place(0, 0, 1200, 600);
+    ui::Label sibling(&host);
+    sibling.place(600, 0, 600, 600);
+    sibling.setVisible(covered == u"the release");
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const QPoint left(20, 20);
+    const QPoint right(60, 20);
+    const QPoint from = covered == u"the press" ? right : left;
+    const QPoint to = covered == u"the press" ? left : right;
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, from);
+    if (covered == u"the press") {
+      sibling.show();
+    }
+    QTest::mouseMove(control, to);
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, to);
+    QCOMPARE(clicked, clicks);
+  }
+
+  // A list whose entry is held and dragged past its edge scrolls on towards the pointer by
+  // itself, picking the entries it passes. Once a panel shows, the list soon stands still, far
+  // short of its end, with nothing of its own left running; it picks nothing more, and the
+  // release picks nothing either.
+  void aListDraggedPastItsEdgeStopsWhenAPanelShows() {
+    QWidget host;
+    host.resize(400, 200);
+    ui::ListBox list(&host);
+    list.place(0, 0, 4515, 1485);
+    int picks = 0;
+    list.onClick = [&] { ++picks; };
+    for (int i = 0; i < 60; ++i) {
+      list.addItem(QStringLiteral("Имя%1").arg(i));
+    }
+    ui::Frame panel(&host);
+    panel.place(0, 0, 6000, 3000);
+    panel.hide();
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QListWidget* view = list.view();
+    QWidget* viewport = view->viewport();
+    QScrollBar* scroll = view->horizontalScrollBar();
+    QVERIFY(scroll->maximum() > 6);
+
+    // The first entry held, the pointer brought to the right edge over it and then past it.
+    const int row = view->visualItemRect(view->item(0)).center().y();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, QPoint(10, row));
+    for (const int x : {viewport->width() - 4, viewport->width() - 2, viewport->width() + 20}) {
+      QTest::mouseMove(viewport, QPoint(x, row));
+    }
+    QTRY_VERIFY(scroll->value() >= 1);
+    const int picked = picks;
+    QTRY_VERIFY(picks > picked);
+
+    panel.show();
+    const int pickedBefore = picks;
+    auto* timers = QAbstractEventDispatcher::instance();
+    QTRY_VERIFY(timers->registeredTimers(view).isEmpty() &&
+                timers->registeredTimers(viewport).isEmpty());
+    QVERIFY(scroll->value() < scroll->maximum());
+    QCOMPARE(picks, pickedBefore);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(viewport->width() + 20, row));
+    QCOMPARE(picks, pickedBefore);
   }
 
   void imagePictureAndPointer() {

@@ -14,12 +14,19 @@ end in time. The survivors of the quick tests are tried once more against the te
 --then, such as the X tests.
 
   python3 tools/mutants.py [--count N] [--seed S] [--jobs J] [--then LABELS] [--out FILE]
-                           SOURCE...
+                           [--sanitize] [--equivalent FILE] [--retry TABLE] SOURCE...
 
 SOURCE is a file or a folder of the project (game, save, ui/press.cpp, window/panels, ...). The
 table of every mutant and its fate goes to --out (mutants.tsv unless given), the summary to the
-standard output.
+standard output. --sanitize builds the trees as the test command does, with AddressSanitizer,
+UndefinedBehaviorSanitizer and the standard library's checked indexing, so that a fault that only
+reads or writes out of bounds is caught too. --equivalent names a file of mutants that no test can
+tell from the program, one a line: source, line number, the line as it stands, the line as the
+mutant has it and why, separated by tabs; they are not built, and count apart (a line that has
+moved or changed since is tried again). --retry tries only the mutants that lived in a table an
+earlier run wrote.
 """
+
 
 import argparse
 import concurrent.futures
@@ -136,29 +143,30 @@ def sources_of(given):
 class Tree:
     """A copy of the project with a build of its own, in which one mutant at a time is tried."""
 
-    def __init__(self, root, then):
+    def __init__(self, root, then, sanitize, cores):
         self.root = root
         self.then = then
+        self.cores = cores
         self.build = os.path.join(root, "build-mutant")
         subprocess.run(["git", "clone", "-q", "--no-hardlinks", TOP, root], check=True)
         # What the working tree holds beyond its last commit counts too.
         for changed in git_changed():
             shutil.copy2(os.path.join(TOP, changed), os.path.join(root, changed))
         configure = ["cmake", "-G", "Ninja", "-S", root, "-B", self.build,
-                     "-DCMAKE_BUILD_TYPE=Debug"]
+                     "-DCMAKE_BUILD_TYPE=Debug", f"-DZELVO_SANITIZE={'ON' if sanitize else 'OFF'}"]
         subprocess.run(configure, check=True, stdout=subprocess.DEVNULL)
         self.make(all_targets=bool(then))
 
     def make(self, all_targets=False):
         target = [] if all_targets else ["--target", "quick-tests", "zelvo"]
-        return subprocess.run(["cmake", "--build", self.build] + target,
+        return subprocess.run(["cmake", "--build", self.build, "-j", str(self.cores)] + target,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
 
     def tests(self, labels, timeout):
         try:
             result = subprocess.run(
                 ["ctest", "--test-dir", self.build, "-L", labels, "--stop-on-failure",
-                 "--timeout", str(timeout)],
+                 "-j", str(self.cores), "--timeout", str(timeout)],
                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=timeout * 4, text=True)
         except subprocess.TimeoutExpired:
             return False, "timeout"
@@ -201,6 +209,31 @@ def git_changed():
             and os.path.isfile(os.path.join(TOP, entry[3:]))]
 
 
+def read_equivalent(path):
+    """The mutants judged equivalent, by source, line and the line before and after, with why."""
+    if not path:
+        return {}
+    judged = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            source, number, old, new, why = line.rstrip("\n").split("\t")
+            judged[(source, int(number), old.strip(), new.strip())] = why
+    return judged
+
+
+def lived_in(table):
+    """The mutants that lived in a table of an earlier run."""
+    with open(table, encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f][1:]
+    return {(row[0], int(row[1]), row[5], row[6]) for row in rows if row[3] == "lived"}
+
+
+def key_of(mutant):
+    return mutant[0], mutant[1], mutant[3].strip(), mutant[4].strip()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("sources", nargs="+")
@@ -209,20 +242,31 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 3))
     parser.add_argument("--then", default="", help="labels tried on the survivors, as x11")
     parser.add_argument("--out", default="mutants.tsv")
+    parser.add_argument("--sanitize", action="store_true", help="build as the test command does")
+    parser.add_argument("--equivalent", help="a file of the mutants judged equivalent")
+    parser.add_argument("--retry", help="try only the mutants that lived in this table")
     args = parser.parse_args()
 
     every = [m for p in sources_of(args.sources) for m in mutants_of(p)]
     random.Random(args.seed).shuffle(every)
     chosen = sorted(every[: args.count], key=lambda m: (m[0], m[1]))
-    print(f"{len(every)} mutants in all; trying {len(chosen)} in {args.jobs} trees", flush=True)
+    if args.retry:
+        again = lived_in(args.retry)
+        chosen = [m for m in chosen if key_of(m) in again]
+    judged = read_equivalent(args.equivalent)
+    results = {m: ("equivalent", judged[key_of(m)]) for m in chosen if key_of(m) in judged}
+    tried = [m for m in chosen if m not in results]
+    print(f"{len(every)} mutants in all; {len(results)} of those chosen judged equivalent; trying "
+          f"{len(tried)} in {args.jobs} trees", flush=True)
 
+    cores = max(1, (os.cpu_count() or 2) // args.jobs)
     scratch = tempfile.mkdtemp(prefix="zelvo-mutants.")
     try:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            trees = list(pool.map(lambda k: Tree(os.path.join(scratch, f"t{k}"), args.then),
-                                  range(args.jobs)))
+            trees = list(pool.map(
+                lambda k: Tree(os.path.join(scratch, f"t{k}"), args.then, args.sanitize, cores),
+                range(args.jobs)))
         free = list(trees)
-        results = {}
 
         def run(mutant):
             tree = free.pop()
@@ -232,9 +276,9 @@ def main():
                 free.append(tree)
 
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-            for done, (mutant, (fate, by)) in enumerate(pool.map(run, chosen), 1):
+            for done, (mutant, (fate, by)) in enumerate(pool.map(run, tried), 1):
                 results[mutant] = (fate, by)
-                print(f"[{done}/{len(chosen)}] {fate:14} {mutant[0]}:{mutant[1]} {mutant[2]}",
+                print(f"[{done}/{len(tried)}] {fate:14} {mutant[0]}:{mutant[1]} {mutant[2]}",
                       flush=True)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
@@ -245,11 +289,18 @@ def main():
             fate, by = results[mutant]
             path, line, kind, old, new = mutant
             f.write(f"{path}\t{line}\t{kind}\t{fate}\t{by}\t{old.strip()}\t{new.strip()}\n")
-    built = [r for r in results.values() if r[0] != "does not build"]
-    killed = [r for r in built if r[0].startswith("killed")]
-    print(f"built {len(built)}, killed {len(killed)}, lived {len(built) - len(killed)}"
-          + (f" ({100 * len(killed) / len(built):.1f} % killed)" if built else ""))
-
+    # Per folder: the mutants that build, killed, judged equivalent, and the meaningful ones that
+    # lived.
+    for folder in sorted({m[0].split("/")[0] for m in chosen}):
+        fates = [results[m][0] for m in chosen if m[0].split("/")[0] == folder]
+        built = [f for f in fates if f != "does not build"]
+        killed = sum(f.startswith("killed") for f in built)
+        equivalent = fates.count("equivalent")
+        meaningful = len(built) - equivalent
+        print(f"{folder}: {len(built)} build, {killed} killed, {equivalent} equivalent, "
+              f"{meaningful - killed} meaningful lived"
+              + (f"; {100 * killed / meaningful:.1f} % of the meaningful killed" if meaningful
+                 else ""))
 
 if __name__ == "__main__":
     main()

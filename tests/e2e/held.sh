@@ -7,14 +7,15 @@
 # board stays as it was and no save file is made.
 source "$(dirname "$0")/lib.sh"
 
-# A place on cell 12 that an open panel covers with its background.
-over_board=(20 200)
-panel="40 116 164"
 
-# The board alone, with the pointer parked on the window's bare background.
+# The board's letters alone, from the corner of its frame to the far corner of cell 15, with the
+# pointer parked on the window's bare background.
+read -r board_x board_y _ _ <<<"$(place_of Frame1)"
+read -r last_x last_y last_w last_h <<<"$(place_of "I_Slo(15)")"
+board_crop="$((last_x + last_w - board_x))x$((last_y + last_h - board_y))+$board_x+$board_y"
 board_shot() {
-  xdotool mousemove --window "$window" 1 100
-  import -window "$window" -crop 212x212+4+0 +repage "$out/$1.png"
+  xdotool mousemove --window "$window" "${bare[@]}"
+  import -window "$window" -crop "$board_crop" +repage "$out/$1.png"
 }
 board_as_before() {
   board_shot "$1"
@@ -31,9 +32,11 @@ wait_open() { wait_until "the board to show again" board_shot_open "$1"; }
 board_shot_open() { shot "$1" && board_open "$1"; }
 
 # No black pixel of the focus mark on cell 0.
+read -r zero_x zero_y zero_w zero_h <<<"$(place_of "I_Slo(0)")"
+cell_0="${zero_w}x$zero_h+$((zero_x - board_x))+$((zero_y - board_y))"
 unmarked() {
   board_shot board-before
-  seen=$(convert "$out/board-before.png" -crop 48x48+8+16 +repage txt:- | grep -c '#000000' || true)
+  seen=$(convert "$out/board-before.png" -crop "$cell_0" +repage txt:- | grep -c '#000000' || true)
   [ "$seen" = 0 ]
 }
 
@@ -50,7 +53,7 @@ hold_through() {
 
 start_and_enter_name "Иван"
 # A click on the bare background puts the focus mark of cell 0 away, as any click does.
-click_at 1 100
+click_at "${bare[@]}"
 wait_until "the focus mark of cell 0 to go" unmarked
 
 # Cell 5 held through Tab and Space on Выбрать, then cell 8: neither is picked, nothing swaps.
@@ -65,7 +68,8 @@ wait_until "the board to show as it was" board_as_before board-after
 
 # Сохранить held through Shift+Tab and Space: the selection panel opens, the save panel does not,
 # so one Escape uncovers the board.
-hold_through "${L_Save[@]}" save Shift+Tab space
+read -r -a save <<<"$(centre L_Save)"
+hold_through "${save[@]}" save Shift+Tab space
 press Escape
 wait_open save-released
 [ ! -e "$work/dorvik.sav" ] || fail "the release opened the save panel: dorvik.sav is there"

@@ -7,11 +7,8 @@
 # opens and closes every panel and the hint mode with Tab, Space, Enter and Escape. No click.
 source "$(dirname "$0")/lib.sh"
 
-# Key presses to the game's window, which holds the X input focus.
-keys() {
-  xdotool key --delay 80 "$@"
-  sleep 0.3
-}
+# Key presses to the game's window, which holds the X input focus; the game takes them in order.
+keys() { xdotool key --delay 80 "$@"; }
 
 # The focus starts on cell 0 once the name is accepted; go_to moves it with the arrows.
 at=0
@@ -22,15 +19,24 @@ go_to() {
   at=$1
 }
 
-# Whether a panel covers the board: cell 0 shows no tile where a panel lies over it.
-board() {
-  local got
-  shot "$1"
-  got=$(colour_of "$1" "$(tile_x 0)" "$(tile_y 0)")
-  case "$got" in
-    red | blue) [ "$2" = open ] || fail "$1: the board shows ($got), no panel covers it" ;;
-    *) [ "$2" = covered ] || fail "$1: the board is covered ($got)" ;;
+# Waits until a panel covers the board, or none does: cell 0 shows no tile where a panel lies
+# over it.
+board() { wait_until "$1: the board $2" board_is "$@"; }
+board_is() {
+  shot "$1" || return 1
+  seen=$(colour_of "$1" "$(tile_x 0)" "$(tile_y 0)")
+  case "$seen" in
+    red | blue) [ "$2" = open ] ;;
+    *) [ "$2" = covered ] ;;
   esac
+}
+
+# The hint label alone, and whether it shows as it did in an earlier shot.
+hint_label() { import -window "$window" -crop "$(crop_of LabPod)" +repage "$out/$1.png"; }
+hint_label_is() {
+  hint_label "$2"
+  seen="$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true) pixels differing"
+  [ "${seen%% *}" "$3" 0 ]
 }
 
 start_and_enter_name "Иван"
@@ -44,21 +50,14 @@ for swap in "0 9" "2 7" "4 14" "6 7" "7 11"; do
   go_to "$b"
   keys space
 done
-shot 02-solved
-[ "$(colour_of 02-solved "$(tile_x 0)" "$(tile_y 0)")" = red ] || fail "the board is not solved"
-
-question=$(timeout 10 xdotool search --sync --onlyvisible --name "^ РЕШЕНО ВЕРНО !\$" | head -n 1) ||
-  fail "the solved question did not come"
-import -window "$question" "$out/03-question.png"
-xdotool windowfocus --sync "$question"
-xdotool key Return
+wait_colour 02-solved "$(tile_x 0)" "$(tile_y 0)" red
+answer_box " РЕШЕНО ВЕРНО !" Return 03-question
 wait_caption "ZELVO  уровень - 1    игра - 2"
 board 04-next-game open
 
 # Back in the game's window, the focus still on the board: Tab goes down the commands, Space opens
 # each, Escape (or Space on the records and the rules) closes it and gives the focus back.
-xdotool windowfocus --sync "$window"
-sleep 0.3
+focus
 keys Tab space
 board 05-selection covered
 keys Escape
@@ -80,18 +79,15 @@ board 13-records covered
 keys Escape
 board 14-records-closed open
 # The hint mode, entered on the hint label and left by Escape: the label's look goes back.
-hint_label() { import -window "$window" -crop 313x21+4+236 +repage "$out/$1.png"; }
 keys Tab
+settle
 hint_label 15-hint-label
 keys space
-hint_label 16-hint-mode
+wait_until "Space on the hint label to start the hint mode" hint_label_is 15-hint-label 16-hint-mode !=
 keys Escape
-hint_label 17-hint-mode-left
-[ "$(compare -metric AE "$out/15-hint-label.png" "$out/16-hint-mode.png" null: 2>&1 || true)" != 0 ] ||
-  fail "Space on the hint label did not start the hint mode"
-[ "$(compare -metric AE "$out/15-hint-label.png" "$out/17-hint-mode-left.png" null: 2>&1 || true)" = 0 ] ||
-  fail "Escape did not leave the hint mode"
+wait_until "Escape to leave the hint mode" hint_label_is 15-hint-label 17-hint-mode-left =
 # Still level 1, game 2, and nothing was saved.
+settle
 [ "$(caption)" = "ZELVO  уровень - 1    игра - 2" ] || fail "the caption is $(caption)"
 [ ! -s "$work/dorvik.sav" ] || fail "a key saved the game"
 echo "PASS: level 1, game 1 solved by keys alone; every panel opened and closed by keys"

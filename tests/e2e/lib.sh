@@ -7,8 +7,10 @@
 #
 # A busy machine makes the game slow, never wrong. So no step sleeps for a fixed time and hopes:
 # each one waits for what it must show (a caption, a pixel, a window, the save file's bytes) and
-# fails only when that has not come after a generous time. Typed letters are read back from the
-# window and typed again when one went missing.
+# fails only when that has not come after a generous time; a check that something did not happen
+# waits first for the game to settle (settle). Typed letters are read back from the window and
+# typed again when one went missing. The places clicked and looked at are found by the controls'
+# names in tests/layout.tsv (place_of, centre, spot).
 set -euo pipefail
 
 game=$1
@@ -137,6 +139,39 @@ caption_is() {
 # Takes a screenshot of the window into the output folder.
 shot() { import -window "$window" "$out/$1.png"; }
 
+# Waits until the game has settled: whatever the keys and clicks sent so far were to do has been
+# done and painted. A check that something did not happen comes after it, never after a pause.
+# The game has settled when, after a round trip to the X server, which has by then handed the
+# game every event sent before, no thread of the game has anything left to do (each one sleeps;
+# none runs nor waits for the disk), and two screenshots of its window a moment apart agree.
+settle() { wait_until "the game to settle" game_settled; }
+
+game_settled() {
+  game_idle || return 1
+  import -window "$window" "$work/settle-1.png" || return 1
+  sleep 0.1
+  game_idle || return 1
+  import -window "$window" "$work/settle-2.png" || return 1
+  seen=$(compare -metric AE "$work/settle-1.png" "$work/settle-2.png" null: 2>&1 || true)
+  [ "$seen" = 0 ] || { seen="$seen pixels changing" && return 1; }
+}
+
+game_idle() {
+  local task state
+  xdotool getmouselocation >/dev/null || return 1
+  for task in /proc/"$game_pid"/task/*/stat; do
+    # The state follows the command's name, which stands in brackets.
+    state=$(sed 's/^.*) //' "$task" 2>/dev/null) || return 1
+    case ${state%% *} in
+      S | I) ;;
+      *)
+        seen="a thread of the game in state ${state%% *}"
+        return 1
+        ;;
+    esac
+  done
+}
+
 # The colour of one pixel of a picture file, as "r g b".
 pixel_of_file() {
   convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- |
@@ -182,22 +217,89 @@ click_at() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
 }
 
-# Window pixels of the controls the tests click: twips over 15, the panels standing at 60, 0.
-L_Bybor=(276 106)
-L_Save=(276 134)
-L_Load=(276 162)
-L_Rulez=(276 190)
-L_Tabl=(276 218)
-LabPod=(160 246)
-ComVybYes=(112 212)
-C_SaveYes=(96 220)
-C_LoadYes=(96 224)
-first_entry=(40 66)
+# Where every control stands: tests/layout.tsv, which the window test holds to the window, gives
+# each control's place in twips within the control it stands in. Here each place is summed up
+# through its parents into the window's pixels, each step turned to pixels as the controls turn
+# it (15 twips to a pixel, a half away from zero). A panel hidden at start stands, once shown,
+# where every panel is shown: at the corner of the board's frame, Frame1.
+declare -A placed
+while read -r name x y w h; do
+  placed[$name]="$x $y $w $h"
+done < <(awk -F'\t' '
+  function px(t) { return t >= 0 ? int((t + 7) / 15) : -int((-t + 7) / 15) }
+  /^#/ || $1 == "name" || NF != 7 { next }
+  { names[++n] = $1; parent[$1] = $2; left[$1] = $3; top[$1] = $4; width[$1] = $5
+    height[$1] = $6; shown[$1] = $7; children[$2]++ }
+  END {
+    for (k = 1; k <= n; k++) {
+      x = 0; y = 0
+      for (c = names[k]; c in parent; c = parent[c]) {
+        at = c
+        if (parent[c] == "F_Zelvo" && shown[c] == 0 && children[c]) at = "Frame1"
+        x += px(left[at]); y += px(top[at])
+      }
+      print names[k], x, y, px(width[names[k]]), px(height[names[k]])
+    }
+  }' "$(dirname "${BASH_SOURCE[0]}")/../layout.tsv")
 
-# The centre of board cell i, in window pixels: the board panel stands at 4,0 and its cells at
-# 8 + 52 * column, 16 + 52 * row, 48 pixels square.
-cell_x() { echo $((4 + 8 + 52 * ($1 % 4) + 24)); }
-cell_y() { echo $((16 + 52 * ($1 / 4) + 24)); }
+# A control's place in the window's pixels, by its name, as x y width height. A name the layout
+# does not hold ends the test, from inside a command's substitution as well.
+place_of() {
+  if [ -z "${placed[$1]:-}" ]; then
+    echo "FAIL: tests/layout.tsv names no control $1" >&2
+    kill -s TERM $$
+    return 1
+  fi
+  echo "${placed[$1]}"
+}
+
+# A point of a control, in the window's pixels: its centre, or the point that many pixels right
+# and down from its top-left corner.
+centre() {
+  local x y w h
+  read -r x y w h <<<"$(place_of "$1")"
+  echo "$((x + w / 2)) $((y + h / 2))"
+}
+spot() {
+  local x y w h
+  read -r x y w h <<<"$(place_of "$1")"
+  echo "$((x + $2)) $((y + $3))"
+}
+
+# A control's place as ImageMagick crops it, width x height + left + top.
+crop_of() {
+  local x y w h
+  read -r x y w h <<<"$(place_of "$1")"
+  echo "${w}x$h+$x+$y"
+}
+
+# Clicks at the centre of a control, or at a point of it given as for spot.
+click_on() {
+  local at
+  if [ $# -eq 3 ]; then read -r -a at <<<"$(spot "$@")"; else read -r -a at <<<"$(centre "$1")"; fi
+  click_at "${at[@]}"
+}
+
+# A place of the window's own bare background, left of the board's frame.
+read -r -a bare <<<"$(spot Frame1 -3 100)"
+# A place on cell 12 that every panel covers with its background, of this colour, and the rules
+# with white.
+read -r -a over_board <<<"$(spot "I_Slo(12)" 8 28)"
+panel="40 116 164"
+white="255 255 255"
+# Places on the load list's first entry, which stands at the list's top left, and on the entry
+# below it; a chosen entry shows in colour on white.
+read -r -a first_entry <<<"$(spot ListLoad 88 10)"
+read -r -a second_entry <<<"$(spot ListLoad 88 28)"
+
+# The centre of board cell i, in window pixels, and a place on it inside the tile's colour, clear
+# of its letter.
+cell_x() { point_x "$(centre "I_Slo($1)")"; }
+cell_y() { point_y "$(centre "I_Slo($1)")"; }
+tile_x() { point_x "$(spot "I_Slo($1)" 8 8)"; }
+tile_y() { point_y "$(spot "I_Slo($1)" 8 8)"; }
+point_x() { echo "${1%% *}"; }
+point_y() { echo "${1#* }"; }
 
 # The arrow keys that move the focus over the board from one cell to another, rows first.
 arrows() {
@@ -207,10 +309,6 @@ arrows() {
   while [ $column -gt 0 ]; do echo Right; column=$((column - 1)); done
   while [ $column -lt 0 ]; do echo Left; column=$((column + 1)); done
 }
-
-# A place on cell i inside the tile's colour, clear of its letter.
-tile_x() { echo $((4 + 8 + 52 * ($1 % 4) + 8)); }
-tile_y() { echo $((16 + 52 * ($1 / 4) + 8)); }
 
 # Gives the keyboard to the game's window, or to another window given by its id.
 focus() {
@@ -277,7 +375,9 @@ type_name() {
 # Whether the red warning under the name box shows.
 warning_shown() {
   import -window "$window" "$work/probe.png"
-  if [ "$(colour_of_file "$work/probe.png" 100 145)" = red ]; then echo yes; else echo no; fi
+  local at
+  read -r -a at <<<"$(spot Lab8zn 8 5)"
+  if [ "$(colour_of_file "$work/probe.png" "${at[@]}")" = red ]; then echo yes; else echo no; fi
 }
 
 # Starts a server and the game, and enters the player's name at the start-up panel; returns once

@@ -8,13 +8,13 @@
 # background, is as it is without the focus.
 source "$(dirname "$0")/lib.sh"
 
-# Window pixels of the controls looked at, as x y width height: the panels stand at 4, 0, the
-# level numbers' frame at 8, 40 in its panel and the games' at 100, 40; each number is 21 pixels
-# square, 24 apart, the first at 8, 16 in its frame. The records table's column headings lie over
-# the bottom row of its heading: the heading's mark lies on the 24 rows above them.
-level_7=(20 104 21 21)
-game_18=(136 104 21 21)
-records_title=(16 16 89 24)
+# The controls looked at, as x y width height in the window's pixels. The records table's column
+# headings lie over the bottom row of its heading: the heading's mark lies on the rows above them.
+read -r -a level_1 <<<"$(place_of "LabUrov(0)")"
+read -r -a level_7 <<<"$(place_of "LabUrov(6)")"
+read -r -a game_18 <<<"$(place_of "LabGame(17)")"
+read -r -a records_title <<<"$(place_of Label10)"
+records_title[3]=$(($(point_y "$(spot "Label2(9)" 0 0)") - records_title[1]))
 
 # Whether a control's place in a screenshot shows the mark: its edge all white, the ring inside
 # the edge all black.
@@ -48,7 +48,7 @@ start_and_enter_name "Иван"
 
 # The selection panel opens with the focus on level 1; 7 and 18 show unfocused.
 press Tab space
-wait_until "the selection panel with level 1 marked" shows_mark 01-selection 20 56 21 21
+wait_until "the selection panel with level 1 marked" shows_mark 01-selection "${level_1[@]}"
 # Down Down: level 7.
 press Down Down
 wait_until "the mark on level 7" shows_mark 02-level-7 "${level_7[@]}"

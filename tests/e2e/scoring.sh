@@ -18,9 +18,9 @@ saved_past_name() {
 # Saves through the panel, waiting for it to cover the red tile of cell 5, which stays in place
 # throughout, before "Да" and to show it again after.
 save_game() {
-  click_at "${L_Save[@]}"
+  click_on L_Save
   wait_colour "$1-save-panel" "$(tile_x 5)" "$(tile_y 5)" "!red"
-  click_at "${C_SaveYes[@]}"
+  click_on C_SaveYes
   wait_colour "$1-saved" "$(tile_x 5)" "$(tile_y 5)" red
 }
 

@@ -7,19 +7,8 @@
 # save file. Screenshots of each panel go to the output folder.
 source "$(dirname "$0")/lib.sh"
 
-# Window pixels of the places only this session clicks, beside those of tests/e2e/lib.sh.
-level_3=(78 66)
-game_5=(218 66)
-rules_text=(164 186)
-records=(160 130)
-# The load panel's two rows; the chosen one is marked in colour on white.
-first_row=(100 66)
-second_row=(100 84)
+# A chosen entry of the load list is marked in colour on white.
 chosen="!255 255 255"
-# A place on cell 12 that an open panel covers with its background, or the rules with white.
-over_board=(20 200)
-panel="40 116 164"
-white="255 255 255"
 
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 
@@ -31,8 +20,9 @@ swap() {
 # Waits until cell i shows a tile of the given colour, red or blue.
 expect_cell() { wait_colour "$1" "$(tile_x "$2")" "$(tile_y "$2")" "$3"; }
 
-# A place on the rating bar that is lit at 0,75 and dark at 0,5: segment 13 of 20.
-bar_13=(290 66)
+# A place on the rating bar that is lit at 0,75 and dark at 0,5: segment 14 of 20, above the
+# rating's digits.
+read -r -a bar_14 <<<"$(spot "L_Ray(13)" 2 2)"
 
 start_x
 start_game "ZELVO  уровень - 1    игра - 1"
@@ -54,15 +44,15 @@ expect_cell 04-back-in 1 red
 
 # A hint on the column of cell 0, asked over its left half: two moves more.
 # The rating falls from 3 of 4 to 3 of 6.
-wait_colour 04-back-in "${bar_13[@]}" red
-click_at "${LabPod[@]}"
-click_at $(($(tile_x 0) - 2)) "$(cell_y 0)"
-wait_colour 05-hint "${bar_13[@]}" blue
+wait_colour 04-back-in "${bar_14[@]}" red
+click_on LabPod
+click_on "I_Slo(0)" 6 24
+wait_colour 05-hint "${bar_14[@]}" blue
 
 # Saved: Сергей, level 1, game 1, 3 good moves of 6, rating 0.5.
-click_at "${L_Save[@]}"
+click_on L_Save
 wait_colour 06-save-panel "${over_board[@]}" "$panel"
-click_at "${C_SaveYes[@]}"
+click_on C_SaveYes
 wait_saved d1e5f0e3e5e920200100010003000600000000000000e03f
 
 # The rest of the solution; the last swap asks for the next game.
@@ -75,41 +65,43 @@ wait_caption "ZELVO  уровень - 1    игра - 2"
 expect_cell 09-next-game 3 red
 
 # Level 3, game 5 chosen in the selection panel.
-click_at "${L_Bybor[@]}"
-click_at "${level_3[@]}"
-click_at "${game_5[@]}"
+click_on L_Bybor
+click_on "LabUrov(2)"
+click_on "LabGame(4)"
 wait_colour 10-selection-panel "${over_board[@]}" "$panel"
-click_at "${ComVybYes[@]}"
+click_on ComVybYes
 wait_caption "ZELVO  уровень - 3    игра - 5"
 
 # A prepared file: Анна at level 4, game 9, and Петр at level 7, game 3 with 5 good moves of 10.
 printf '%b' '\xc0\xed\xed\xe0\x20\x20\x20\x20\x09\x00\x04\x00\x1d\x00\x32\x00\x8f\xc2\xf5\x28\x5c\x8f\xe2\x3f' \
   '\xcf\xe5\xf2\xf0\x20\x20\x20\x20\x03\x00\x07\x00\x05\x00\x0a\x00\x00\x00\x00\x00\x00\x00\xe0\x3f' \
   >"$work/dorvik.sav"
-click_at "${L_Load[@]}"
+click_on L_Load
 click_at "${first_entry[@]}"
-wait_colour 11-load-panel "${first_row[@]}" "$chosen"
+wait_colour 11-load-panel "${first_entry[@]}" "$chosen"
 # Down moves the choice to Петр, the last entry, where a second Down keeps it: a press the game
 # has not acted on after a while is made again.
 tries=0
-until press Down && within 10 shows_colour 11-load-panel "${second_row[@]}" "$chosen"; do
+until press Down && within 10 shows_colour 11-load-panel "${second_entry[@]}" "$chosen"; do
   tries=$((tries + 1))
   [ $tries -lt 10 ] || fail "Down does not move the choice to the second entry"
 done
-click_at "${C_LoadYes[@]}"
+click_on C_LoadYes
 wait_caption "ZELVO  уровень - 7    игра - 3"
 # Rating 0,5: the left half of the bar is lit, the right half is not.
-wait_colour 12-loaded 240 67 red
-wait_colour 12-loaded 312 67 blue
+read -r -a bar_first <<<"$(spot "L_Ray(0)" 2 3)"
+read -r -a bar_last <<<"$(spot "L_Ray(19)" 2 3)"
+wait_colour 12-loaded "${bar_first[@]}" red
+wait_colour 12-loaded "${bar_last[@]}" blue
 
-click_at "${L_Tabl[@]}"
+click_on L_Tabl
 wait_colour 13-records "${over_board[@]}" "$panel"
-click_at "${records[@]}"
+click_on Fr_Tabl
 expect_cell 14-records-closed 15 "$(colour_of 12-loaded "$(tile_x 15)" "$(tile_y 15)")"
 
-click_at "${L_Rulez[@]}"
+click_on L_Rulez
 wait_colour 15-rules "${over_board[@]}" "$white"
-click_at "${rules_text[@]}"
+click_on "Label6(4)"
 
 # A close request from a window manager, which takes the game's window over as a desktop's would:
 # No keeps the game, Yes ends it.

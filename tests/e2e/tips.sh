@@ -18,7 +18,7 @@ tooltips() {
 }
 tip_shown() { [ -n "$(tooltips)" ]; }
 
-hint_label() { import -window "$window" -crop 313x21+4+236 +repage "$out/$1.png"; }
+hint_label() { import -window "$window" -crop "$(crop_of LabPod)" +repage "$out/$1.png"; }
 hint_label_changed() {
   hint_label "$2"
   seen=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)
@@ -27,7 +27,7 @@ hint_label_changed() {
 
 start_and_enter_name "Иван"
 # The pointer rests on the window's bare background, where it shows no tooltip of its own.
-xdotool mousemove --window "$window" 1 100
+xdotool mousemove --window "$window" "${bare[@]}"
 hint_label 01-hint-label
 press shift+Tab space
 wait_until "the hint mode" hint_label_changed 01-hint-label 02-hint-mode

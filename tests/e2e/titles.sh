@@ -120,10 +120,10 @@ press Escape
 # A prepared file: Анна at level 9, game 24; a loaded game may finish the sequence.
 printf '\xc0\xed\xed\xe0\x20\x20\x20\x20\x18\x00\x09\x00\x01\x00\x02\x00\x00\x00\x00\x00\x00\x00\xe0\x3f' \
   >"$work/dorvik.sav"
-click_at "${L_Load[@]}"
+click_on L_Load
 click_at "${first_entry[@]}"
-wait_colour load-panel 100 66 "!255 255 255"
-click_at "${C_LoadYes[@]}"
+wait_colour load-panel "${first_entry[@]}" "!255 255 255"
+click_on C_LoadYes
 wait_caption "ZELVO  уровень - 9    игра - 24"
 solve 9 24
 title_whole " П О З Д Р А В Л Я Ю !" last

@@ -8,13 +8,12 @@
 # covers its command; Ctrl+Q asks the exit question, whose No keeps the game and Yes ends it.
 source "$(dirname "$0")/lib.sh"
 
-# A place on cell 12 that an open panel covers with its background, or the rules with white.
-over_board=(20 200)
-panel="40 116 164"
-white="255 255 255"
-# The panels' titles, ЗАПИСЬ, ЧТЕНИЕ and РЕКОРДЫ, stand in one place; inside the focus mark that
-# РЕКОРДЫ shows when the keys opened the records, above the column headings.
-title_area=73x20+18+18
+# The panels' titles, ЗАПИСЬ, ЧТЕНИЕ and РЕКОРДЫ, stand in one place; they are compared inside the
+# focus mark that РЕКОРДЫ shows when the keys opened the records, two pixels in from its edge and
+# above the column headings, as wide as the narrowest title.
+read -r title_x title_y title_w _ <<<"$(place_of Label8)"
+headings_y=$(point_y "$(spot "Label2(9)" 0 0)")
+title_area="$((title_w - 4))x$((headings_y - title_y - 4))+$((title_x + 2))+$((title_y + 2))"
 
 ended() { ! kill -0 "$game_pid" 2>/dev/null; }
 board_open() {
@@ -33,7 +32,7 @@ shows_title() {
   seen=$(compare -metric AE "$out/$2-title.png" "$out/$1-title.png" null: 2>&1 || true)
   [ "$seen" = 0 ]
 }
-hint_label() { import -window "$window" -crop 313x21+4+236 +repage "$out/$1.png"; }
+hint_label() { import -window "$window" -crop "$(crop_of LabPod)" +repage "$out/$1.png"; }
 hint_label_is() {
   hint_label "$2"
   seen=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)
@@ -41,14 +40,13 @@ hint_label_is() {
 }
 
 start_and_enter_name "Иван"
-xdotool mousemove --window "$window" 1 100
+xdotool mousemove --window "$window" "${bare[@]}"
 hint_label 00-hint-label
 
 # What a click on each command shows, and then its key.
 for panel_of in "L_Save ctrl+s save" "L_Load ctrl+o load" "L_Tabl ctrl+h records"; do
   read -r command key name <<<"$panel_of"
-  eval "at=(\"\${${command}[@]}\")"
-  click_at "${at[@]}"
+  click_on "$command"
   wait_colour "$name-clicked" "${over_board[@]}" "$panel"
   title_of "$name-clicked"
   press Escape
@@ -69,7 +67,7 @@ wait_until "H to leave the hint mode" hint_label_is 00-hint-label 02-hint-mode-l
 
 # Under the selection panel none of the keys acts: one Escape uncovers the board, and the hint
 # label is as it was.
-click_at "${L_Bybor[@]}"
+click_on L_Bybor
 wait_colour selection "${over_board[@]}" "$panel"
 press ctrl+s ctrl+o ctrl+h F1 h Escape
 wait_open selection-closed

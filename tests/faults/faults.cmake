@@ -7,13 +7,15 @@
 # makes but that no run managed to fail means the preloaded library never saw it.
 # The kinds fifo, folder and link put another thing in the name's place right after a look at it.
 # A failing pwrite lets half of its bytes through, and in runs of their own none (a full disk),
-# one, and all of a record's but the last.
+# one, and all of a record's but the last. The kind eof makes a read find the file's end before
+# its bytes; gone and vanish make an opening find nothing under the name, once or from then on,
+# and restat makes the name name another file.
 #   cmake -DDRIVER=<save_driver> -DSHIM=<libsyscall_faults.so>
-#         -DSCENARIO=append|overwrite|tail|new|last -DWORK=<folder> -P faults.cmake
+#         -DSCENARIO=append|overwrite|tail|byte|beyond|new|last -DWORK=<folder> -P faults.cmake
 cmake_minimum_required(VERSION 3.22)
-set(reached open lstat stat fstat pwrite fsync flock fifo folder link)
+set(reached open lstat stat fstat pwrite fsync flock fifo folder link restat)
 if(NOT SCENARIO STREQUAL "new")
-  list(APPEND reached pread)
+  list(APPEND reached pread eof gone vanish)
 endif()
 set(kinds ${reached} ftruncate pwrite:0 pwrite:1 pwrite:23)
 set(summary "")

@@ -6,13 +6,15 @@
 // alone, and tells whether the save ended as one may: the file as it was and a message, the
 // right record written and the game counted as saved, or the panel's question asked again and a
 // second "Да" then saving rightly.
-//   save_driver append|overwrite|tail|new|last
-// new saves where there is no file yet; last saves the finished series, the last game of the
-// series solved in a loaded game, where a save that fails must leave the program running and a
-// save that succeeds must end it. A save that fails must also leave the game unsaved for the exit
-// question, and a write or sync that fails is told as such, over the panel the player answered.
-// Exits with 0 when the save ended rightly after the fault, 2 when it ended rightly and the fault
-// was never reached, and 1 otherwise, with the reason on the error output.
+//   save_driver append|overwrite|tail|byte|beyond|new|last
+// tail and byte save after a broken tail of three bytes and of one; beyond overwrites the
+// player's record past the 999 that the panel keeps, which only the same-name search reads; new
+// saves where there is no file yet; last saves the finished series, the last game of the series
+// solved in a loaded game, where a save that fails must leave the program running and a save that
+// succeeds must end it. A save that fails must also leave the game unsaved for the exit question,
+// and a write or sync that fails is told as such, over the panel the player answered. Exits with
+// 0 when the save ended rightly after the fault, 2 when it ended rightly and the fault was never
+// reached, and 1 otherwise, with the reason on the error output.
 //
 //   save_driver reads
 // opens every panel on files of many lengths, the fault library counting the bytes each opening
@@ -92,6 +94,15 @@ bool ScenarioNamed(const QByteArray& name, Scenario& scenario) {
   } else if (name == "tail") {
     scenario = {true, Bytes(kTwo) + QByteArray("\x7f\x01\x02", 3), Bytes(kTwo + QList{kMine}),
                 kSave};
+  } else if (name == "byte") {
+    scenario = {true, Bytes(kTwo) + QByteArray("\x7f", 1), Bytes(kTwo + QList{kMine}), kSave};
+  } else if (name == "beyond") {
+    QList<SaveRec> many;
+    for (int n = 1; n <= 999; ++n) {
+      many << Rec(QStringLiteral("И%1").arg(n), 1, 1, 1, 1, 1);
+    }
+    scenario = {true, Bytes(many + QList{Rec(u"Иван"_qs, 7, 7, 9, 9, 1)}),
+                Bytes(many + QList{kMine}), kOverwrite};
   } else if (name == "new") {
     scenario = {false, QByteArray(), Bytes({kMine}), kSave};
   } else if (name == "last") {
@@ -270,8 +281,32 @@ int PlayASave(const Scenario& scenario) {
   if (Seen("zelvo_faults_touched")) {
     return Wrong("the game opened under the name what its look had not found there");
   }
-  if (std::find(boxes.begin(), boxes.end(), kBusy) != boxes.end()) {
+  if (Seen("zelvo_faults_input_used")) {
+    return Wrong("the game took its standard input for the save file");
+  }
+  if (Seen("zelvo_faults_written_before_cut_synced")) {
+    return Wrong("bytes went back into the file before its cut was synced");
+  }
+  if (Seen("zelvo_faults_written_unsynced")) {
+    return Wrong("a write to the file was left without a sync");
+  }
+  if (fired && (kind == "pread" || kind == "eof" || kind == "open") && boxes.empty()) {
+    return Wrong("an opening or a read failed, but the save went on as if it had not");
+  }
+  // A name that names another file each time the game looks is the one case where a file that
+  // no program locks ends as a busy one.
+  const bool busy = std::find(boxes.begin(), boxes.end(), kBusy) != boxes.end();
+  if (busy && !(fired && kind == "restat")) {
     return Wrong("a busy file, but no other program holds its lock");
+  }
+  if (fired && kind == "restat" && boxes != std::vector{kBusy}) {
+    return Wrong("the name names another file at every look, but the file is not told busy");
+  }
+  if (fired && kind == "vanish" && boxes != std::vector{kWontOpen}) {
+    return Wrong("the file is gone at every look, but not the message that it cannot be opened");
+  }
+  if (fired && kind == "gone" && !boxes.empty()) {
+    return Wrong("the file went away for a moment and came back, but is not saved into");
   }
   if (fired && kind == "flock" && boxes != std::vector{kWontLock}) {
     return Wrong("a lock that fails, but not the message that the file cannot be locked");
@@ -512,7 +547,7 @@ int main(int argc, char** argv) {
   }
   Scenario scenario;
   if (argc != 2 || !ScenarioNamed(argv[1], scenario)) {
-    return Wrong("usage: save_driver append|overwrite|tail|new|last|reads|stopped");
+    return Wrong("usage: save_driver append|overwrite|tail|byte|beyond|new|last|reads|stopped");
   }
   return PlayASave(scenario);
 }

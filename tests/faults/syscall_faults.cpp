@@ -4,11 +4,18 @@
 // A library preloaded before the game that makes one system call on the save file fail, as a
 // broken disk or file system would: ZELVO_FAULT=<kind>:<k>[:<n>] fails the k-th call of that kind
 // on the file named dorvik.sav (by its name, or by a descriptor opened under it), counted from the
-// moment the program arms it. The kinds are open, lstat, stat, fstat, pread, pwrite, fsync,
+// moment the program arms it; the openings of a folder, as the sync of the save file's folder
+// makes, count among the opens. The kinds are open, lstat, stat, fstat, pread, pwrite, fsync,
 // flock and ftruncate; a failing pwrite lets n of its bytes reach the file first, or half of
 // them where no n is given, as a write cut short by a full disk may (a disk full already takes
-// none), and the syncs of the save file's folder count as fsync calls. The program may also set
-// the fault itself.
+// none), and the syncs of the save file's folder count as fsync calls. The kind eof makes a pread
+// find the end of the file before its bytes, as a file that another program cut short since its
+// length was read. The program may also set the fault itself.
+//
+// Three kinds more are another program that removes the file or puts another in its place: gone
+// makes the k-th opening of the file find nothing there, as if it had been taken away for a moment
+// after the look; vanish makes every opening find nothing from the k-th on, and restat makes every
+// stat of the name from the k-th on answer for another file than the one the game holds open.
 //
 // A program stopped while it changes the file: once told to, the library kills the program
 // (SIGKILL) right before the k-th call that changes the save file, a pwrite, fsync or ftruncate
@@ -21,6 +28,11 @@
 // Meanwhile the library watches what the game does with the name, and tells the program:
 //   - whether it ever opened something its look had not found there: anything but a new file
 //     where the look found nothing, or a link where it found a regular file;
+//   - whether it ever took its standard input, descriptor 0, for a file: a failed opening taken
+//     for a descriptor reads and writes there;
+//   - whether it wrote to the file while a cut of it was not yet synced, so that a power cut
+//     could leave the bytes written back after a length the disk never had, and whether a write
+//     was left without a sync after it;
 //   - how many bytes of the save file it read;
 //   - whether it synced the folder after it had made the file.
 
@@ -52,6 +64,10 @@ std::atomic<int> calls{0};
 enum class Found { NotLooked, Nothing, Regular, Link, Other };
 std::atomic<Found> lastLook{Found::NotLooked};
 std::atomic<bool> touched{false};
+std::atomic<bool> inputUsed{false};
+std::atomic<bool> cutUnsynced{false};
+std::atomic<bool> writtenUnsynced{false};
+std::atomic<bool> writtenBeforeCutSynced{false};
 std::atomic<long long> bytesRead{0};
 std::atomic<bool> created{false};
 std::atomic<bool> folderSynced{false};
@@ -121,6 +137,41 @@ bool FailsNow(const char* kind) {
   }
   fired.store(true);
   return true;
+}
+
+// Whether this call and every later one of the given kind fails, from the k-th on.
+bool FailsFromNow(const char* kind) {
+  if (!armed.load() || std::strcmp(kind, Wanted().kind) != 0) {
+    return false;
+  }
+  if (calls.fetch_add(1) + 1 < Wanted().k) {
+    return false;
+  }
+  fired.store(true);
+  return true;
+}
+
+// Whether an opening of the file that creates nothing finds it gone.
+bool FindsItGone(const char* path, int flags) {
+  return IsSaveFile(path) && (flags & O_CREAT) == 0 && (FailsNow("gone") || FailsFromNow("vanish"));
+}
+
+// A call on a descriptor, noted when it is the standard input.
+void Used(int fd) {
+  if (fd == 0 && armed.load()) {
+    inputUsed.store(true);
+  }
+}
+
+// A write to the save file, noted with what came before it: a cut not yet synced.
+void Writes(int fd) {
+  if (!IsSaveFile(fd) || !armed.load()) {
+    return;
+  }
+  if (cutUnsynced.load()) {
+    writtenBeforeCutSynced.store(true);
+  }
+  writtenUnsynced.store(true);
 }
 
 int Fail(int error) {
@@ -213,6 +264,15 @@ int zelvo_faults_disarm() {
 int zelvo_faults_touched() {
   return touched.load() ? 1 : 0;
 }
+int zelvo_faults_input_used() {
+  return inputUsed.load() ? 1 : 0;
+}
+int zelvo_faults_written_before_cut_synced() {
+  return writtenBeforeCutSynced.load() ? 1 : 0;
+}
+int zelvo_faults_written_unsynced() {
+  return writtenUnsynced.load() ? 1 : 0;
+}
 long long zelvo_faults_bytes_read() {
   return bytesRead.load();
 }
@@ -239,8 +299,11 @@ void zelvo_faults_stop_before(int k) {
     va_start(args, flags);                                                                        \
     const mode_t mode = ModeOf(flags, args);                                                      \
     va_end(args);                                                                                 \
-    if (IsSaveFile(path) && FailsNow("open")) {                                                   \
+    if ((IsSaveFile(path) || (flags & O_DIRECTORY) != 0) && FailsNow("open")) {                   \
       return Fail(EACCES);                                                                        \
+    }                                                                                             \
+    if (FindsItGone(path, flags)) {                                                               \
+      return Fail(ENOENT);                                                                        \
     }                                                                                             \
     return Opened(Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode), AT_FDCWD, path, \
                   flags);                                                                         \
@@ -254,8 +317,11 @@ ZELVO_OPEN(open64)
     va_start(args, flags);                                                                       \
     const mode_t mode = ModeOf(flags, args);                                                     \
     va_end(args);                                                                                \
-    if (IsSaveFile(path) && FailsNow("open")) {                                                  \
+    if ((IsSaveFile(path) || (flags & O_DIRECTORY) != 0) && FailsNow("open")) {                  \
       return Fail(EACCES);                                                                       \
+    }                                                                                            \
+    if (FindsItGone(path, flags)) {                                                              \
+      return Fail(ENOENT);                                                                       \
     }                                                                                            \
     return Opened(Real<int (*)(int, const char*, int, ...)>(#name)(dir, path, flags, mode), dir, \
                   path, flags);                                                                  \
@@ -270,12 +336,16 @@ int close(int fd) {
   return Real<int (*)(int)>("close")(fd);
 }
 
-#define ZELVO_PATH_STAT(name, kind, Stat)                             \
-  int name(const char* path, struct Stat* st) {                       \
-    if (IsSaveFile(path) && FailsNow(kind)) {                         \
-      return Fail(EIO);                                               \
-    }                                                                 \
-    return Real<int (*)(const char*, struct Stat*)>(#name)(path, st); \
+#define ZELVO_PATH_STAT(name, kind, Stat)                                         \
+  int name(const char* path, struct Stat* st) {                                   \
+    if (IsSaveFile(path) && FailsNow(kind)) {                                     \
+      return Fail(EIO);                                                           \
+    }                                                                             \
+    const int result = Real<int (*)(const char*, struct Stat*)>(#name)(path, st); \
+    if (result == 0 && IsSaveFile(path) && FailsFromNow("restat")) {              \
+      st->st_ino += 1;                                                            \
+    }                                                                             \
+    return result;                                                                \
   }
 ZELVO_PATH_STAT(stat, "stat", stat)
 ZELVO_PATH_STAT(stat64, "stat", stat64)
@@ -300,6 +370,7 @@ ZELVO_LSTAT(lstat64, stat64)
 
 #define ZELVO_FSTAT(name, Stat)                             \
   int name(int fd, struct Stat* st) {                       \
+    Used(fd);                                               \
     if (IsSaveFile(fd) && FailsNow("fstat")) {              \
       return Fail(EIO);                                     \
     }                                                       \
@@ -310,8 +381,12 @@ ZELVO_FSTAT(fstat64, stat64)
 
 #define ZELVO_PREAD(name)                                                           \
   ssize_t name(int fd, void* bytes, size_t length, off_t at) {                      \
+    Used(fd);                                                                       \
     if (IsSaveFile(fd) && FailsNow("pread")) {                                      \
       return Fail(EIO);                                                             \
+    }                                                                               \
+    if (IsSaveFile(fd) && FailsNow("eof")) {                                        \
+      return 0;                                                                     \
     }                                                                               \
     const ssize_t done =                                                            \
         Real<ssize_t (*)(int, void*, size_t, off_t)>(#name)(fd, bytes, length, at); \
@@ -326,9 +401,11 @@ ZELVO_PREAD(pread64)
 #define ZELVO_PWRITE(name)                                                              \
   ssize_t name(int fd, const void* bytes, size_t length, off_t at) {                    \
     const auto real = Real<ssize_t (*)(int, const void*, size_t, off_t)>(#name);        \
+    Used(fd);                                                                           \
     if (IsSaveFile(fd)) {                                                               \
       StopIfDue();                                                                      \
     }                                                                                   \
+    Writes(fd);                                                                         \
     if (IsSaveFile(fd) && FailsNow("pwrite")) {                                         \
       const int through = Wanted().through;                                             \
       const size_t part = through < 0 ? length / 2 : std::min(size_t(through), length); \
@@ -343,8 +420,12 @@ ZELVO_PWRITE(pwrite)
 ZELVO_PWRITE(pwrite64)
 
 int fsync(int fd) {
+  Used(fd);
+  // A sync tried, whether or not the disk manages it, is all that a save can do.
   if (IsSaveFile(fd)) {
     StopIfDue();
+    cutUnsynced.store(false);
+    writtenUnsynced.store(false);
   }
   const bool folder = armed.load() && IsFolder(fd);
   if ((IsSaveFile(fd) || folder) && FailsNow("fsync")) {
@@ -358,6 +439,7 @@ int fsync(int fd) {
 }
 
 int flock(int fd, int operation) {
+  Used(fd);
   if (IsSaveFile(fd) && (operation & LOCK_EX) != 0 && FailsNow("flock")) {
     return Fail(ENOLCK);
   }
@@ -366,8 +448,12 @@ int flock(int fd, int operation) {
 
 #define ZELVO_FTRUNCATE(name)                            \
   int name(int fd, off_t length) {                       \
+    Used(fd);                                            \
     if (IsSaveFile(fd)) {                                \
       StopIfDue();                                       \
+    }                                                    \
+    if (IsSaveFile(fd) && armed.load()) {                \
+      cutUnsynced.store(true);                           \
     }                                                    \
     if (IsSaveFile(fd) && FailsNow("ftruncate")) {       \
       return Fail(EIO);                                  \
