@@ -4,6 +4,7 @@
 // The toolkit layer on its own: what the game relies on its controls and message boxes to do.
 
 #include "ui/controls.h"
+#include "ui/press.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -59,6 +60,27 @@ class UiTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A release acts once, for a press made on the control: never for a press not made, and not a
+  // second time for one already released. Before any panel is shown, as here, a press not made
+  // and a press made have seen the same number of panels.
+  void aReleaseActsOnceForAPressMade() {
+    QWidget window;
+    window.resize(80, 40);
+    auto* control = new QWidget(&window);
+    control->setGeometry(10, 10, 40, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ui::HeldPress never;
+    QVERIFY(!never.held());
+    QVERIFY(!never.release(control, {5, 5}));
+    ui::HeldPress made;
+    made.press({5, 5});
+    QVERIFY(made.held());
+    QVERIFY(made.release(control, {6, 6}));
+    QVERIFY(!made.held());
+    QVERIFY(!made.release(control, {6, 6}));
+  }
+
   void twips() {
     QCOMPARE(ui::Px(4860), 324);
     QCOMPARE(ui::Px(3915), 261);

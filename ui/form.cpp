@@ -30,7 +30,6 @@ Form::Form()
   QApplication::setFont(DialogFont());
   setFont(DialogFont());
   setMouseTracking(true);
-  setAutoFillBackground(true);
   InstallAccessibility();
   WatchKeyboardUse();
   // The toolkit tells a screen reader of the focus only once the focus has moved, after this.
@@ -46,8 +45,8 @@ Form::Form()
 }
 
 void Form::bindKey(const QKeySequence& key, std::function<bool()> can, std::function<void()> act) {
+  // A shortcut acts within its window, and once however long its key is held.
   auto* shortcut = new QShortcut(key, this);
-  shortcut->setContext(Qt::WindowShortcut);
   shortcut->setAutoRepeat(false);
   QObject::connect(shortcut, &QShortcut::activated, this, [can, act] {
     if (can()) {
@@ -125,11 +124,7 @@ void Form::closeEvent(QCloseEvent* event) {
   if (onCloseRequest) {
     onCloseRequest(cancel);
   }
-  if (cancel) {
-    event->ignore();
-  } else {
-    event->accept();
-  }
+  event->setAccepted(!cancel);
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {
