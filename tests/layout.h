@@ -4,8 +4,10 @@
 #pragma once
 
 // The window's layout file, tests/layout.tsv: one line for every control the design names, with
-// the control it stands in, its place and size in twips and whether it is shown at start. The
-// window test compares the window with it; the target regenerate-layout writes it anew.
+// the control it stands in, its place and size in twips and whether it is shown at start. Beside
+// it, tests/looks.tsv: one line for every label, with its text colour, background, border, font
+// and alignment. The window test compares the window with both; the target regenerate-layout
+// writes them anew.
 
 #include <QList>
 #include <QMap>
@@ -36,3 +38,11 @@ QList<QWidget*> NamedControls(QWidget& window);
 void WriteLayout(const QList<QWidget*>& controls);
 // The layout file's lines by control name; a line that does not read ends the test program.
 QMap<QString, Placed> ReadLayout();
+
+// A label's look as one line of the looks file after its name: text colour, background, border,
+// font and alignment, separated by tabs; empty for a control that is no label.
+QString LookOf(const QWidget* control);
+// Writes the looks file from the labels among these controls, in their order.
+void WriteLooks(const QList<QWidget*>& controls);
+// The looks file's lines by label name, each the fields after the name as LookOf gives them.
+QMap<QString, QString> ReadLooks();

@@ -17,8 +17,12 @@
 #include <QFontInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
+#include <memory>
 
 using namespace ModZelvo;
 
@@ -476,6 +480,41 @@ class WindowTest : public QObject {
     }
     QVERIFY2(expected.isEmpty(),
              qPrintable(u"tests/layout.tsv names controls the window does not have: "_qs +
+                        expected.keys().join(u", "_qs)));
+  }
+
+  // Every label of the window and its panels, with every panel built, has the text colour,
+  // background, border, font and alignment that tests/looks.tsv gives it, under the toolkit's
+  // own palette; none is missing from the file and the file names no other.
+  void labelsLookAsBuilt() {
+    // The desktop's colours count as Fusion's own, whatever the desktop running the test has.
+    const QPalette desktop = QApplication::palette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_qs));
+    QApplication::setPalette(fusion->standardPalette());
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    Game game;
+    ZelvoTestAccess::BuildPanels(game.window());
+    const QList<QWidget*> controls = NamedControls(game.window());
+    if (qEnvironmentVariableIsSet("ZELVO_WRITE_LAYOUT")) {
+      WriteLooks(controls);
+    }
+    QMap<QString, QString> expected = ReadLooks();
+    QVERIFY2(!expected.isEmpty(), "tests/looks.tsv names no label");
+    for (const QWidget* control : controls) {
+      const QString look = LookOf(control);
+      if (look.isEmpty()) {
+        continue;
+      }
+      const QString name = control->objectName();
+      const auto line = expected.constFind(name);
+      QVERIFY2(line != expected.cend(),
+               qPrintable(name + u" is a label of the window, not in tests/looks.tsv"_qs));
+      QVERIFY2(*line == look, qPrintable(name + u" in the window: "_qs + look +
+                                         u"; in tests/looks.tsv: "_qs + *line));
+      expected.erase(line);
+    }
+    QVERIFY2(expected.isEmpty(),
+             qPrintable(u"tests/looks.tsv names labels the window does not have: "_qs +
                         expected.keys().join(u", "_qs)));
   }
 
