@@ -1072,6 +1072,41 @@ class SaveTest : public QObject {
     QCOMPARE(QFileInfo(savefile::kFileName).size(), length);
   }
 
+  // A command lit by the pointer takes its normal look again once its panel has gone: after a
+  // game loaded, and after a click whose panel never opened because the file cannot be read.
+  // (The records table, closed by a click on it, leaves its command lit, as the design has it.)
+  void aCommandTakesItsNormalLookWhenItsPanelGoes_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("a game loaded") << u"L_Load"_qs << true;
+    QTest::newRow("the load panel, a file too long") << u"L_Load"_qs << false;
+    QTest::newRow("the save panel, a file too long") << u"L_Save"_qs << false;
+  }
+  void aCommandTakesItsNormalLookWhenItsPanelGoes() {
+    QFETCH(QString, command);
+    QFETCH(bool, readable);
+    Saving s;
+    if (readable) {
+      WriteFile(Bytes(Rec(u"Анна"_qs, 4, 9, 29, 50)));
+    } else {
+      QFile file(savefile::kFileName);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize((qint64(savefile::kMostRecordsCounted) + 1) * kRecordLength));
+      s.answer({ui::kOk});
+    }
+    ui::Label* lit = s.label(command);
+    s.moveOver(lit, lit->rect().center());
+    QCOMPARE(lit->appearance(), ui::k3D);
+    s.click(command);
+    if (readable) {
+      s.pick(0);
+      s.click("C_LoadYes");
+      QCOMPARE(PlayerName.text(), u"Анна    "_qs);
+    }
+    QCOMPARE(s.boxes().size(), std::size_t(readable ? 0 : 1));
+    QCOMPARE(lit->appearance(), ui::kFlat);
+  }
+
   // In a folder the player may not write to, with no save file: the load list and the records
   // table show what is there, nothing, with no word of trouble; only a save needs the file, and
   // says that it cannot be made.
