@@ -318,9 +318,11 @@ class AccessTest : public QObject {
              u"Запись под именем - Иван Сохранить? Иван, уровень 1, игра 1, верных ходов 1, "
              u"рейтинг 1"_qs);
     // The panel's notice and question are its label, not text to read again.
-    const auto labels = Accessible(game.label("Label4"))->relations(QAccessible::Labelled);
-    QCOMPARE(labels.size(), 1);
-    QCOMPARE(labels[0].first, Accessible(game.find<QWidget>("Fr_Save")));
+    for (const char* words : {"Label5", "Label4"}) {
+      const auto labels = Accessible(game.label(words))->relations(QAccessible::Labelled);
+      QCOMPARE(labels.size(), 1);
+      QCOMPARE(labels[0].first, Accessible(game.find<QWidget>("Fr_Save")));
+    }
     game.click("C_SaveYes");
 
     // Saved again under the same name: the row it will write over and the one it will write.
@@ -370,6 +372,9 @@ class AccessTest : public QObject {
   void recordsAreATableAndRulesAreText() {
     Game game;
     game.enterName(u"Иван"_qs);
+    // The save panel, built first, lends the table none of the headers it shares the columns with.
+    game.click("L_Save");
+    game.click("C_SaveNo");
     game.click("L_Tabl");
     QAccessibleInterface* panel = Accessible(game.find<QWidget>("Fr_Tabl"));
     QAccessibleInterface* table = nullptr;
@@ -379,6 +384,8 @@ class AccessTest : public QObject {
       }
     }
     QVERIFY(table);
+    QCOMPARE(Description(game.find<QWidget>("Fr_Tabl")),
+             u"Текущая игра, затем сохраненные игры по числу верных ходов"_qs);
     QCOMPARE(table->text(QAccessible::Name), u"Таблица рекордов"_qs);
     QCOMPARE(table->tableInterface()->rowCount(), 1);
     QCOMPARE(table->tableInterface()->columnCount(), 5);
@@ -505,6 +512,10 @@ class AccessTest : public QObject {
     Press(game, Qt::Key_Left);
     Press(game, Qt::Key_Left);
     QCOMPARE(Description(game.label("LabUrov(0)")), u"На этом уровне уже выбирались игры: 2."_qs);
+    // Under the panel Ctrl+S says nothing, though saving is off.
+    const QString before = Announced(game);
+    Press(game, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Announced(game), before);
   }
 
   // "Да" before a pick says why nothing happens; a loaded game says who plays now, its counters,
@@ -566,19 +577,26 @@ class AccessTest : public QObject {
   void theSavePanelsHeadersAreNoButtons() {
     Game game;
     game.enterName(u"Иван"_qs);
+    const auto headersAreText = [&] {
+      for (int i = 0; i < 5; ++i) {
+        QAccessibleInterface* header = Accessible(game.label(QStringLiteral("Label2(%1)").arg(i)));
+        QVERIFY2(header->role() != QAccessible::Button,
+                 qPrintable(header->text(QAccessible::Name)));
+        QCOMPARE(header->role(), QAccessible::StaticText);
+        QVERIFY2(header->actionInterface()->actionNames().isEmpty(),
+                 qPrintable(header->text(QAccessible::Name)));
+      }
+    };
     game.click("L_Save");
-    for (int i = 0; i < 5; ++i) {
-      QAccessibleInterface* header = Accessible(game.label(QStringLiteral("Label2(%1)").arg(i)));
-      QVERIFY2(header->role() != QAccessible::Button, qPrintable(header->text(QAccessible::Name)));
-      QCOMPARE(header->role(), QAccessible::StaticText);
-      QVERIFY2(header->actionInterface()->actionNames().isEmpty(),
-               qPrintable(header->text(QAccessible::Name)));
-    }
+    headersAreText();
     QCOMPARE(Name(game.label("Label2(0)")), u"Имя Игрока"_qs);
     game.click("C_SaveNo");
     QCOMPARE(Accessible(game.label("L_Save"))->role(), QAccessible::Button);
     game.click("L_Tabl");
     QCOMPARE(Accessible(game.label("Label2(5)"))->role(), QAccessible::ColumnHeader);
+    game.click("Label10");
+    game.click("L_Save");
+    headersAreText();
   }
 
   // A screen reader's press acts only where a click at the control's centre would reach it.

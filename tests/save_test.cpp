@@ -1108,10 +1108,19 @@ class SaveTest : public QObject {
   }
 
   // In a folder the player may not write to, with no save file: the load list and the records
-  // table show what is there, nothing, with no word of trouble; only a save needs the file, and
-  // says that it cannot be made.
+  // table show what is there, nothing, with no word of trouble, and nothing of a file that stood
+  // there when they were last read; only a save needs the file, and says that it cannot be made.
   void aFolderThePlayerMayNotWriteTo() {
     Saving s;
+    // The file was there when the panels last read it, and another program has taken it away.
+    WriteFile(Records({Rec(u"Анна"_qs, 4, 9, 29, 50), Rec(u"Петр"_qs, 9, 24, 3, 3, 1)}));
+    s.click("L_Load");
+    QCOMPARE(s.list()->listCount(), 2);
+    s.click("C_LoadNo");
+    s.click("L_Tabl");
+    QCOMPARE(s.table().size(), 3);
+    s.click("Fr_Tabl");
+    QVERIFY(QFile::remove(savefile::kFileName));
     QCOMPARE(::chmod(".", 0555), 0);
     // Even the owner cannot make a file there; the superuser is made a plain user for it.
     struct Back {
