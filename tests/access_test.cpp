@@ -326,11 +326,12 @@ class AccessTest : public QObject {
     game.click("C_SaveYes");
 
     // Saved again under the same name: the row it will write over and the one it will write.
+    WriteRecords({Rec(u"Иван"_qs, 3, 2, 5, 10)});
     game.click("L_Save");
     QCOMPARE(Name(game.label("Label4")), u"Переписать?"_qs);
     QVERIFY(Description(game.find<QWidget>("Fr_Save"))
-                .endsWith(u"Переписать? Записано: Иван, уровень 1, игра 1, верных ходов 1, "
-                          u"рейтинг 1. Будет записано: Иван, уровень 1, игра 1, верных ходов 1, "
+                .endsWith(u"Переписать? Записано: Иван, уровень 3, игра 2, верных ходов 5, "
+                          u"рейтинг 0.5. Будет записано: Иван, уровень 1, игра 1, верных ходов 1, "
                           u"рейтинг 1."_qs));
     game.click("C_SaveNo");
 
@@ -339,7 +340,7 @@ class AccessTest : public QObject {
     QCOMPARE(Name(game.label("LabChto")), u"Что загрузить?"_qs);
     QCOMPARE(Description(game.find<QWidget>("Fr_Load")), u"Что загрузить? Сохраненных игр: 1."_qs);
     auto* list = game.find<ui::ListBox>("ListLoad")->view();
-    QCOMPARE(Accessible(list)->child(0)->text(QAccessible::Name), u"Иван, уровень 1, игра 1"_qs);
+    QCOMPARE(Accessible(list)->child(0)->text(QAccessible::Name), u"Иван, уровень 3, игра 2"_qs);
     game.click("C_LoadNo");
   }
 
@@ -569,6 +570,24 @@ class AccessTest : public QObject {
     Press(game, Qt::Key_Right);
     Press(game, Qt::Key_Up);
     QCOMPARE(FocusName(), u"LabGam(1)"_qs);
+    // Left to the names and up to the current game; the table's left, top and right edges keep
+    // the focus where it stands.
+    Press(game, Qt::Key_Left);
+    Press(game, Qt::Key_Left);
+    QCOMPARE(FocusName(), u"LabIma(1)"_qs);
+    Press(game, Qt::Key_Up);
+    QCOMPARE(FocusName(), u"LabIma(0)"_qs);
+    for (const Qt::Key edge : {Qt::Key_Left, Qt::Key_Up}) {
+      Press(game, edge);
+      QCOMPARE(FocusName(), u"LabIma(0)"_qs);
+    }
+    game.label("LabRay(1)")->setFocus();
+    Press(game, Qt::Key_Right);
+    QCOMPARE(FocusName(), u"LabRay(1)"_qs);
+    // The heading is no cell: the arrows leave the focus on it.
+    game.label("Label10")->setFocus();
+    Press(game, Qt::Key_Down);
+    QCOMPARE(FocusName(), u"Label10"_qs);
   }
 
   // The save panel's column headers share the records table's click handler, which does nothing

@@ -318,8 +318,10 @@ class SaveTest : public QObject {
       // The stored game above, the current one below.
       QCOMPARE(s.cellText(2), QString::number(written));
       QCOMPARE(s.cellText(3), QString::number(10 + written - 1));
-      QCOMPARE(s.cellText(7), u"1"_qs);
       QCOMPARE(s.cellText(9), recs[written - 1].Name.text());
+      for (const int lower : {8, 7, 6, 5}) {
+        QCOMPARE(s.cellText(lower), u"1"_qs);
+      }
       QVERIFY(s.cellShown(5));
     }
     s.click("C_SaveYes");
