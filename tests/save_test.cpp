@@ -1080,14 +1080,21 @@ class SaveTest : public QObject {
   void aCommandTakesItsNormalLookWhenItsPanelGoes_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("readable");
-    QTest::newRow("a game loaded") << u"L_Load"_qs << true;
-    QTest::newRow("the load panel, a file too long") << u"L_Load"_qs << false;
-    QTest::newRow("the save panel, a file too long") << u"L_Save"_qs << false;
+    QTest::addColumn<int>("moves");
+    QTest::newRow("a game loaded") << u"L_Load"_qs << true << 1;
+    QTest::newRow("the load panel, a file too long") << u"L_Load"_qs << false << 1;
+    QTest::newRow("the save panel, a file too long") << u"L_Save"_qs << false << 1;
+    QTest::newRow("the save panel, too many moves") << u"L_Save"_qs << true << 32768;
   }
   void aCommandTakesItsNormalLookWhenItsPanelGoes() {
     QFETCH(QString, command);
     QFETCH(bool, readable);
+    QFETCH(int, moves);
     Saving s;
+    AllMoves = moves;
+    if (moves > 1) {
+      s.answer({ui::kOk});
+    }
     if (readable) {
       WriteFile(Bytes(Rec(u"Анна"_qs, 4, 9, 29, 50)));
     } else {
@@ -1097,15 +1104,18 @@ class SaveTest : public QObject {
       s.answer({ui::kOk});
     }
     ui::Label* lit = s.label(command);
+    // From the window's bare corner, so that the pointer moves whatever row went before.
+    s.moveOver(&s.window(), {1, 1});
     s.moveOver(lit, lit->rect().center());
     QCOMPARE(lit->appearance(), ui::k3D);
     s.click(command);
-    if (readable) {
+    const bool loads = command == u"L_Load" && readable;
+    if (loads) {
       s.pick(0);
       s.click("C_LoadYes");
       QCOMPARE(PlayerName.text(), u"Анна    "_qs);
     }
-    QCOMPARE(s.boxes().size(), std::size_t(readable ? 0 : 1));
+    QCOMPARE(s.boxes().size(), std::size_t(loads ? 0 : 1));
     QCOMPARE(lit->appearance(), ui::kFlat);
   }
 

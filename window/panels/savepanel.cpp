@@ -30,12 +30,7 @@ void F_Zelvo::L_Save_Click() {
     return;
   }
   FillCurrentRecord();
-  if (!OpenAndReadRecords(true, savefile::kMostRecords)) {
-    CloseFilePanel(Fr_Save);
-    return;
-  }
-  if (!FindSameName()) {
-    FileTrouble(paneltexts::kFileWontRead);
+  if (!OpenAndReadRecords(true, savefile::kMostRecords) || !FindSameName()) {
     CloseFilePanel(Fr_Save);
     return;
   }
@@ -130,6 +125,7 @@ void F_Zelvo::C_SaveYes_Click() {
 
 // Looks for the player's name among every record of the file: those read into Recs where they
 // are, then the rest of the file, read for the search alone; the last record of that name wins.
+// A read that fails is told, as any read of the file.
 bool F_Zelvo::FindSameName() {
   savefile::NameFound found;
   found.number = savefile::LastWithName(Recs[0].Name, Recs, RecCount);
@@ -138,6 +134,7 @@ bool F_Zelvo::FindSameName() {
   }
   if (!savefile::FindLastWithName(*OpenFile, Recs[0].Name, RecCount + 1, FileLength / kRecordLength,
                                   found)) {
+    FileTrouble(paneltexts::kFileWontRead);
     return false;
   }
   SameNameRec = found.number;
