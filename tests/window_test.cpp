@@ -22,6 +22,7 @@
 #include <QStyleFactory>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using namespace ModZelvo;
@@ -41,6 +42,32 @@ QRect Letters(ui::Label* label) {
     }
   }
   return ink;
+}
+
+}  // namespace
+
+namespace {
+
+// Holds the window's controls to a file of the tests, line by line: every control that has an
+// entry of the file's kind (a label for the looks, any for the layout) has the line of its name,
+// as the file writes it, and the file names no control the window lacks.
+void HoldToFile(const QList<QWidget*>& controls, QMap<QString, QString> expected,
+                const QString& file, const std::function<QString(const QWidget*)>& entryOf) {
+  QVERIFY2(!expected.isEmpty(), qPrintable(file + u" names no control"_qs));
+  for (const QWidget* control : controls) {
+    const QString entry = entryOf(control);
+    if (entry.isEmpty()) {
+      continue;
+    }
+    const QString name = control->objectName();
+    const auto line = expected.constFind(name);
+    QVERIFY2(line != expected.cend(), qPrintable(name + u" is in the window, not in "_qs + file));
+    QVERIFY2(*line == entry, qPrintable(name + u" in the window: "_qs + entry + u"; in "_qs + file +
+                                        u": "_qs + *line));
+    expected.erase(line);
+  }
+  QVERIFY2(expected.isEmpty(), qPrintable(file + u" names controls the window does not have: "_qs +
+                                          expected.keys().join(u", "_qs)));
 }
 
 }  // namespace
@@ -464,23 +491,12 @@ class WindowTest : public QObject {
     if (qEnvironmentVariableIsSet("ZELVO_WRITE_LAYOUT")) {
       WriteLayout(controls);
     }
-    QMap<QString, Placed> expected = ReadLayout();
-    QVERIFY2(!expected.isEmpty(), "tests/layout.tsv names no control");
-    for (QWidget* control : controls) {
-      const Placed built = PlacedOf(control);
-      const auto line = expected.constFind(built.name);
-      QVERIFY2(line != expected.cend(),
-               qPrintable(built.name + u" is in the window, not in tests/layout.tsv"_qs));
-      const bool alike =
-          line->parent == built.parent && line->shown == built.shown &&
-          ui::PxRect(line->left, line->top, line->width, line->height) == control->geometry();
-      QVERIFY2(alike, qPrintable(built.name + u" in the window: "_qs + Shown(built) +
-                                 u"; in tests/layout.tsv: "_qs + Shown(*line)));
-      expected.erase(line);
+    QMap<QString, QString> expected;
+    for (const Placed& line : ReadLayout()) {
+      expected.insert(line.name, Shown(line));
     }
-    QVERIFY2(expected.isEmpty(),
-             qPrintable(u"tests/layout.tsv names controls the window does not have: "_qs +
-                        expected.keys().join(u", "_qs)));
+    HoldToFile(controls, expected, u"tests/layout.tsv"_qs,
+               [](const QWidget* control) { return Shown(PlacedOf(control)); });
   }
 
   // Every label of the window and its panels, with every panel built, has the text colour,
@@ -498,24 +514,7 @@ class WindowTest : public QObject {
     if (qEnvironmentVariableIsSet("ZELVO_WRITE_LAYOUT")) {
       WriteLooks(controls);
     }
-    QMap<QString, QString> expected = ReadLooks();
-    QVERIFY2(!expected.isEmpty(), "tests/looks.tsv names no label");
-    for (const QWidget* control : controls) {
-      const QString look = LookOf(control);
-      if (look.isEmpty()) {
-        continue;
-      }
-      const QString name = control->objectName();
-      const auto line = expected.constFind(name);
-      QVERIFY2(line != expected.cend(),
-               qPrintable(name + u" is a label of the window, not in tests/looks.tsv"_qs));
-      QVERIFY2(*line == look, qPrintable(name + u" in the window: "_qs + look +
-                                         u"; in tests/looks.tsv: "_qs + *line));
-      expected.erase(line);
-    }
-    QVERIFY2(expected.isEmpty(),
-             qPrintable(u"tests/looks.tsv names labels the window does not have: "_qs +
-                        expected.keys().join(u", "_qs)));
+    HoldToFile(controls, ReadLooks(), u"tests/looks.tsv"_qs, LookOf);
   }
 
   // The save panel is shorter than the hint label reaches: below its frame the window shows its
