@@ -13,6 +13,8 @@
 #include <QObject>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Counts the paints of the watched widgets, to show that the repaint is inside what was timed.
@@ -97,9 +99,8 @@ class BoardBench : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("close");
     QTest::addColumn<int>("records");
-    const QList<std::pair<QString, QString>> panels = {{u"L_Load"_qs, u"C_LoadNo"_qs},
-                                                       {u"L_Tabl"_qs, u"Fr_Tabl"_qs},
-                                                       {u"L_Save"_qs, u"C_SaveNo"_qs}};
+    const QList<std::pair<QString, QString>> panels = {
+        {u"L_Load"_s, u"C_LoadNo"_s}, {u"L_Tabl"_s, u"Fr_Tabl"_s}, {u"L_Save"_s, u"C_SaveNo"_s}};
     for (const auto& [command, close] : panels) {
       for (const int records : {0, 32767}) {
         QTest::addRow("%s, %d records", qPrintable(command), records)

@@ -12,6 +12,8 @@
 #include <QAccessibleActionInterface>
 #include <QListWidget>
 
+using namespace Qt::StringLiterals;
+
 using namespace ModZelvo;
 
 namespace {
@@ -38,7 +40,7 @@ void Press(QWidget* widget) {
 
 // The game's last announcement, as a screen reader reads it when told that it shows.
 QString Announced(Game& game) {
-  auto* announcer = game.window().findChild<QWidget*>(u"Announcer"_qs);
+  auto* announcer = game.window().findChild<QWidget*>(u"Announcer"_s);
   return announcer ? Name(announcer) : QString();
 }
 
@@ -76,11 +78,11 @@ class AccessTest : public QObject {
     for (const QString& name : controls) {
       QVERIFY2(!Name(game.find<QWidget>(name)).trimmed().isEmpty(), qPrintable(name));
     }
-    QCOMPARE(Name(game.find<QWidget>("T_Igr")), u"Имя Игрока"_qs);
-    QCOMPARE(Name(game.find<QWidget>("LabUrov(2)")), u"Уровень 3"_qs);
-    QCOMPARE(Name(game.find<QWidget>("LabGame(16)")), u"Игра 17"_qs);
-    QCOMPARE(Name(game.find<QWidget>("C_SaveYes")), u"Да"_qs);
-    QCOMPARE(Description(game.find<QWidget>("L_Och")), u"Количество Ходов"_qs);
+    QCOMPARE(Name(game.find<QWidget>("T_Igr")), u"Имя Игрока"_s);
+    QCOMPARE(Name(game.find<QWidget>("LabUrov(2)")), u"Уровень 3"_s);
+    QCOMPARE(Name(game.find<QWidget>("LabGame(16)")), u"Игра 17"_s);
+    QCOMPARE(Name(game.find<QWidget>("C_SaveYes")), u"Да"_s);
+    QCOMPARE(Description(game.find<QWidget>("L_Och")), u"Количество Ходов"_s);
   }
 
   // The window is the one frame, named by its caption; the panels are dialogs and groups, never
@@ -91,7 +93,7 @@ class AccessTest : public QObject {
     game.find<QWidget>("C_SaveYes");
     QAccessibleInterface* window = Accessible(&game.window());
     QCOMPARE(window->role(), QAccessible::Window);
-    QCOMPARE(window->text(QAccessible::Name), u"ZELVO  уровень - 1    игра - 1"_qs);
+    QCOMPARE(window->text(QAccessible::Name), u"ZELVO  уровень - 1    игра - 1"_s);
     QList<QAccessibleInterface*> all;
     Walk(window, all);
     for (QAccessibleInterface* face : all.mid(1)) {
@@ -109,17 +111,17 @@ class AccessTest : public QObject {
       QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(name));
     }
     QCOMPARE(Accessible(game.find<QWidget>("Frame2"))->role(), QAccessible::Grouping);
-    QCOMPARE(Name(game.find<QWidget>("Frame2")), u"Уровень"_qs);
+    QCOMPARE(Name(game.find<QWidget>("Frame2")), u"Уровень"_s);
     QCOMPARE(Description(game.find<QWidget>("FrPlayer")),
-             u"Введите имя, не больше 8 знаков, и нажмите Enter"_qs);
+             u"Введите имя, не больше 8 знаков, и нажмите Enter"_s);
     // A name too long for the save file is told as soon as its warning shows.
-    Type(game.find<QWidget>("T_Igr"), u"Константин"_qs);
-    QCOMPARE(Announced(game), u"Только 8 знаков!"_qs);
-    QCOMPARE(Name(game.label("Lab8zn")), u"Только 8 знаков!"_qs);
+    Type(game.find<QWidget>("T_Igr"), u"Константин"_s);
+    QCOMPARE(Announced(game), u"Только 8 знаков!"_s);
+    QCOMPARE(Name(game.label("Lab8zn")), u"Только 8 знаков!"_s);
     // So is a refused character, in words that say what a name can hold.
-    Type(game.find<QWidget>("T_Igr"), u"Ł"_qs);
-    QCOMPARE(Announced(game), u"Только русские и латинские буквы, цифры и знаки!"_qs);
-    QCOMPARE(Name(game.label("LabBukvy")), u"Только русские и латинские буквы, цифры и знаки!"_qs);
+    Type(game.find<QWidget>("T_Igr"), u"Ł"_s);
+    QCOMPARE(Announced(game), u"Только русские и латинские буквы, цифры и знаки!"_s);
+    QCOMPARE(Name(game.label("LabBukvy")), u"Только русские и латинские буквы, цифры и знаки!"_s);
   }
 
   // No name or description a screen reader reads holds markup or the blanks that pad a shown
@@ -136,16 +138,16 @@ class AccessTest : public QObject {
         QVERIFY2(!text.contains(u'<') && text == text.trimmed(), qPrintable(text));
       }
     }
-    QCOMPARE(Description(game.find<QWidget>("T_Igr")), u"Имя Игрока"_qs);
+    QCOMPARE(Description(game.find<QWidget>("T_Igr")), u"Имя Игрока"_s);
   }
 
   void commandsAreButtons() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     QAccessibleInterface* save = Accessible(game.label("L_Save"));
     QCOMPARE(save->role(), QAccessible::Button);
-    QCOMPARE(save->text(QAccessible::Name), u"Сохранить"_qs);
-    QCOMPARE(save->text(QAccessible::Description), u"Отложить Игру"_qs);
+    QCOMPARE(save->text(QAccessible::Name), u"Сохранить"_s);
+    QCOMPARE(save->text(QAccessible::Description), u"Отложить Игру"_s);
     QVERIFY(!save->state().disabled);
     game.label("L_Save")->setEnabled(false);
     QVERIFY(save->state().disabled);
@@ -153,20 +155,20 @@ class AccessTest : public QObject {
     // the place of its word.
     game.click("LabPod");
     game.clickCell(12);
-    QCOMPARE(Name(game.label("LabPod")), u"Подсказка"_qs);
+    QCOMPARE(Name(game.label("LabPod")), u"Подсказка"_s);
     QCOMPARE(Description(game.label("LabPod")),
-             u"Строка 4: группа животных. Подсказать значение слова"_qs);
+             u"Строка 4: группа животных. Подсказать значение слова"_s);
     game.clickCell(5);
-    QCOMPARE(Description(game.label("LabPod")), u"Подсказать значение слова"_qs);
+    QCOMPARE(Description(game.label("LabPod")), u"Подсказать значение слова"_s);
   }
 
   // The numbers beside the board say what they mean; the bar is not read segment by segment.
   void countersSayWhatTheyMean() {
     Game game;
-    game.enterName(u"Иван"_qs);
-    QCOMPARE(Name(game.label("LabPlayer")), u"Игрок: Иван"_qs);
-    QCOMPARE(Name(game.label("L_Och")), u"Верных ходов: 1"_qs);
-    QCOMPARE(Name(game.label("L_NRay")), u"Рейтинг: 1"_qs);
+    game.enterName(u"Иван"_s);
+    QCOMPARE(Name(game.label("LabPlayer")), u"Игрок: Иван"_s);
+    QCOMPARE(Name(game.label("L_Och")), u"Верных ходов: 1"_s);
+    QCOMPARE(Name(game.label("L_NRay")), u"Рейтинг: 1"_s);
     for (int i = 0; i < kBarSegments; ++i) {
       QVERIFY(Accessible(game.segment(i))->state().invisible);
     }
@@ -175,10 +177,10 @@ class AccessTest : public QObject {
   // The board is a table of four rows of four cells: its cells know their row and column.
   void theBoardIsATable() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     QAccessibleInterface* board = Accessible(game.find<QWidget>("Frame1"));
     QCOMPARE(board->role(), QAccessible::Table);
-    QCOMPARE(board->text(QAccessible::Name), u"Поле"_qs);
+    QCOMPARE(board->text(QAccessible::Name), u"Поле"_s);
     QAccessibleTableInterface* table = board->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 4);
@@ -198,57 +200,57 @@ class AccessTest : public QObject {
   // there is said as the focus comes to the board, and the name the game took once.
   void cellsTellTheirLetterAndPlace() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     QCOMPARE(Accessible(game.cell(0))->role(), QAccessible::Cell);
-    QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: А, не на месте"_qs);
-    QCOMPARE(Name(game.cell(1)), u"столбец 2: А, на своем месте"_qs);
+    QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: А, не на месте"_s);
+    QCOMPARE(Name(game.cell(1)), u"столбец 2: А, на своем месте"_s);
     QCOMPARE(Description(game.cell(0)),
-             u"Фокус в столбце 1: А. Выбрать букву. Имя игрока: Иван."_qs);
-    QCOMPARE(Name(game.cell(15)), u"Строка 4, столбец 4: Я, на своем месте"_qs);
+             u"Фокус в столбце 1: А. Выбрать букву. Имя игрока: Иван."_s);
+    QCOMPARE(Name(game.cell(15)), u"Строка 4, столбец 4: Я, на своем месте"_s);
 
     Press(game, Qt::Key_Right);
-    QCOMPARE(Name(game.cell(1)), u"Строка 1, столбец 2: А, на своем месте"_qs);
+    QCOMPARE(Name(game.cell(1)), u"Строка 1, столбец 2: А, на своем месте"_s);
     QCOMPARE(Description(game.cell(1)), QString());
     Press(game, Qt::Key_Down);
-    QCOMPARE(Name(game.cell(4)), u"Строка 2, столбец 1: А, не на месте"_qs);
-    QCOMPARE(Name(game.cell(5)), u"столбец 2: Г, на своем месте"_qs);
-    QCOMPARE(Description(game.cell(5)), u"Фокус в столбце 2: Г."_qs);
+    QCOMPARE(Name(game.cell(4)), u"Строка 2, столбец 1: А, не на месте"_s);
+    QCOMPARE(Name(game.cell(5)), u"столбец 2: Г, на своем месте"_s);
+    QCOMPARE(Description(game.cell(5)), u"Фокус в столбце 2: Г."_s);
     // The cell read alone before is read with its row again once the focus is back in it.
     Press(game, Qt::Key_Up);
-    QCOMPARE(Name(game.cell(1)), u"столбец 2: А, на своем месте"_qs);
+    QCOMPARE(Name(game.cell(1)), u"столбец 2: А, на своем месте"_s);
 
     // A screen reader's press picks, and the picked cell says so, in a row read whole too.
     Press(game.cell(0));
     QVERIFY(Picked);
-    QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: А, не на месте, выбрана"_qs);
-    QCOMPARE(Name(game.cell(9)), u"Строка 3, столбец 2: П, не на месте"_qs);
+    QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: А, не на месте, выбрана"_s);
+    QCOMPARE(Name(game.cell(9)), u"Строка 3, столбец 2: П, не на месте"_s);
 
     // After the swap with cell 9, whose row the click brought the focus to, both letters stand
     // in their places.
     game.clickCell(9);
-    QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: П, на своем месте"_qs);
-    QCOMPARE(Name(game.cell(9)), u"столбец 2: А, на своем месте"_qs);
+    QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: П, на своем месте"_s);
+    QCOMPARE(Name(game.cell(9)), u"столбец 2: А, на своем месте"_s);
   }
 
   // What Space does on a cell is said as the focus comes to one where it is not what was said
   // last: a pick, a swap, and on the picked cell the pick's end, which Space then says.
   void whatSpaceDoesIsSaidAsItChanges() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     QStringList said;
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right,
                               Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up}) {
       Press(game, key);
       said << Description(Focused());
     }
-    QCOMPARE(said, QStringList({u""_qs, u""_qs, u"Заменить букву."_qs, u""_qs, u""_qs,
-                                u"Отменить выбор."_qs, u"Фокус в столбце 2: Г. Заменить букву."_qs,
-                                u"Фокус в столбце 2: А. Отменить выбор."_qs}));
-    QCOMPARE(Announced(game), u"Выбрана буква А"_qs);
+    QCOMPARE(said, QStringList({u""_s, u""_s, u"Заменить букву."_s, u""_s, u""_s,
+                                u"Отменить выбор."_s, u"Фокус в столбце 2: Г. Заменить букву."_s,
+                                u"Фокус в столбце 2: А. Отменить выбор."_s}));
+    QCOMPARE(Announced(game), u"Выбрана буква А"_s);
     Press(game, Qt::Key_Space);
     QVERIFY(!Picked);
     QCOMPARE(Announced(game),
-             u"Выбор буквы А отменен. На своих местах 8 из 16 букв. Верных ходов 1, рейтинг 1."_qs);
+             u"Выбор буквы А отменен. На своих местах 8 из 16 букв. Верных ходов 1, рейтинг 1."_s);
   }
 
   // A pick and a swap each announce their result, once the board shows it; only the cells whose
@@ -256,18 +258,18 @@ class AccessTest : public QObject {
   // accessibility bus, which the offscreen tests have not.)
   void aSwapIsAnnounced() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.cell(0)->setFocus();
     QTest::keyClick(game.cell(0), Qt::Key_Space);
-    QCOMPARE(Announced(game), u"Выбрана буква А"_qs);
+    QCOMPARE(Announced(game), u"Выбрана буква А"_s);
     game.cell(9)->setFocus();
     QTest::keyClick(game.cell(9), Qt::Key_Space);
     QCOMPARE(Announced(game),
              u"Строка 1, столбец 1: П, на своем месте; Строка 3, столбец 2: А, "
              u"на своем месте. На своих местах 10 из 16 букв. Верных ходов 2, "
-             u"рейтинг 1."_qs);
+             u"рейтинг 1."_s);
     // The announcer is never shown and never takes the focus or a click.
-    auto* announcer = game.window().findChild<QWidget*>(u"Announcer"_qs);
+    auto* announcer = game.window().findChild<QWidget*>(u"Announcer"_s);
     QVERIFY(announcer->isHidden());
     QCOMPARE(Accessible(announcer)->role(), QAccessible::Notification);
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
@@ -276,47 +278,47 @@ class AccessTest : public QObject {
   // The hint mode, which word cell 0 asks for, the meaning and a cancel are announced.
   void hintsAreAnnounced() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.click("LabPod");
-    QVERIFY(Announced(game).startsWith(u"В каких строках или столбцах?"_qs));
+    QVERIFY(Announced(game).startsWith(u"В каких строках или столбцах?"_s));
     // Cell 0 reached from the right asks for its row, and says so as it takes the focus; Left
     // turns it to its column.
     game.cell(1)->setFocus();
     QTest::keyClick(&game.window(), Qt::Key_Left);
-    QCOMPARE(Description(game.cell(0)), u"Эта строка ?"_qs);
-    QVERIFY(Announced(game).startsWith(u"В каких строках или столбцах?"_qs));
+    QCOMPARE(Description(game.cell(0)), u"Эта строка ?"_s);
+    QVERIFY(Announced(game).startsWith(u"В каких строках или столбцах?"_s));
     QTest::keyClick(&game.window(), Qt::Key_Left);
-    QCOMPARE(Announced(game), u"Этот столбец ?"_qs);
+    QCOMPARE(Announced(game), u"Этот столбец ?"_s);
     // A meaning is said with its word's place; the same word asked again costs again, and is
     // said to have been asked.
     game.clickCell(12);
-    QCOMPARE(Announced(game), u"Строка 4: группа животных. Верных ходов 1, рейтинг 0.33."_qs);
+    QCOMPARE(Announced(game), u"Строка 4: группа животных. Верных ходов 1, рейтинг 0.33."_s);
     game.click("LabPod");
     game.clickCell(12);
     QCOMPARE(Announced(game),
              u"Строка 4: группа животных. Это слово уже подсказано в этой игре, подсказка снова "
-             u"стоит 2 хода. Верных ходов 1, рейтинг 0.2."_qs);
+             u"стоит 2 хода. Верных ходов 1, рейтинг 0.2."_s);
     // Leaving the hint mode, by the label or by a cell that heads no word.
     game.click("LabPod");
     game.click("LabPod");
-    QCOMPARE(Announced(game), u"Подсказка отменена."_qs);
+    QCOMPARE(Announced(game), u"Подсказка отменена."_s);
     game.click("LabPod");
-    QVERIFY(Announced(game).startsWith(u"В каких строках или столбцах?"_qs));
+    QVERIFY(Announced(game).startsWith(u"В каких строках или столбцах?"_s));
     game.clickCell(5);
-    QCOMPARE(Announced(game), u"Подсказка отменена."_qs);
+    QCOMPARE(Announced(game), u"Подсказка отменена."_s);
   }
 
   // Each panel says its title and what it asks in plain words; a caption spelled out letter by
   // letter keeps its look and is named in words.
   void panelsSayTheirQuestionInWords() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.click("L_Save");
-    QCOMPARE(Name(game.label("Label4")), u"Сохранить?"_qs);
-    QCOMPARE(game.label("Label4")->caption(), u"С о х р а н и т ь ?"_qs);
+    QCOMPARE(Name(game.label("Label4")), u"Сохранить?"_s);
+    QCOMPARE(game.label("Label4")->caption(), u"С о х р а н и т ь ?"_s);
     QCOMPARE(Description(game.find<QWidget>("Fr_Save")),
              u"Запись под именем - Иван Сохранить? Иван, уровень 1, игра 1, верных ходов 1, "
-             u"рейтинг 1"_qs);
+             u"рейтинг 1"_s);
     // The panel's notice and question are its label, not text to read again.
     for (const char* words : {"Label5", "Label4"}) {
       const auto labels = Accessible(game.label(words))->relations(QAccessible::Labelled);
@@ -326,28 +328,28 @@ class AccessTest : public QObject {
     game.click("C_SaveYes");
 
     // Saved again under the same name: the row it will write over and the one it will write.
-    WriteRecords({Rec(u"Иван"_qs, 3, 2, 5, 10)});
+    WriteRecords({Rec(u"Иван"_s, 3, 2, 5, 10)});
     game.click("L_Save");
-    QCOMPARE(Name(game.label("Label4")), u"Переписать?"_qs);
+    QCOMPARE(Name(game.label("Label4")), u"Переписать?"_s);
     QVERIFY(Description(game.find<QWidget>("Fr_Save"))
                 .endsWith(u"Переписать? Записано: Иван, уровень 3, игра 2, верных ходов 5, "
                           u"рейтинг 0.5. Будет записано: Иван, уровень 1, игра 1, верных ходов 1, "
-                          u"рейтинг 1."_qs));
+                          u"рейтинг 1."_s));
     game.click("C_SaveNo");
 
     // The load panel says how many games it offers and each game as the arrows reach it.
     game.click("L_Load");
-    QCOMPARE(Name(game.label("LabChto")), u"Что загрузить?"_qs);
-    QCOMPARE(Description(game.find<QWidget>("Fr_Load")), u"Что загрузить? Сохраненных игр: 1."_qs);
+    QCOMPARE(Name(game.label("LabChto")), u"Что загрузить?"_s);
+    QCOMPARE(Description(game.find<QWidget>("Fr_Load")), u"Что загрузить? Сохраненных игр: 1."_s);
     auto* list = game.find<ui::ListBox>("ListLoad")->view();
-    QCOMPARE(Accessible(list)->child(0)->text(QAccessible::Name), u"Иван, уровень 3, игра 2"_qs);
+    QCOMPARE(Accessible(list)->child(0)->text(QAccessible::Name), u"Иван, уровень 3, игра 2"_s);
     game.click("C_LoadNo");
   }
 
   // The selection panel's numbers say which is picked and which cannot be chosen.
   void selectionNumbersArePickedChoices() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.click("L_Bybor");
     QAccessibleInterface* level = Accessible(game.label("LabUrov(0)"));
     QCOMPARE(level->role(), QAccessible::RadioButton);
@@ -362,7 +364,7 @@ class AccessTest : public QObject {
     QCOMPARE(Announced(game),
              u"ZELVO  уровень - 2    игра - 1. Новое поле: на своих местах 7 из 16 букв. "
              u"Сохранение выключено: игра выбрана не по порядку. Сохранить можно будет, загрузив "
-             u"сохраненную игру."_qs);
+             u"сохраненную игру."_s);
     game.click("L_Bybor");
     QVERIFY(Accessible(game.label("LabGame(0)"))->state().disabled);
     QVERIFY(!Accessible(game.label("LabGame(1)"))->state().disabled);
@@ -372,7 +374,7 @@ class AccessTest : public QObject {
   // the rules are text to read, not buttons.
   void recordsAreATableAndRulesAreText() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     // The save panel, built first, lends the table none of the headers it shares the columns with.
     game.click("L_Save");
     game.click("C_SaveNo");
@@ -386,14 +388,14 @@ class AccessTest : public QObject {
     }
     QVERIFY(table);
     QCOMPARE(Description(game.find<QWidget>("Fr_Tabl")),
-             u"Текущая игра, затем сохраненные игры по числу верных ходов"_qs);
-    QCOMPARE(table->text(QAccessible::Name), u"Таблица рекордов"_qs);
+             u"Текущая игра, затем сохраненные игры по числу верных ходов"_s);
+    QCOMPARE(table->text(QAccessible::Name), u"Таблица рекордов"_s);
     QCOMPARE(table->tableInterface()->rowCount(), 1);
     QCOMPARE(table->tableInterface()->columnCount(), 5);
-    QCOMPARE(table->tableInterface()->columnDescription(1), u"Уровень"_qs);
+    QCOMPARE(table->tableInterface()->columnDescription(1), u"Уровень"_s);
     QCOMPARE(table->tableInterface()->cellAt(0, 0), Accessible(game.label("LabIma(0)")));
     QAccessibleInterface* name = Accessible(game.label("LabIma(0)"));
-    QCOMPARE(name->text(QAccessible::Name), u"Иван"_qs);
+    QCOMPARE(name->text(QAccessible::Name), u"Иван"_s);
     QCOMPARE(name->parent(), table);
     QCOMPARE(table->indexOfChild(name), table->tableInterface()->columnCount());
     QCOMPARE(name->tableCellInterface()->columnHeaderCells().value(0),
@@ -404,7 +406,7 @@ class AccessTest : public QObject {
     game.click("Label10");
 
     game.click("L_Rulez");
-    QCOMPARE(Name(game.find<QWidget>("FrPlayer")), u"Правила игры"_qs);
+    QCOMPARE(Name(game.find<QWidget>("FrPlayer")), u"Правила игры"_s);
     for (int i = 0; i < 5; ++i) {
       QCOMPARE(Accessible(game.label(QStringLiteral("Label6(%1)").arg(i)))->role(),
                QAccessible::StaticText);
@@ -416,9 +418,9 @@ class AccessTest : public QObject {
     Game game;
     QTest::keyClick(game.find<QWidget>("T_Igr"), Qt::Key_Return);
     QCOMPARE(Announced(game),
-             u"Имя не введено: наберите имя, не больше 8 знаков, и нажмите Enter."_qs);
-    game.enterName(u"  Константин "_qs);
-    QVERIFY(Description(game.cell(0)).endsWith(u"Имя игрока: Констант, взяты первые 8 знаков."_qs));
+             u"Имя не введено: наберите имя, не больше 8 знаков, и нажмите Enter."_s);
+    game.enterName(u"  Константин "_s);
+    QVERIFY(Description(game.cell(0)).endsWith(u"Имя игрока: Констант, взяты первые 8 знаков."_s));
     // It is said once: the next time the focus comes to the cell it says no more of it.
     Press(game, Qt::Key_Right);
     Press(game, Qt::Key_Left);
@@ -429,15 +431,15 @@ class AccessTest : public QObject {
   // board; in the name box S is a letter.
   void edgesAndCountersAreSaid() {
     Game game;
-    Type(game.find<QWidget>("T_Igr"), u"Sasha"_qs);
-    QCOMPARE(game.find<ui::TextBox>("T_Igr")->text(), u"Sasha"_qs);
+    Type(game.find<QWidget>("T_Igr"), u"Sasha"_s);
+    QCOMPARE(game.find<ui::TextBox>("T_Igr")->text(), u"Sasha"_s);
     QTest::keyClick(game.find<QWidget>("T_Igr"), Qt::Key_Return);
     Press(game, Qt::Key_Up);
-    QCOMPARE(Announced(game), u"Край поля."_qs);
+    QCOMPARE(Announced(game), u"Край поля."_s);
     Press(game, Qt::Key_S);
     const QString counters =
         u"Игрок Sasha. Уровень 1, игра 1. На своих местах 8 из 16 букв. Верных ходов 1, "
-        u"рейтинг 1."_qs;
+        u"рейтинг 1."_s;
     QCOMPARE(Announced(game), counters);
     game.click("L_Rulez");
     Press(game, Qt::Key_Left);
@@ -450,18 +452,18 @@ class AccessTest : public QObject {
   // and the next after the last game of the series that the series begins again.
   void aSolvedBoardAndTheNextAreSaid() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.answer({ui::kNo});
     game.solve();
     const QString solved =
         u"Поле решено: все 16 букв на своих местах. Обмены засчитываются и "
-        u"дальше, и решенное поле снова спросит о следующей игре."_qs;
+        u"дальше, и решенное поле снова спросит о следующей игре."_s;
     QCOMPARE(Announced(game), solved);
     game.answer({ui::kYes});
     game.clickCell(0);
     game.clickCell(2);
     QCOMPARE(CurGame, qint16(2));
-    const QString next = u"Новое поле: на своих местах 8 из 16 букв."_qs;
+    const QString next = u"Новое поле: на своих местах 8 из 16 букв."_s;
     QCOMPARE(Announced(game), next);
 
     game.layOut(9, 24);
@@ -471,7 +473,7 @@ class AccessTest : public QObject {
     QCOMPARE(CurLevel, qint16(1));
     const QString again =
         u"Это была последняя игра серии, дальше снова уровень 1, игра 1. Новое поле: на своих "
-        u"местах 8 из 16 букв."_qs;
+        u"местах 8 из 16 букв."_s;
     QCOMPARE(Announced(game), again);
   }
 
@@ -479,40 +481,40 @@ class AccessTest : public QObject {
   // nothing; the game started from it turns saving off, which Ctrl+S then says.
   void theSelectionSaysWhatCannotBeChosen() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.click("L_Bybor");
     game.click("LabGame(1)");
-    QCOMPARE(Announced(game), u"Выбрано: уровень 1, игра 2."_qs);
+    QCOMPARE(Announced(game), u"Выбрано: уровень 1, игра 2."_s);
     game.click("ComVybYes");
     game.label("L_Bybor")->setFocus();
     Press(game, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!game.find<QWidget>("Fr_Save")->isVisible());
     QCOMPARE(Announced(game),
              u"Сохранить нельзя: игра выбрана не по порядку. Сохранить можно будет, загрузив "
-             u"сохраненную игру."_qs);
+             u"сохраненную игру."_s);
 
     game.click("L_Bybor");
     QCOMPARE(Name(game.label("LabUrGam")),
              u"Выбрано :  Уровень - 1,  Игра - 2. Эта игра уже выбиралась, выбрать ее снова "
-             u"нельзя: выберите другую."_qs);
+             u"нельзя: выберите другую."_s);
     game.click("ComVybYes");
     QVERIFY(game.find<QWidget>("FrVybor")->isVisible());
     QCOMPARE(Announced(game),
              u"Игра 2 уровня 1 уже выбиралась, выбрать ее снова нельзя: "
-             u"выберите другую игру или уровень."_qs);
+             u"выберите другую игру или уровень."_s);
     // The arrows say the game they passed over with the one they reach, and a level the games of
     // it chosen before; the note goes with the focus.
     game.label("LabGame(0)")->setFocus();
     Press(game, Qt::Key_Right);
-    QCOMPARE(FocusName(), u"LabGame(2)"_qs);
-    QCOMPARE(Description(game.label("LabGame(2)")), u"Пропущена игра 2: она уже выбиралась."_qs);
+    QCOMPARE(FocusName(), u"LabGame(2)"_s);
+    QCOMPARE(Description(game.label("LabGame(2)")), u"Пропущена игра 2: она уже выбиралась."_s);
     Press(game, Qt::Key_Left);
     Press(game, Qt::Key_Left);
     QCOMPARE(Description(game.label("LabGame(2)")), QString());
-    QCOMPARE(FocusName(), u"LabUrov(2)"_qs);
+    QCOMPARE(FocusName(), u"LabUrov(2)"_s);
     Press(game, Qt::Key_Left);
     Press(game, Qt::Key_Left);
-    QCOMPARE(Description(game.label("LabUrov(0)")), u"На этом уровне уже выбирались игры: 2."_qs);
+    QCOMPARE(Description(game.label("LabUrov(0)")), u"На этом уровне уже выбирались игры: 2."_s);
     // Under the panel Ctrl+S says nothing, though saving is off.
     const QString before = Announced(game);
     Press(game, Qt::Key_S, Qt::ControlModifier);
@@ -523,22 +525,22 @@ class AccessTest : public QObject {
   // its new board and that saving is on again.
   void aLoadSaysWhoPlaysNow() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.click("L_Load");
     game.click("C_LoadYes");
-    QCOMPARE(Announced(game), u"Сохраненных игр нет, загружать нечего."_qs);
+    QCOMPARE(Announced(game), u"Сохраненных игр нет, загружать нечего."_s);
     game.click("C_LoadNo");
-    WriteRecords({Rec(u"Анна"_qs, 2, 5, 7, 10)});
+    WriteRecords({Rec(u"Анна"_s, 2, 5, 7, 10)});
     game.breakSeries();
     game.click("L_Load");
     game.click("C_LoadYes");
-    QCOMPARE(Announced(game), u"Игра не выбрана: выберите ее в списке."_qs);
+    QCOMPARE(Announced(game), u"Игра не выбрана: выберите ее в списке."_s);
     game.find<ui::ListBox>("ListLoad")->setListIndex(0);
     game.click("C_LoadYes");
     QCOMPARE(Announced(game),
              u"ZELVO  уровень - 2    игра - 5. Играет Анна, и игра сохранится под этим именем. "
              u"Верных ходов 7, рейтинг 0.7. Новое поле: на своих местах 4 из 16 букв. "
-             u"Сохранение снова включено."_qs);
+             u"Сохранение снова включено."_s);
   }
 
   // Ctrl+H puts the focus on the records' heading. A row read whole says each cell under its
@@ -546,48 +548,48 @@ class AccessTest : public QObject {
   // focus; along a row a cell says its value alone. The arrows go over the rows shown.
   void recordsAreReadUnderTheirColumns() {
     Game game;
-    WriteRecords({Rec(u"Анна"_qs, 2, 5, 7, 10), Rec(u"Борис"_qs, 3, 1, 12, 20)});
-    game.enterName(u"Иван"_qs);
+    WriteRecords({Rec(u"Анна"_s, 2, 5, 7, 10), Rec(u"Борис"_s, 3, 1, 12, 20)});
+    game.enterName(u"Иван"_s);
     Press(game, Qt::Key_H, Qt::ControlModifier);
-    QCOMPARE(FocusName(), u"Label10"_qs);
+    QCOMPARE(FocusName(), u"Label10"_s);
     Press(game, Qt::Key_Tab);
-    QCOMPARE(Name(game.label("LabIma(0)")), u"Текущая игра. Имя Игрока: Иван"_qs);
-    QCOMPARE(Name(game.label("LabUro(0)")), u"Уровень: 1"_qs);
-    QCOMPARE(Name(game.label("LabRay(0)")), u"Рейтинг: 1"_qs);
-    QCOMPARE(Description(game.label("LabIma(0)")), u"Фокус в столбце Имя Игрока: Иван."_qs);
+    QCOMPARE(Name(game.label("LabIma(0)")), u"Текущая игра. Имя Игрока: Иван"_s);
+    QCOMPARE(Name(game.label("LabUro(0)")), u"Уровень: 1"_s);
+    QCOMPARE(Name(game.label("LabRay(0)")), u"Рейтинг: 1"_s);
+    QCOMPARE(Description(game.label("LabIma(0)")), u"Фокус в столбце Имя Игрока: Иван."_s);
     Press(game, Qt::Key_Tab);
-    QCOMPARE(Name(game.label("LabUro(0)")), u"1"_qs);
+    QCOMPARE(Name(game.label("LabUro(0)")), u"1"_s);
     QCOMPARE(Description(game.label("LabUro(0)")), QString());
     Press(game, Qt::Key_Down);
-    QCOMPARE(FocusName(), u"LabUro(1)"_qs);
-    QCOMPARE(Name(game.label("LabIma(1)")), u"Лучшая сохраненная игра. Имя Игрока: Борис"_qs);
-    QCOMPARE(Description(game.label("LabUro(1)")), u"Фокус в столбце Уровень: 3."_qs);
+    QCOMPARE(FocusName(), u"LabUro(1)"_s);
+    QCOMPARE(Name(game.label("LabIma(1)")), u"Лучшая сохраненная игра. Имя Игрока: Борис"_s);
+    QCOMPARE(Description(game.label("LabUro(1)")), u"Фокус в столбце Уровень: 3."_s);
     Press(game, Qt::Key_Down);
-    QCOMPARE(Name(game.label("LabIma(2)")), u"Имя Игрока: Анна"_qs);
+    QCOMPARE(Name(game.label("LabIma(2)")), u"Имя Игрока: Анна"_s);
     Press(game, Qt::Key_Down);
-    QCOMPARE(FocusName(), u"LabUro(2)"_qs);
-    QCOMPARE(Announced(game), u"Край таблицы."_qs);
+    QCOMPARE(FocusName(), u"LabUro(2)"_s);
+    QCOMPARE(Announced(game), u"Край таблицы."_s);
     Press(game, Qt::Key_Right);
     Press(game, Qt::Key_Up);
-    QCOMPARE(FocusName(), u"LabGam(1)"_qs);
+    QCOMPARE(FocusName(), u"LabGam(1)"_s);
     // Left to the names and up to the current game; the table's left, top and right edges keep
     // the focus where it stands.
     Press(game, Qt::Key_Left);
     Press(game, Qt::Key_Left);
-    QCOMPARE(FocusName(), u"LabIma(1)"_qs);
+    QCOMPARE(FocusName(), u"LabIma(1)"_s);
     Press(game, Qt::Key_Up);
-    QCOMPARE(FocusName(), u"LabIma(0)"_qs);
+    QCOMPARE(FocusName(), u"LabIma(0)"_s);
     for (const Qt::Key edge : {Qt::Key_Left, Qt::Key_Up}) {
       Press(game, edge);
-      QCOMPARE(FocusName(), u"LabIma(0)"_qs);
+      QCOMPARE(FocusName(), u"LabIma(0)"_s);
     }
     game.label("LabRay(1)")->setFocus();
     Press(game, Qt::Key_Right);
-    QCOMPARE(FocusName(), u"LabRay(1)"_qs);
+    QCOMPARE(FocusName(), u"LabRay(1)"_s);
     // The heading is no cell: the arrows leave the focus on it.
     game.label("Label10")->setFocus();
     Press(game, Qt::Key_Down);
-    QCOMPARE(FocusName(), u"Label10"_qs);
+    QCOMPARE(FocusName(), u"Label10"_s);
   }
 
   // The save panel's column headers share the records table's click handler, which does nothing
@@ -595,7 +597,7 @@ class AccessTest : public QObject {
   // records table's headers are its column headers and the commands stay buttons.
   void theSavePanelsHeadersAreNoButtons() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     const auto headersAreText = [&] {
       for (int i = 0; i < 5; ++i) {
         QAccessibleInterface* header = Accessible(game.label(QStringLiteral("Label2(%1)").arg(i)));
@@ -608,7 +610,7 @@ class AccessTest : public QObject {
     };
     game.click("L_Save");
     headersAreText();
-    QCOMPARE(Name(game.label("Label2(0)")), u"Имя Игрока"_qs);
+    QCOMPARE(Name(game.label("Label2(0)")), u"Имя Игрока"_s);
     game.click("C_SaveNo");
     QCOMPARE(Accessible(game.label("L_Save"))->role(), QAccessible::Button);
     game.click("L_Tabl");
@@ -627,7 +629,7 @@ class AccessTest : public QObject {
     QVERIFY(!Picked);
     press("LabPod");
     QCOMPARE(HintMode, qint16(0));
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     // Under the selection panel.
     game.click("L_Bybor");
     press("L_Rulez");

@@ -18,6 +18,8 @@
 #include <numeric>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The dictionary as the game defines it, one group per initial letter.
@@ -267,14 +269,14 @@ class ContentTest : public QObject {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("game");
     QTest::addColumn<QString>("puzzle");
-    QTest::newRow("1-1") << 1 << 1 << u"ПАПАУГАРПАРИСТАЯ"_qs;
-    QTest::newRow("1-2") << 1 << 2 << u"СВОДПИКАОЗОНРАТЬ"_qs;
-    QTest::newRow("1-18") << 1 << 18 << u"БИТАУДОЙНЕРВТЯГА"_qs;
-    QTest::newRow("4-7") << 4 << 7 << u"БИТАУДОЙНЕРВТЯГА"_qs;
-    QTest::newRow("7-15") << 7 << 15 << u"БИТАУДОЙНЕРВТЯГА"_qs;
-    QTest::newRow("8-13") << 8 << 13 << u"БИТАУДОЙНЕРВТЯГА"_qs;
-    QTest::newRow("6-15") << 6 << 15 << u"ПОЛКОТЕЛЯЧЕЯСЕРП"_qs;
-    QTest::newRow("9-24") << 9 << 24 << u"ЦИКЛИГЛАНРАВКАДР"_qs;
+    QTest::newRow("1-1") << 1 << 1 << u"ПАПАУГАРПАРИСТАЯ"_s;
+    QTest::newRow("1-2") << 1 << 2 << u"СВОДПИКАОЗОНРАТЬ"_s;
+    QTest::newRow("1-18") << 1 << 18 << u"БИТАУДОЙНЕРВТЯГА"_s;
+    QTest::newRow("4-7") << 4 << 7 << u"БИТАУДОЙНЕРВТЯГА"_s;
+    QTest::newRow("7-15") << 7 << 15 << u"БИТАУДОЙНЕРВТЯГА"_s;
+    QTest::newRow("8-13") << 8 << 13 << u"БИТАУДОЙНЕРВТЯГА"_s;
+    QTest::newRow("6-15") << 6 << 15 << u"ПОЛКОТЕЛЯЧЕЯСЕРП"_s;
+    QTest::newRow("9-24") << 9 << 24 << u"ЦИКЛИГЛАНРАВКАДР"_s;
   }
   void fixedPuzzles() {
     QFETCH(int, level);
@@ -314,10 +316,10 @@ class ContentTest : public QObject {
         continue;
       }
       QVERIFY2(!firstWordOf.contains(meaning),
-               qPrintable(firstWordOf.value(meaning) + u" and "_qs + word + u": "_qs + meaning));
+               qPrintable(firstWordOf.value(meaning) + u" and "_s + word + u": "_s + meaning));
       firstWordOf.insert(meaning, word);
     }
-    QVERIFY2(empty.isEmpty(), qPrintable(u"no definition: "_qs + empty.join(u' ')));
+    QVERIFY2(empty.isEmpty(), qPrintable(u"no definition: "_s + empty.join(u' ')));
   }
 
   void unusedIndicesStayEmpty() {
@@ -349,7 +351,7 @@ class ContentTest : public QObject {
 
   void everyPuzzleIsASquareOfDictionaryWords() {
     const Base& b = Filled();
-    const QRegularExpression capitals(u"^[А-Я]{16}$"_qs);
+    const QRegularExpression capitals(u"^[А-Я]{16}$"_s);
     QSet<QString> used;
     for (int level = 1; level <= kLevels; ++level) {
       for (int game = 1; game <= kGamesPerLevel; ++game) {
@@ -360,7 +362,7 @@ class ContentTest : public QObject {
         const QStringList eight = WordsOf(p);
         QVERIFY2(QSet<QString>(eight.begin(), eight.end()).size() == 8, qPrintable(where));
         for (const QString& w : eight) {
-          QVERIFY2(Lookup(b, w) > 0, qPrintable(where + u" "_qs + w));
+          QVERIFY2(Lookup(b, w) > 0, qPrintable(where + u" "_s + w));
           used.insert(w);
         }
       }
@@ -396,20 +398,20 @@ class ContentTest : public QObject {
     }
     const std::map<int, int> expected = {{1, 172}, {2, 17}, {3, 2}, {4, 1}};
     QCOMPARE(stringsBySlots, expected);
-    QCOMPARE(uses[u"БИТАУДОЙНЕРВТЯГА"_qs], 4);
+    QCOMPARE(uses[u"БИТАУДОЙНЕРВТЯГА"_s], 4);
   }
 
   void definitionsHaveTheirForm() {
     const Base& b = Filled();
-    const QRegularExpression form(u"^[а-я]+( [а-я]+)*$"_qs);
+    const QRegularExpression form(u"^[а-я]+( [а-я]+)*$"_s);
     for (int i = 1; i <= kDictionarySize; ++i) {
       const QString word = b.words[i].text();
       const QString meaning = b.meanings[i];
       if (word == u"СГИБ") {
-        QCOMPARE(meaning, u"место, где гнут"_qs);
+        QCOMPARE(meaning, u"место, где гнут"_s);
         continue;
       }
-      const QString where = word + u": "_qs + meaning;
+      const QString where = word + u": "_s + meaning;
       QVERIFY2(form.match(meaning).hasMatch(), qPrintable(where));
       QVERIFY2(meaning.size() >= 3 && meaning.size() <= 29, qPrintable(where));
       QVERIFY2(!meaning.contains(word.toLower()), qPrintable(where));
@@ -449,8 +451,7 @@ class ContentTest : public QObject {
   void theBlindReadingsAreOfTheseDefinitions() {
     const QList<QStringList> judged = ContentTable("definitions-judged.tsv");
     QCOMPARE(judged.size(), kDictionarySize);
-    const QStringList rivals = {u"-"_qs, u"weaker"_qs, u"ruled out"_qs, u"same word"_qs,
-                                u"equal"_qs};
+    const QStringList rivals = {u"-"_s, u"weaker"_s, u"ruled out"_s, u"same word"_s, u"equal"_s};
     int right = 0;
     for (int i = 1; i <= kDictionarySize; ++i) {
       const QStringList& row = judged[i - 1];
@@ -464,12 +465,12 @@ class ContentTest : public QObject {
       const QByteArray where = row.join(u' ').toUtf8();
       QCOMPARE(word, Filled().words[i].text());
       QCOMPARE(row[1], Filled().meanings[i]);
-      QVERIFY2(QStringList({u"1"_qs, u"2"_qs, u"3"_qs}).contains(row[2]), where);
+      QVERIFY2(QStringList({u"1"_s, u"2"_s, u"3"_s}).contains(row[2]), where);
       QVERIFY2(guess.size() == 4, where);
-      QVERIFY2(QStringList({u"certain"_qs, u"likely"_qs, u"guess"_qs}).contains(sure), where);
-      const QString expected = guess == word        ? u"right"_qs
-                               : sure == u"certain" ? u"wrong"_qs
-                                                    : u"weak"_qs;
+      QVERIFY2(QStringList({u"certain"_s, u"likely"_s, u"guess"_s}).contains(sure), where);
+      const QString expected = guess == word        ? u"right"_s
+                               : sure == u"certain" ? u"wrong"_s
+                                                    : u"weak"_s;
       QVERIFY2(verdict == expected, where);
       QVERIFY2(verdict != u"wrong", where);
       QVERIFY2(rivals.contains(rival), where);
@@ -507,12 +508,12 @@ class ContentTest : public QObject {
       lastDifficulty = Median(difficulty);
       lastSwaps = Median(swaps);
     }
-    QCOMPARE(LeastSwaps(u"ПАПАУГАРПАРИСТАЯ"_qs), 5);
+    QCOMPARE(LeastSwaps(u"ПАПАУГАРПАРИСТАЯ"_s), 5);
     // Five swaps; ПАПА and СТАЯ are everyday words, the other six known ones; the sorted start
     // АААААГИПППРРСТУЯ leaves 8 letters out of place.
-    QCOMPARE(DifficultyOf(u"ПАПАУГАРПАРИСТАЯ"_qs), 5 * content::kTenthsPerSwap +
-                                                       6 * content::kTenthsPerKnownWord +
-                                                       8 * content::kTenthsPerMisplacedLetter);
+    QCOMPARE(DifficultyOf(u"ПАПАУГАРПАРИСТАЯ"_s), 5 * content::kTenthsPerSwap +
+                                                      6 * content::kTenthsPerKnownWord +
+                                                      8 * content::kTenthsPerMisplacedLetter);
   }
 
   // Level 1 holds the most familiar words and no rare one; the rare words gather in the last

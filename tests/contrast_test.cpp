@@ -21,6 +21,8 @@
 #include <functional>
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // WCAG's relative luminance of a colour and the contrast ratio of two.
@@ -43,7 +45,7 @@ double Contrast(QRgb a, QRgb b) {
 // role, in the order of the roles, for the active, inactive and disabled groups.
 QPalette SchemePalette(const QString& file) {
   QSettings scheme(file, QSettings::IniFormat);
-  scheme.beginGroup(u"ColorScheme"_qs);
+  scheme.beginGroup(u"ColorScheme"_s);
   const std::pair<const char*, QPalette::ColorGroup> groups[] = {
       {"active_colors", QPalette::Active},
       {"inactive_colors", QPalette::Inactive},
@@ -182,7 +184,7 @@ class Measure {
         const QString text = item->text();
         const QVariant font = item->data(Qt::FontRole);
         check(
-            name + u" entry \""_qs + text + u'"', view->viewport(),
+            name + u" entry \""_s + text + u'"', view->viewport(),
             font.isValid() ? font.value<QFont>() : view->font(), false, when,
             [&] { item->setText({}); }, [&] { item->setText(text); });
       }
@@ -207,7 +209,7 @@ class Measure {
           });
     } else if (!prompt.isEmpty()) {
       check(
-          box->objectName() + u" prompt"_qs, box, box->font(), false, when,
+          box->objectName() + u" prompt"_s, box, box->font(), false, when,
           [&] { box->setPlaceholderText({}); }, [&] { box->setPlaceholderText(prompt); });
     }
   }
@@ -245,7 +247,7 @@ class ContrastTest : public QObject {
  private slots:
   void initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_qs));
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     default_ = QApplication::palette();
   }
   void cleanup() { QApplication::setPalette(default_); }
@@ -261,61 +263,61 @@ class ContrastTest : public QObject {
     QFETCH(QPalette, palette);
     QApplication::setPalette(palette);
     Game game;
-    WriteRecords({Rec(u"Анна"_qs, 2, 5, 7, 20), Rec(u"Петр"_qs, 1, 3, 4, 9)});
+    WriteRecords({Rec(u"Анна"_s, 2, 5, 7, 20), Rec(u"Петр"_s, 1, 3, 4, 9)});
     Measure measure(game);
-    auto* box = game.find<ui::TextBox>(u"T_Igr"_qs);
-    game.find<QWidget>(u"ComOK"_qs)->setFocus();
+    auto* box = game.find<ui::TextBox>(u"T_Igr"_s);
+    game.find<QWidget>(u"ComOK"_s)->setFocus();
 
     // The name panel: its prompt, a name too long with its warning, and a refused letter's note.
-    measure.shown(u"the name panel"_qs);
-    Type(box, u"Константин"_qs);
-    measure.shown(u"a name too long"_qs);
+    measure.shown(u"the name panel"_s);
+    Type(box, u"Константин"_s);
+    measure.shown(u"a name too long"_s);
     box->clear();
-    Type(box, u"Ł"_qs);
+    Type(box, u"Ł"_s);
     QVERIFY(game.label("LabBukvy")->isVisible());
-    measure.shown(u"a refused letter"_qs);
+    measure.shown(u"a refused letter"_s);
     box->clear();
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
 
     // The board, its commands and counters, and a hint's definition under the board.
-    measure.shown(u"the board"_qs);
+    measure.shown(u"the board"_s);
     game.click("LabPod");
     game.clickCell(1);
-    measure.shown(u"a hint"_qs);
+    measure.shown(u"a hint"_s);
 
     // The save panel for a new name, then for the name saved.
     game.click("L_Save");
-    measure.shown(u"the save panel"_qs);
+    measure.shown(u"the save panel"_s);
     game.click("C_SaveYes");
     game.click("L_Save");
-    measure.shown(u"the save panel over a saved game"_qs);
+    measure.shown(u"the save panel over a saved game"_s);
     game.click("C_SaveNo");
 
     // The load panel before a pick and with one.
     game.click("L_Load");
-    measure.shown(u"the load panel"_qs);
-    game.find<ui::ListBox>(u"ListLoad"_qs)->setListIndex(1);
-    measure.shown(u"the load panel with a pick"_qs);
+    measure.shown(u"the load panel"_s);
+    game.find<ui::ListBox>(u"ListLoad"_s)->setListIndex(1);
+    measure.shown(u"the load panel with a pick"_s);
     game.click("C_LoadNo");
 
     game.click("L_Tabl");
-    measure.shown(u"the records"_qs);
+    measure.shown(u"the records"_s);
     game.click("Fr_Tabl", {5, 5});
 
     game.click("L_Rulez");
-    measure.shown(u"the rules"_qs);
+    measure.shown(u"the rules"_s);
     game.click("Label6(0)");
 
     // The selection panel; a game started from it greys the save command, and its number then
     // shows greyed, picked and not.
     game.click("L_Bybor");
-    measure.shown(u"the selection panel"_qs);
+    measure.shown(u"the selection panel"_s);
     game.click("ComVybYes");
-    measure.shown(u"the board with the save command greyed"_qs);
+    measure.shown(u"the board with the save command greyed"_s);
     game.click("L_Bybor");
-    measure.shown(u"a greyed game picked"_qs);
+    measure.shown(u"a greyed game picked"_s);
     game.click("LabGame(1)");
-    measure.shown(u"a greyed game"_qs);
+    measure.shown(u"a greyed game"_s);
     game.click("ComVybNo");
 
     QVERIFY(measure.texts() > 100);
@@ -324,7 +326,7 @@ class ContrastTest : public QObject {
       qWarning("%s", qPrintable(failure));
     }
     QVERIFY2(failures.isEmpty(),
-             qPrintable(QString::number(failures.size()) + u" texts read too faintly"_qs));
+             qPrintable(QString::number(failures.size()) + u" texts read too faintly"_s));
   }
 
  private:

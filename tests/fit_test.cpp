@@ -20,6 +20,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+using namespace Qt::StringLiterals;
+
 using namespace ModZelvo;
 
 namespace {
@@ -112,7 +114,7 @@ QString Overflow(const ui::Label* label) {
   if (text.trimmed().isEmpty()) {
     return {};
   }
-  const QString what = label->objectName() + u" \""_qs + text + u"\": "_qs;
+  const QString what = label->objectName() + u" \""_s + text + u"\": "_s;
   const QRect shown = ShownPart(label);
   const QFontMetrics metrics(label->shownFont());
   const QRect ink = label->textFlags() & Qt::TextWordWrap
@@ -127,7 +129,7 @@ QString Overflow(const ui::Label* label) {
   }
   const QRect rect = label->textRect();
   if (!shown.contains(rect)) {
-    return what + u"drawn beyond the part of the label that shows"_qs;
+    return what + u"drawn beyond the part of the label that shows"_s;
   }
   return {};
 }
@@ -256,7 +258,7 @@ QStringList WalkMarks(Game& game, const QStringList& keys) {
       letters += ink.translated(-focused->pos());
     }
     if (ShowsMarkOn(focused, letters) == box) {
-      found << name + (box ? u": a focus mark"_qs : u": no focus mark"_qs);
+      found << name + (box ? u": a focus mark"_s : u": no focus mark"_s);
     }
     const QRect ink = TextInk(focused);
     if (!ink.isNull() && !MarkArea(focused).adjusted(3, 3, -3, -3).contains(ink)) {
@@ -274,18 +276,18 @@ QStringList WalkMarks(Game& game, const QStringList& keys) {
                            dynamic_cast<QListWidget*>(other);
       if (control && other != focused && other->isVisible() && other->width() > 4 &&
           other->height() > 4 && ShowsMarkOn(other)) {
-        found << name + u" focused, and "_qs + other->objectName() + u" shows a mark too"_qs;
+        found << name + u" focused, and "_s + other->objectName() + u" shows a mark too"_s;
       }
     }
     if (before && !dynamic_cast<QListWidget*>(before) && !dynamic_cast<QLineEdit*>(before)) {
       const QRect inside = MarkArea(before).adjusted(2, 2, -2, -2);
       if (before->grab().toImage().copy(inside) != beforeShown.copy(inside)) {
-        found << before->objectName() + u": the focus changes it inside the mark"_qs;
+        found << before->objectName() + u": the focus changes it inside the mark"_s;
       }
     }
     for (const auto& [ink, image] : beforeNeighbours) {
       if (before->parentWidget()->grab(ink).toImage() != image) {
-        found << before->objectName() + u": its mark covers letters of a label it overlaps"_qs;
+        found << before->objectName() + u": its mark covers letters of a label it overlaps"_s;
       }
     }
     before = focused;
@@ -401,7 +403,7 @@ bool RingsShow(const QImage& marked, const QRect& box) {
 // control's own border it changes nothing there, so its edge may lie a pixel beyond what changes.
 QString WholeMark(MarkSeen& seen) {
   if (seen.box.isEmpty()) {
-    return u"no mark shows"_qs;
+    return u"no mark shows"_s;
   }
   for (int grown = 0; grown < 16; ++grown) {
     const QRect box =
@@ -410,7 +412,7 @@ QString WholeMark(MarkSeen& seen) {
       seen.box = box;
       return seen.changed.subtracted(Rings(box)).isEmpty()
                  ? QString()
-                 : u"the focus changes more than its mark"_qs;
+                 : u"the focus changes more than its mark"_s;
     }
   }
   return QStringLiteral("the mark around %1,%2 %3x%4 is not whole")
@@ -466,18 +468,18 @@ class FitTest : public QObject {
     const Names names = ExtremeNames(game.label("LabPlayer")->font());
     if (onFile) {
       WriteRecords({Rec(names.widest, 9, 24, 32766, 32767), Rec(names.tallest, 9, 24, 32000, 32767),
-                    Rec(u"Иван"_qs, 1, 1, 1, 1)});
+                    Rec(u"Иван"_s, 1, 1, 1, 1)});
     }
     game.enterName(names.widest);
     QStringList found = Overflows(game);
 
     game.click("L_Load");
-    auto* list = game.find<ui::ListBox>(u"ListLoad"_qs);
+    auto* list = game.find<ui::ListBox>(u"ListLoad"_s);
     if (onFile) {
       list->setListIndex(0);
       found << Overflows(game);
       game.click("C_LoadYes");
-      QCOMPARE(game.label("L_Och")->caption(), u"32766"_qs);
+      QCOMPARE(game.label("L_Och")->caption(), u"32766"_s);
     } else {
       found << Overflows(game);
       game.click("C_LoadNo");
@@ -495,7 +497,7 @@ class FitTest : public QObject {
     game.click("L_Bybor");
     game.click("LabUrov(8)");
     game.click("LabGame(23)");
-    QCOMPARE(game.label("LabUrGam")->caption(), u"Выбрано :  Уровень - 9,  Игра - 24"_qs);
+    QCOMPARE(game.label("LabUrGam")->caption(), u"Выбрано :  Уровень - 9,  Игра - 24"_s);
     found << Overflows(game);
     game.click("ComVybNo");
 
@@ -511,11 +513,11 @@ class FitTest : public QObject {
   void textsSetWhileThePlayerPlaysAreDrawnWhole() {
     Game game;
     QList<QPair<const char*, QString>> texts = {
-        {"L_Och", u"32767"_qs},
-        {"L_NRay", u"0,99"_qs},
-        {"LabPod", u"В каких строках или столбцах?"_qs},
-        {"LabHod(1)", u"32767"_qs},
-        {"Label3(3)", u"32767"_qs},
+        {"L_Och", u"32767"_s},
+        {"L_NRay", u"0,99"_s},
+        {"LabPod", u"В каких строках или столбцах?"_s},
+        {"LabHod(1)", u"32767"_s},
+        {"Label3(3)", u"32767"_s},
     };
     for (const QString& meaning : Meanings) {
       texts.append({"LabPod", meaning});
@@ -536,17 +538,17 @@ class FitTest : public QObject {
   // over its capitals and the tails under its letters inside the row's height.
   void loadListRowsHoldTheirNames() {
     Game game;
-    const Names names = ExtremeNames(game.find<QWidget>(u"ListLoad"_qs)->font());
-    const QStringList stored = {names.widest, names.tallest, u"ЁЁЁЁЁЁЁЁ"_qs, u"ЖЖЖЖЖЖЖЖ"_qs,
-                                u"Ёжик"_qs};
+    const Names names = ExtremeNames(game.find<QWidget>(u"ListLoad"_s)->font());
+    const QStringList stored = {names.widest, names.tallest, u"ЁЁЁЁЁЁЁЁ"_s, u"ЖЖЖЖЖЖЖЖ"_s,
+                                u"Ёжик"_s};
     QList<SaveRec> recs;
     for (const QString& name : stored) {
       recs << Rec(name, 1, 1, 1, 1);
     }
     WriteRecords(recs);
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.click("L_Load");
-    QListWidget* view = game.find<ui::ListBox>(u"ListLoad"_qs)->view();
+    QListWidget* view = game.find<ui::ListBox>(u"ListLoad"_s)->view();
     QCOMPARE(view->count(), stored.size());
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     QStringList found;
@@ -572,7 +574,7 @@ class FitTest : public QObject {
                      .arg(row.height());
       }
       if (!view->viewport()->rect().contains(row)) {
-        found << text + u": its row runs out of the list"_qs;
+        found << text + u": its row runs out of the list"_s;
       }
     }
     QVERIFY(NoneCut(found));
@@ -585,7 +587,7 @@ class FitTest : public QObject {
   // in the box's font, and stays clear of its edges.
   void nameBoxShowsTheWholeName() {
     Game game;
-    auto* box = game.find<ui::TextBox>(u"T_Igr"_qs);
+    auto* box = game.find<ui::TextBox>(u"T_Igr"_s);
     const Names names = ExtremeNames(box->font());
     QStringList found;
     for (const QString& name : {names.widest, names.tallest}) {
@@ -619,7 +621,7 @@ class FitTest : public QObject {
     QVERIFY(NoneCut(found));
     // A short name keeps the box's own face and size.
     box->clear();
-    Type(box, u"ИВАН"_qs);
+    Type(box, u"ИВАН"_s);
     QCOMPARE(box->font(), box->parentWidget()->font());
   }
 
@@ -632,25 +634,24 @@ class FitTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
     const Names names = ExtremeNames(game.label("LabPlayer")->font());
     WriteRecords({Rec(names.widest, 9, 24, 32766, 32767), Rec(names.tallest, 9, 24, 32000, 32767)});
-    QStringList found = WalkMarks(game, {u"Tab"_qs});
-    game.enterName(u"Иван"_qs);
-    const QStringList board = {u"Right"_qs, u"Right"_qs, u"Right"_qs, u"Down"_qs,  u"Left"_qs,
-                               u"Left"_qs,  u"Left"_qs,  u"Down"_qs,  u"Right"_qs, u"Right"_qs,
-                               u"Right"_qs, u"Down"_qs,  u"Left"_qs,  u"Left"_qs,  u"Left"_qs};
-    found << WalkMarks(game, board + Keys(u"Tab"_qs, 7));
+    QStringList found = WalkMarks(game, {u"Tab"_s});
+    game.enterName(u"Иван"_s);
+    const QStringList board = {u"Right"_s, u"Right"_s, u"Right"_s, u"Down"_s,  u"Left"_s,
+                               u"Left"_s,  u"Left"_s,  u"Down"_s,  u"Right"_s, u"Right"_s,
+                               u"Right"_s, u"Down"_s,  u"Left"_s,  u"Left"_s,  u"Left"_s};
+    found << WalkMarks(game, board + Keys(u"Tab"_s, 7));
     // The numbers row by row, over the levels and on into the games.
     Press(game, Qt::Key_Tab);
     Press(game, Qt::Key_Space);
-    found << WalkMarks(game, Keys(u"Right"_qs, 10) + QStringList{u"Down"_qs} +
-                                 Keys(u"Left"_qs, 10) + QStringList{u"Down"_qs} +
-                                 Keys(u"Right"_qs, 10) + Keys(u"Tab"_qs, 2));
+    found << WalkMarks(game, Keys(u"Right"_s, 10) + QStringList{u"Down"_s} + Keys(u"Left"_s, 10) +
+                                 QStringList{u"Down"_s} + Keys(u"Right"_s, 10) + Keys(u"Tab"_s, 2));
     // The save panel, the load panel, the rules and the records, each from the command after the
     // one that opened the panel before.
     for (const int stops : {2, 3, 5, 1 + 5 * 3}) {
       Press(game, Qt::Key_Escape);
       Press(game, Qt::Key_Tab);
       Press(game, Qt::Key_Space);
-      found << WalkMarks(game, Keys(u"Tab"_qs, stops));
+      found << WalkMarks(game, Keys(u"Tab"_s, stops));
     }
     found.removeDuplicates();
     QVERIFY(NoneCut(found));
@@ -661,7 +662,7 @@ class FitTest : public QObject {
       hint->setCaption(meaning);
       const QRect ink = TextInk(hint);
       if (!ink.isNull() && !hint->rect().adjusted(3, 3, -3, -3).contains(ink)) {
-        found << u"LabPod: "_qs + meaning;
+        found << u"LabPod: "_s + meaning;
       }
     }
     QVERIFY(NoneCut(found));
@@ -675,7 +676,7 @@ class FitTest : public QObject {
   // table's headers.
   void squeezedTextsKeepAirAndShape() {
     Game game;
-    game.enterName(u"ЖЖЖЖЖЖЖЖ"_qs);
+    game.enterName(u"ЖЖЖЖЖЖЖЖ"_s);
     QList<ui::Label*> labels = {game.label("LabPlayer")};
     for (int i = 0; i < kGamesPerLevel; ++i) {
       labels << game.label(QStringLiteral("LabGame(%1)").arg(i));
@@ -719,11 +720,11 @@ class FitTest : public QObject {
   void theRulesLinesShowWholeMarksClearOfTheOtherLines() {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
-    game.enterName(u"Иван"_qs);
-    for (const QString& key : Keys(u"Tab"_qs, 4) + QStringList{u"Space"_qs}) {
+    game.enterName(u"Иван"_s);
+    for (const QString& key : Keys(u"Tab"_s, 4) + QStringList{u"Space"_s}) {
       Press(game, QKeySequence::fromString(key)[0].key());
     }
-    auto* panel = game.find<QWidget>(u"FrPlayer"_qs);
+    auto* panel = game.find<QWidget>(u"FrPlayer"_s);
     QList<ui::Label*> lines;
     for (int i = 0; i < 5; ++i) {
       lines << game.label(QStringLiteral("Label6(%1)").arg(i));
@@ -732,20 +733,20 @@ class FitTest : public QObject {
     for (ui::Label* line : lines) {
       QCOMPARE(QApplication::focusWidget(), line);
       MarkSeen seen = SeeMark(game, panel);
-      const QString what = line->objectName() + u": "_qs;
+      const QString what = line->objectName() + u": "_s;
       if (const QString why = WholeMark(seen); !why.isEmpty()) {
         found << what + why;
       }
       const QRect edge(line->mapTo(&game.window(), QPoint(0, 0)), line->size());
       if (!edge.contains(seen.box)) {
-        found << what + u"its mark reaches beyond it"_qs;
+        found << what + u"its mark reaches beyond it"_s;
       }
       // The mark's two lines and a pixel on either side of them.
       const QRegion band =
           QRegion(seen.box.adjusted(-1, -1, 1, 1)).subtracted(seen.box.adjusted(3, 3, -3, -3));
       for (ui::Label* other : lines) {
         if (other != line && Letters(game, other).intersects(band)) {
-          found << what + u"its mark runs within a pixel of the letters of "_qs +
+          found << what + u"its mark runs within a pixel of the letters of "_s +
                        other->objectName();
         }
       }
@@ -770,14 +771,14 @@ class FitTest : public QObject {
       recs << Rec(QStringLiteral("Игрок%1").arg(i), 1, 1, 1, 1);
     }
     WriteRecords(recs);
-    game.enterName(u"Иван"_qs);
-    for (const QString& key : Keys(u"Tab"_qs, 3) + QStringList{u"Space"_qs}) {
+    game.enterName(u"Иван"_s);
+    for (const QString& key : Keys(u"Tab"_s, 3) + QStringList{u"Space"_s}) {
       Press(game, QKeySequence::fromString(key)[0].key());
     }
-    auto* list = game.find<ui::ListBox>(u"ListLoad"_qs);
+    auto* list = game.find<ui::ListBox>(u"ListLoad"_s);
     QListWidget* view = list->view();
     QCOMPARE(QApplication::focusWidget(), view);
-    MarkSeen seen = SeeMark(game, game.find<QWidget>(u"Fr_Load"_qs));
+    MarkSeen seen = SeeMark(game, game.find<QWidget>(u"Fr_Load"_s));
     const QRect frame(view->mapTo(&game.window(), QPoint(0, 0)), view->size());
     if (saved > 0) {
       const QRect entry = view->visualItemRect(view->currentItem())
@@ -803,8 +804,8 @@ class FitTest : public QObject {
   // The name box shows what is typed in the middle, as the design sets no text of it at the left.
   void nameBoxCentresItsText() {
     Game game;
-    auto* box = game.find<ui::TextBox>(u"T_Igr"_qs);
-    Type(box, u"ИВАН"_qs);
+    auto* box = game.find<ui::TextBox>(u"T_Igr"_s);
+    Type(box, u"ИВАН"_s);
     const QImage shown = box->grab().toImage();
     int first = shown.width();
     int last = -1;

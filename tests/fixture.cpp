@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 Game::Game() {
   // A window closed by a test must not end the test program.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -23,8 +25,7 @@ Game::Game() {
   ui::SetMsgBoxHook([this](const ui::MsgBoxRequest& request) {
     boxes_.push_back(request);
     if (answers_.empty()) {
-      QTest::qFail(qPrintable(u"an unexpected message box: "_qs + request.text), __FILE__,
-                   __LINE__);
+      QTest::qFail(qPrintable(u"an unexpected message box: "_s + request.text), __FILE__, __LINE__);
       return request.buttons == ui::Buttons::Ok ? ui::kOk : ui::kNo;
     }
     const int answer = answers_.front();

@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+using namespace Qt::StringLiterals;
+
 using namespace ModZelvo;
 
 namespace {
@@ -27,7 +29,7 @@ Shown Show(Game& game, const QString& which) {
   if (which == u"name") {
     return {panel("FrPlayer"), control("T_Igr"), control("ComOK")};
   }
-  game.enterName(u"Иван"_qs);
+  game.enterName(u"Иван"_s);
   if (which == u"selection") {
     game.click("L_Bybor");
     return {panel("FrVybor"), control("ComVybYes"), control("ComVybNo")};
@@ -80,7 +82,7 @@ class FocusTest : public QObject {
     shown.inside->setFocus();
     QVERIFY(shown.inside->hasFocus());
     if (which == u"name") {
-      TypeKeys(game, u"Иван"_qs);
+      TypeKeys(game, u"Иван"_s);
       Press(game, Qt::Key_Return);
     } else {
       game.click(shown.closer);
@@ -88,9 +90,9 @@ class FocusTest : public QObject {
     QVERIFY(!shown.panel->isVisible());
     QCOMPARE(FocusName(), returnsTo);
 
-    TypeKeys(game, u"Петр"_qs);
-    QCOMPARE(PlayerName.text(), u"Иван    "_qs);
-    QCOMPARE(game.label("LabPlayer")->caption(), u"Иван"_qs);
+    TypeKeys(game, u"Петр"_s);
+    QCOMPARE(PlayerName.text(), u"Иван    "_s);
+    QCOMPARE(game.label("LabPlayer")->caption(), u"Иван"_s);
     QVERIFY(game.boxes().empty());
   }
 
@@ -99,14 +101,14 @@ class FocusTest : public QObject {
   void spaceAfterSavingPressesNoHiddenButton() {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.click("L_Save");
     game.click("C_SaveYes");
-    QCOMPARE(FocusName(), u"L_Save"_qs);
+    QCOMPARE(FocusName(), u"L_Save"_s);
     Press(game, Qt::Key_Space);
     QVERIFY(game.boxes().empty());
     QVERIFY(game.find<QWidget>("Fr_Save")->isVisible());
-    QCOMPARE(FocusName(), u"C_SaveYes"_qs);
+    QCOMPARE(FocusName(), u"C_SaveYes"_s);
   }
 
   // While any panel is shown, every point of the board and of the six command labels belongs to
@@ -121,7 +123,7 @@ class FocusTest : public QObject {
     QFETCH(QString, which);
     Game game;
     const Shown shown = Show(game, which);
-    auto* cover = game.window().findChild<QWidget*>(u"PanelCover"_qs);
+    auto* cover = game.window().findChild<QWidget*>(u"PanelCover"_s);
     int reached = 0;
     for (const char* name :
          {"Frame1", "L_Bybor", "L_Save", "L_Load", "L_Rulez", "L_Tabl", "LabPod"}) {
@@ -131,7 +133,7 @@ class FocusTest : public QObject {
           QWidget* at = game.window().childAt(x, y);
           if (at != cover && at != shown.panel && !shown.panel->isAncestorOf(at)) {
             if (reached++ == 0) {
-              qWarning("%s at %d, %d", qPrintable(at ? at->objectName() : u"nothing"_qs), x, y);
+              qWarning("%s at %d, %d", qPrintable(at ? at->objectName() : u"nothing"_s), x, y);
             }
           }
         }
@@ -143,14 +145,14 @@ class FocusTest : public QObject {
   // The strip of the hint label that the save panel does not paint over takes no click.
   void aClickBelowTheSavePanelStartsNoHint() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.click("L_Save");
     ui::Label* hint = game.label("LabPod");
     const QRect strip = hint->geometry();
     QVERIFY(game.find<QWidget>("Fr_Save")->geometry().bottom() < strip.bottom());
     game.click(&game.window(), QPoint(strip.center().x(), strip.bottom() - 1));
     QCOMPARE(HintMode, qint16(0));
-    QCOMPARE(hint->caption(), u"Подсказка"_qs);
+    QCOMPARE(hint->caption(), u"Подсказка"_s);
     QVERIFY(game.find<QWidget>("Fr_Save")->isVisible());
     game.click("C_SaveNo");
     // Without a panel the same place reaches the hint label again.

@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QToolTip>
 
+using namespace Qt::StringLiterals;
+
 using namespace ModZelvo;
 
 namespace {
@@ -32,7 +34,7 @@ void Reach(Game& game, const QString& state) {
   if (state == u"start") {
     return;
   }
-  game.enterName(u"Иван"_qs);
+  game.enterName(u"Иван"_s);
   if (state == u"saved") {
     game.click("L_Save");
     game.click("C_SaveYes");
@@ -48,14 +50,14 @@ void Reach(Game& game, const QString& state) {
 // What the game shows: the panel, the pick, the hint mode, the counters, the game, the board and
 // the hint label.
 QString Shows(Game& game) {
-  QString panel = u"-"_qs;
+  QString panel = u"-"_s;
   for (const char* name : {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save", "FrPlayer"}) {
     if (game.find<QWidget>(QString::fromLatin1(name))->isVisible()) {
       panel = QString::fromLatin1(name);
     }
   }
   return QStringLiteral("%1 pick=%2 hint=%3 moves=%4/%5 game=%6.%7 %8 %9")
-      .arg(panel, Picked ? QString::number(SelCell) : u"-"_qs, QString::number(HintMode))
+      .arg(panel, Picked ? QString::number(SelCell) : u"-"_s, QString::number(HintMode))
       .arg(GoodMoves)
       .arg(AllMoves)
       .arg(CurLevel)
@@ -69,19 +71,19 @@ QString FocusedControl() {
   while (focused && focused->objectName().isEmpty()) {
     focused = focused->parentWidget();
   }
-  return focused ? focused->objectName() : u"(none)"_qs;
+  return focused ? focused->objectName() : u"(none)"_s;
 }
 
-const QString kStart = u"АААААГИПППРРСТУЯ"_qs;
+const QString kStart = u"АААААГИПППРРСТУЯ"_s;
 
 // The offscreen platform cannot raise the tooltip's window, and says so each time one shows.
 QtMessageHandler toolkit_messages = nullptr;
 void QuietTooltips(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (!text.contains(u"does not support raise()"_qs)) {
+  if (!text.contains(u"does not support raise()"_s)) {
     toolkit_messages(type, context, text);
   }
 }
-const QString kAsk = u"В каких строках или столбцах?"_qs;
+const QString kAsk = u"В каких строках или столбцах?"_s;
 
 }  // namespace
 
@@ -164,56 +166,55 @@ class KeysTest : public QObject {
     auto row = [](const char* tag, const char* state, const char* keys, const QString& shows) {
       QTest::newRow(tag) << QString::fromLatin1(state) << QString::fromLatin1(keys) << shows;
     };
-    const QString start = u"- pick=- hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs;
+    const QString start = u"- pick=- hint=0 moves=1/1 game=1.1 "_s + kStart + u" Подсказка"_s;
     row("nothing", "named", "", start);
     row("Escape without a panel", "named", "Escape", start);
-    row("Escape at the name", "start", "Escape", u"FrPlayer"_qs + start.mid(1));
+    row("Escape at the name", "start", "Escape", u"FrPlayer"_s + start.mid(1));
     row("Space picks", "named", "Space",
-        u"- pick=0 hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
+        u"- pick=0 hint=0 moves=1/1 game=1.1 "_s + kStart + u" Подсказка"_s);
     row("Enter picks", "named", "Down Return",
-        u"- pick=4 hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
+        u"- pick=4 hint=0 moves=1/1 game=1.1 "_s + kStart + u" Подсказка"_s);
     row("a swap", "named", "Space Down Down Right Space",
-        u"- pick=- hint=0 moves=2/2 game=1.1 ПААААГИППАРРСТУЯ Подсказка"_qs);
+        u"- pick=- hint=0 moves=2/2 game=1.1 ПААААГИППАРРСТУЯ Подсказка"_s);
     row("the hint mode", "named", "Shift+Tab Space",
-        u"- pick=- hint=-1 moves=1/1 game=1.1 "_qs + kStart + u' ' + kAsk);
+        u"- pick=- hint=-1 moves=1/1 game=1.1 "_s + kStart + u' ' + kAsk);
     row("Escape leaves the hint mode", "named", "Shift+Tab Space Escape", start);
     row("cell 0 asks for its column", "named", "Shift+Tab Space Tab Space",
-        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" игрушка"_qs);
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_s + kStart + u" игрушка"_s);
     row("its right half for its row", "named", "Shift+Tab Space Tab Right Space",
-        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" родственник"_qs);
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_s + kStart + u" родственник"_s);
     row("and back to the column", "named", "Shift+Tab Space Tab Right Left Space",
-        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" игрушка"_qs);
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_s + kStart + u" игрушка"_s);
     row("from cell 1 the row", "named", "Right Shift+Tab Space Tab Left Space",
-        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" родственник"_qs);
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_s + kStart + u" родственник"_s);
     row("a column head", "named", "Shift+Tab Space Tab Right Right Right Right Space",
-        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" оперная партия"_qs);
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_s + kStart + u" оперная партия"_s);
     row("a row head", "named", "Shift+Tab Space Tab Down Down Down Space",
-        u"- pick=- hint=0 moves=1/3 game=1.1 "_qs + kStart + u" группа животных"_qs);
+        u"- pick=- hint=0 moves=1/3 game=1.1 "_s + kStart + u" группа животных"_s);
     row("no head cancels", "named", "Shift+Tab Space Tab Down Right Space", start);
     row("no hint while a letter is picked", "named", "Space Shift+Tab Space",
-        u"- pick=0 hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
-    row("the selection panel", "named", "Tab Space", u"FrVybor"_qs + start.mid(1));
+        u"- pick=0 hint=0 moves=1/1 game=1.1 "_s + kStart + u" Подсказка"_s);
+    row("the selection panel", "named", "Tab Space", u"FrVybor"_s + start.mid(1));
     row("Escape cancels the selection", "named", "Tab Space Down Space Escape", start);
     row("a game picked and started", "named", "Tab Space Down Space Tab Right Space Tab Space",
-        u"- pick=- hint=0 moves=1/1 game=4.2 "_qs + Sorted(Puzzles[4][2].text()) +
-            u" Подсказка"_qs);
-    row("the save panel", "named", "Tab Tab Space", u"Fr_Save"_qs + start.mid(1));
+        u"- pick=- hint=0 moves=1/1 game=4.2 "_s + Sorted(Puzzles[4][2].text()) + u" Подсказка"_s);
+    row("the save panel", "named", "Tab Tab Space", u"Fr_Save"_s + start.mid(1));
     row("Нет by Enter", "named", "Tab Tab Space Tab Return", start);
     row("Escape as Нет of the save panel", "named", "Tab Tab Space Escape", start);
-    row("the load panel", "named", "Tab Tab Tab Space", u"Fr_Load"_qs + start.mid(1));
+    row("the load panel", "named", "Tab Tab Tab Space", u"Fr_Load"_s + start.mid(1));
     row("Да with nothing picked", "named", "Tab Tab Tab Space Tab Space",
-        u"Fr_Load"_qs + start.mid(1));
+        u"Fr_Load"_s + start.mid(1));
     row("Escape as Нет of the load panel", "named", "Tab Tab Tab Space Escape", start);
     // The panel forgets a pick each time it opens: Да in it opened again waits for a new one.
     row("Да in the panel opened again", "saved", "Tab Space Space Escape Space Tab Space",
-        u"Fr_Load"_qs + start.mid(1));
+        u"Fr_Load"_s + start.mid(1));
     row("a pick in the panel opened again", "saved", "Tab Space Space Escape Space Space Tab Space",
         start);
-    row("the rules", "named", "Tab Tab Tab Tab Space", u"FrPlayer"_qs + start.mid(1));
+    row("the rules", "named", "Tab Tab Tab Tab Space", u"FrPlayer"_s + start.mid(1));
     row("the rules closed", "named", "Tab Tab Tab Tab Space Escape", start);
     row("the rules closed on their white box", "named", "Tab Tab Tab Tab Space Tab Tab Tab Space",
         start);
-    row("the records", "named", "Shift+Tab Shift+Tab Space", u"Fr_Tabl"_qs + start.mid(1));
+    row("the records", "named", "Shift+Tab Shift+Tab Space", u"Fr_Tabl"_s + start.mid(1));
     row("the records closed", "named", "Shift+Tab Shift+Tab Space Space", start);
   }
   void keysAct() {
@@ -240,15 +241,15 @@ class KeysTest : public QObject {
       QTest::newRow(tag) << QString::fromLatin1(before) << QString::fromLatin1(pressed)
                          << QString::fromLatin1(keys) << shows;
     };
-    const QString selection = u"FrVybor pick=- hint=0 moves=1/1 game=1.1 "_qs + kStart;
+    const QString selection = u"FrVybor pick=- hint=0 moves=1/1 game=1.1 "_s + kStart;
     row("a cell under the selection panel", "", "I_Slo(5)", "Tab Space",
-        selection + u" Подсказка"_qs);
+        selection + u" Подсказка"_s);
     row("a second cell: no swap", "I_Slo(5)", "I_Slo(8)", "Tab Space",
-        u"FrVybor pick=5 hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
+        u"FrVybor pick=5 hint=0 moves=1/1 game=1.1 "_s + kStart + u" Подсказка"_s);
     row("Сохранить under the selection panel", "", "L_Save", "Shift+Tab Space",
-        selection + u" Подсказка"_qs);
+        selection + u" Подсказка"_s);
     row("the records shown again", "L_Tabl", "LabIma(0)", "Escape Space",
-        u"Fr_Tabl pick=- hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs);
+        u"Fr_Tabl pick=- hint=0 moves=1/1 game=1.1 "_s + kStart + u" Подсказка"_s);
   }
   void aPressFromBeforeAPanelActsOnNothing() {
     QFETCH(QString, before);
@@ -257,7 +258,7 @@ class KeysTest : public QObject {
     QFETCH(QString, shows);
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     if (!before.isEmpty()) {
       game.click(before);
     }
@@ -281,23 +282,23 @@ class KeysTest : public QObject {
       QTest::newRow(tag) << QString::fromLatin1(state) << QString::fromLatin1(keys) << shows
                          << QString::fromLatin1(focus);
     };
-    const QString start = u"- pick=- hint=0 moves=1/1 game=1.1 "_qs + kStart + u" Подсказка"_qs;
-    const QString hint = u"- pick=- hint=-1 moves=1/1 game=1.1 "_qs + kStart + u' ' + kAsk;
-    row("F1 the rules", "named", "F1", u"FrPlayer"_qs + start.mid(1), "Label6(0)");
-    row("Ctrl+S the save panel", "named", "Ctrl+S", u"Fr_Save"_qs + start.mid(1), "C_SaveYes");
-    row("Ctrl+O the load panel", "named", "Ctrl+O", u"Fr_Load"_qs + start.mid(1), "ListLoad");
-    row("Ctrl+H the records", "named", "Ctrl+H", u"Fr_Tabl"_qs + start.mid(1), "Label10");
+    const QString start = u"- pick=- hint=0 moves=1/1 game=1.1 "_s + kStart + u" Подсказка"_s;
+    const QString hint = u"- pick=- hint=-1 moves=1/1 game=1.1 "_s + kStart + u' ' + kAsk;
+    row("F1 the rules", "named", "F1", u"FrPlayer"_s + start.mid(1), "Label6(0)");
+    row("Ctrl+S the save panel", "named", "Ctrl+S", u"Fr_Save"_s + start.mid(1), "C_SaveYes");
+    row("Ctrl+O the load panel", "named", "Ctrl+O", u"Fr_Load"_s + start.mid(1), "ListLoad");
+    row("Ctrl+H the records", "named", "Ctrl+H", u"Fr_Tabl"_s + start.mid(1), "Label10");
     row("H the hint mode", "named", "H", hint, "I_Slo(0)");
     row("H again leaves it", "named", "H H", start, "I_Slo(0)");
     row("Escape leaves it", "named", "H Escape", start, "I_Slo(0)");
     row("Escape after Ctrl+S", "named", "Ctrl+S Escape", start, "I_Slo(0)");
     row("from a command", "named", "Tab Tab Ctrl+H Escape", start, "L_Save");
     row("Ctrl+S with nothing to save", "chosen", "Ctrl+S",
-        u"- pick=2 hint=0 moves=1/1 game=1.2 "_qs + Sorted(Puzzles[1][2].text()) + u" Подсказка"_qs,
+        u"- pick=2 hint=0 moves=1/1 game=1.2 "_s + Sorted(Puzzles[1][2].text()) + u" Подсказка"_s,
         "I_Slo(2)");
     row("none under a panel", "named", "Tab Space Ctrl+S Ctrl+O Ctrl+H F1 H",
-        u"FrVybor"_qs + start.mid(1), "LabUrov(0)");
-    row("none at the name", "start", "F1 Ctrl+S Ctrl+O Ctrl+H", u"FrPlayer"_qs + start.mid(1),
+        u"FrVybor"_s + start.mid(1), "LabUrov(0)");
+    row("none at the name", "start", "F1 Ctrl+S Ctrl+O Ctrl+H", u"FrPlayer"_s + start.mid(1),
         "T_Igr");
   }
   void theDesktopsKeys() {
@@ -311,15 +312,15 @@ class KeysTest : public QObject {
     PressAll(game, keys);
     QCOMPARE(Shows(game), shows);
     QCOMPARE(FocusedControl(), focus);
-    QCOMPARE(game.find<QWidget>(u"T_Igr"_qs)->isVisible(), state == u"start");
+    QCOMPARE(game.find<QWidget>(u"T_Igr"_s)->isVisible(), state == u"start");
   }
 
   // In the name box H is a letter like any other.
   void theNameBoxTakesH() {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
-    TypeKeys(game, u"Hh"_qs);
-    QCOMPARE(game.find<ui::TextBox>(u"T_Igr"_qs)->text(), u"Hh"_qs);
+    TypeKeys(game, u"Hh"_s);
+    QCOMPARE(game.find<ui::TextBox>(u"T_Igr"_s)->text(), u"Hh"_s);
     QCOMPARE(HintMode, qint16(0));
   }
 
@@ -330,12 +331,12 @@ class KeysTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
     game.answer({ui::kNo, ui::kNo, ui::kYes});
     Press(game, Qt::Key_Q, Qt::ControlModifier);
-    game.enterName(u"Иван"_qs);
-    PressAll(game, u"Tab Space Ctrl+Q Escape Ctrl+Q"_qs);
+    game.enterName(u"Иван"_s);
+    PressAll(game, u"Tab Space Ctrl+Q Escape Ctrl+Q"_s);
     QCOMPARE(game.boxes().size(), std::size_t(3));
     for (const ui::MsgBoxRequest& box : game.boxes()) {
-      QCOMPARE(box.text, u"Выйти из игры ?"_qs);
-      QCOMPARE(box.title, u" ВНИМАНИЕ !"_qs);
+      QCOMPARE(box.text, u"Выйти из игры ?"_s);
+      QCOMPARE(box.title, u" ВНИМАНИЕ !"_s);
     }
     QVERIFY(!game.window().isVisible());
   }
@@ -344,20 +345,20 @@ class KeysTest : public QObject {
   void loadingByKeys() {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
-    game.enterName(u"Анна"_qs);
-    PressAll(game, u"Tab Tab Space Space"_qs);  // Анна saved at level 1, game 1
+    game.enterName(u"Анна"_s);
+    PressAll(game, u"Tab Tab Space Space"_s);  // Анна saved at level 1, game 1
     game.layOut(3, 7);
-    PlayerName = u"Петр"_qs;
-    PressAll(game, u"Space Space"_qs);  // Петр saved at level 3, game 7
-    PressAll(game, u"Tab Space"_qs);    // the load panel
-    QCOMPARE(FocusedControl(), u"ListLoad"_qs);
-    QCOMPARE(game.label("LabChto")->caption(), u"Ч т о   з а г р у з и т ь ?"_qs);
-    PressAll(game, u"Down"_qs);
-    QCOMPARE(game.label("LabChto")->caption(), u"Петр"_qs);
-    PressAll(game, u"Up Tab Space"_qs);
-    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
-    QCOMPARE(PlayerName.text(), u"Анна    "_qs);
-    QCOMPARE(FocusedControl(), u"L_Load"_qs);
+    PlayerName = u"Петр"_s;
+    PressAll(game, u"Space Space"_s);  // Петр saved at level 3, game 7
+    PressAll(game, u"Tab Space"_s);    // the load panel
+    QCOMPARE(FocusedControl(), u"ListLoad"_s);
+    QCOMPARE(game.label("LabChto")->caption(), u"Ч т о   з а г р у з и т ь ?"_s);
+    PressAll(game, u"Down"_s);
+    QCOMPARE(game.label("LabChto")->caption(), u"Петр"_s);
+    PressAll(game, u"Up Tab Space"_s);
+    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_s);
+    QCOMPARE(PlayerName.text(), u"Анна    "_s);
+    QCOMPARE(FocusedControl(), u"L_Load"_s);
   }
 
   // With one saved game, the load panel opened by keys puts the list's current entry on that game,
@@ -366,25 +367,25 @@ class KeysTest : public QObject {
   void theLoadListShowsAPickOnlyWhenMade() {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
-    game.enterName(u"Анна"_qs);
-    PressAll(game, u"Tab Tab Space Space"_qs);  // Анна saved
-    PressAll(game, u"Tab Space Tab"_qs);        // the load panel, the focus on Да
-    auto* list = game.find<ui::ListBox>(u"ListLoad"_qs);
+    game.enterName(u"Анна"_s);
+    PressAll(game, u"Tab Tab Space Space"_s);  // Анна saved
+    PressAll(game, u"Tab Space Tab"_s);        // the load panel, the focus on Да
+    auto* list = game.find<ui::ListBox>(u"ListLoad"_s);
     QListWidget* view = list->view();
     const QRect row = view->visualItemRect(view->item(0));
     const QRect inside = row.adjusted(1, 1, -1, -1);
     const QImage unfocused = view->viewport()->grab(row).toImage();
-    PressAll(game, u"Shift+Tab"_qs);
-    QCOMPARE(FocusedControl(), u"ListLoad"_qs);
+    PressAll(game, u"Shift+Tab"_s);
+    QCOMPARE(FocusedControl(), u"ListLoad"_s);
     QCOMPARE(list->listIndex(), -1);
     const QImage current = view->viewport()->grab(row).toImage();
     QVERIFY2(current != unfocused, "the current entry shows no mark of its own");
     const QRect within = inside.translated(-row.topLeft());
     QCOMPARE(current.copy(within), unfocused.copy(within));
-    PressAll(game, u"Tab Space"_qs);
-    QCOMPARE(Shows(game).section(u' ', 0, 0), u"Fr_Load"_qs);
+    PressAll(game, u"Tab Space"_s);
+    QCOMPARE(Shows(game).section(u' ', 0, 0), u"Fr_Load"_s);
 
-    PressAll(game, u"Shift+Tab Space"_qs);
+    PressAll(game, u"Shift+Tab Space"_s);
     QCOMPARE(list->listIndex(), 0);
     const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
     QCOMPARE(view->viewport()->grab(row).toImage().pixelColor(row.width() - 3, row.height() / 2),
@@ -396,27 +397,27 @@ class KeysTest : public QObject {
   void theFocusMarkFollowsTheKeys() {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     ui::Label* command = game.label("L_Bybor");
     const QImage normal = command->grab().toImage();
 
-    PressAll(game, u"Tab"_qs);
+    PressAll(game, u"Tab"_s);
     QVERIFY(command->focusMarked());
     QCOMPARE(command->appearance(), ui::kFlat);
     const QImage focused = command->grab().toImage();
     QVERIFY(focused != normal);
     const QRect inside = focused.rect().adjusted(2, 2, -2, -2);
     QCOMPARE(focused.copy(inside), normal.copy(inside));
-    PressAll(game, u"Shift+Tab Right"_qs);
+    PressAll(game, u"Shift+Tab Right"_s);
     QVERIFY(game.cell(1)->focusMarked());
 
     // A mouse click puts the mark away, though the clicked cell holds the focus.
     game.clickCell(2);
-    QCOMPARE(FocusedControl(), u"I_Slo(2)"_qs);
+    QCOMPARE(FocusedControl(), u"I_Slo(2)"_s);
     QVERIFY(!game.cell(2)->focusMarked());
     game.click("L_Bybor");
     game.click("ComVybNo");
-    QCOMPARE(FocusedControl(), u"L_Bybor"_qs);
+    QCOMPARE(FocusedControl(), u"L_Bybor"_s);
     QVERIFY(!command->focusMarked());
     QCOMPARE(command->grab().toImage(), normal);
   }
@@ -425,19 +426,19 @@ class KeysTest : public QObject {
   void theHintModeShowsWhatAKeyAsks_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("cell 0, its column") << u"Tab"_qs << u" Этот столбец ?"_qs;
-    QTest::newRow("cell 0, its row") << u"Tab Right"_qs << u" Эта строка ?"_qs;
-    QTest::newRow("a column head") << u"Tab Right Right"_qs << u" Этот столбец ?"_qs;
-    QTest::newRow("a row head") << u"Tab Down"_qs << u" Эта строка ?"_qs;
-    QTest::newRow("no head") << u"Tab Down Right"_qs << u" Отменить подсказку "_qs;
+    QTest::newRow("cell 0, its column") << u"Tab"_s << u" Этот столбец ?"_s;
+    QTest::newRow("cell 0, its row") << u"Tab Right"_s << u" Эта строка ?"_s;
+    QTest::newRow("a column head") << u"Tab Right Right"_s << u" Этот столбец ?"_s;
+    QTest::newRow("a row head") << u"Tab Down"_s << u" Эта строка ?"_s;
+    QTest::newRow("no head") << u"Tab Down Right"_s << u" Отменить подсказку "_s;
   }
   void theHintModeShowsWhatAKeyAsks() {
     QFETCH(QString, keys);
     QFETCH(QString, tip);
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
-    game.enterName(u"Иван"_qs);
-    PressAll(game, u"Shift+Tab Space"_qs);
+    game.enterName(u"Иван"_s);
+    PressAll(game, u"Shift+Tab Space"_s);
     PressAll(game, keys);
     auto* cell = dynamic_cast<ui::Image*>(Focused());
     QVERIFY(cell);
@@ -453,11 +454,11 @@ class KeysTest : public QObject {
   void aKeysTooltipGoesWithWhatItSaid_data() {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("then");
-    QTest::newRow("Space gives the hint") << u"Space"_qs << QString();
-    QTest::newRow("a key that moves nothing") << u"Up"_qs << QString();
-    QTest::newRow("the focus taken by a click") << QString() << u"click LabPod"_qs;
-    QTest::newRow("the reading changed by the pointer") << QString() << u"move I_Slo(3)"_qs;
-    QTest::newRow("the focus taken by another window") << QString() << u"another window"_qs;
+    QTest::newRow("Space gives the hint") << u"Space"_s << QString();
+    QTest::newRow("a key that moves nothing") << u"Up"_s << QString();
+    QTest::newRow("the focus taken by a click") << QString() << u"click LabPod"_s;
+    QTest::newRow("the reading changed by the pointer") << QString() << u"move I_Slo(3)"_s;
+    QTest::newRow("the focus taken by another window") << QString() << u"another window"_s;
   }
   void aKeysTooltipGoesWithWhatItSaid() {
     QFETCH(QString, keys);
@@ -465,16 +466,16 @@ class KeysTest : public QObject {
     Game game;
     QWidget other;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
-    game.enterName(u"Иван"_qs);
-    PressAll(game, u"Shift+Tab Space Tab Right"_qs);
+    game.enterName(u"Иван"_s);
+    PressAll(game, u"Shift+Tab Space Tab Right"_s);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), game.cell(0)->toolTip());
     PressAll(game, keys);
-    if (then.startsWith(u"click"_qs)) {
+    if (then.startsWith(u"click"_s)) {
       game.click(then.section(u' ', 1));
-    } else if (then.startsWith(u"move"_qs)) {
+    } else if (then.startsWith(u"move"_s)) {
       game.moveOver(then.section(u' ', 1));
-      QCOMPARE(game.cell(0)->toolTipText(), u" Этот столбец ?"_qs);
+      QCOMPARE(game.cell(0)->toolTipText(), u" Этот столбец ?"_s);
     } else if (then == u"another window") {
       other.show();
       other.activateWindow();

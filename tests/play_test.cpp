@@ -16,6 +16,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using namespace ModZelvo;
 
 namespace {
@@ -43,7 +45,7 @@ QPoint OverRightHalf() {
 // and AllMoves 1.
 struct Playing : Game {
   Playing() {
-    enterName(u"Иван"_qs);
+    enterName(u"Иван"_s);
     clickCell(5);
     clickCell(5);
   }
@@ -63,7 +65,7 @@ class PlayTest : public QObject {
   void theFirstMoveOnANewBoard_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("putBack");
-    for (const QString& how : {u"start-up"_qs, u"chosen"_qs, u"loaded"_qs, u"advanced"_qs}) {
+    for (const QString& how : {u"start-up"_s, u"chosen"_s, u"loaded"_s, u"advanced"_s}) {
       QTest::addRow("%s, a pick put back", qPrintable(how)) << how << true;
       QTest::addRow("%s, one letter in", qPrintable(how)) << how << false;
     }
@@ -72,7 +74,7 @@ class PlayTest : public QObject {
     QFETCH(QString, how);
     QFETCH(bool, putBack);
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     if (how != u"start-up") {
       // Level 1, game 1 all but solved: 14 or 15 letters in place, more than any start layout.
       const auto swaps = game.solve(true);
@@ -81,7 +83,7 @@ class PlayTest : public QObject {
         game.answer({ui::kYes});
         game.clickCell(swaps.last().first);
         game.clickCell(swaps.last().second);
-        QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 2"_qs);
+        QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 2"_s);
       }
     }
     if (how == u"chosen") {
@@ -89,25 +91,25 @@ class PlayTest : public QObject {
       game.click("LabUrov(2)");
       game.click("LabGame(4)");
       game.click("ComVybYes");
-      QCOMPARE(game.window().caption(), u"ZELVO  уровень - 3    игра - 5"_qs);
+      QCOMPARE(game.window().caption(), u"ZELVO  уровень - 3    игра - 5"_s);
     }
     if (how == u"loaded") {
       SaveRec rec;
-      rec.Name = u"Анна"_qs;
+      rec.Name = u"Анна"_s;
       rec.Level = 4;
       rec.Game = 9;
       rec.GoodMoves = 29;
       rec.AllMoves = 50;
       rec.Rating = 0.58;
       const RecordBytes bytes = ToBytes(rec);
-      QFile file(u"dorvik.sav"_qs);
+      QFile file(u"dorvik.sav"_s);
       QVERIFY(file.open(QIODevice::WriteOnly));
       QCOMPARE(file.write(bytes.data(), kRecordLength), qint64(kRecordLength));
       file.close();
       game.click("L_Load");
       game.find<ui::ListBox>("ListLoad")->setListIndex(0);
       game.click("C_LoadYes");
-      QCOMPARE(game.window().caption(), u"ZELVO  уровень - 4    игра - 9"_qs);
+      QCOMPARE(game.window().caption(), u"ZELVO  уровень - 4    игра - 9"_s);
     }
     const QString puzzle = CurPuzzle.text();
     const QString letters = game.board();
@@ -145,12 +147,12 @@ class PlayTest : public QObject {
 
   void aPickPutBackRightAfterStartUp() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.clickCell(5);
     game.clickCell(5);
     QCOMPARE(GoodMoves, 1);
     QCOMPARE(AllMoves, 1);
-    QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
+    QCOMPARE(game.label("L_Och")->caption(), u"1"_s);
     const RatingCase& start = RatingCaseOf(1, 1);
     QCOMPARE(game.label("L_NRay")->caption(), QString::fromUtf16(start.text));
     QCOMPARE(game.bar(), LitBar(start.lit));
@@ -165,15 +167,15 @@ class PlayTest : public QObject {
     QCOMPARE(SelCell, qint16(6));
     QCOMPARE(game.cell(6)->appearance(), ui::k3D);
     for (int i = 0; i < kCells; ++i) {
-      QCOMPARE(game.cell(i)->toolTipText(), u" Заменить букву"_qs);
+      QCOMPARE(game.cell(i)->toolTipText(), u" Заменить букву"_s);
     }
-    QCOMPARE(game.shownLetter(kSpareCell), u"И"_qs);
+    QCOMPARE(game.shownLetter(kSpareCell), u"И"_s);
     QVERIFY(game.cell(kSpareCell)->picture() == game.cell(6)->picture());
     game.clickCell(11);
     QVERIFY(!Picked);
     QCOMPARE(game.cell(6)->appearance(), ui::kFlat);
     for (int i = 0; i < kCells; ++i) {
-      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_qs);
+      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_s);
     }
   }
 
@@ -226,12 +228,12 @@ class PlayTest : public QObject {
     game.clickCell(swaps.last().first);
     game.clickCell(swaps.last().second);
     QCOMPARE(game.boxes().size(), std::size_t(1));
-    QCOMPARE(game.boxes()[0].text, u"Следующая Игра ?"_qs);
-    QCOMPARE(game.boxes()[0].title, u" РЕШЕНО ВЕРНО !"_qs);
+    QCOMPARE(game.boxes()[0].text, u"Следующая Игра ?"_s);
+    QCOMPARE(game.boxes()[0].title, u" РЕШЕНО ВЕРНО !"_s);
     QCOMPARE(game.boxes()[0].buttons, ui::Buttons::YesNo);
     QCOMPARE(game.boxes()[0].icon, ui::Icon::Information);
     QCOMPARE(game.board(), CurPuzzle.text());
-    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
+    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_s);
     // Two equal letters exchanged on the solved board ask again.
     game.answer({ui::kNo});
     game.clickCell(0);
@@ -245,17 +247,16 @@ class PlayTest : public QObject {
     game.clickCell(0);
     game.clickCell(1);
     QCOMPARE(game.boxes().size(), std::size_t(3));
-    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 2"_qs);
+    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 2"_s);
   }
 
   void advancingKeepsTheCounters_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("game");
     QTest::addColumn<QString>("next");
-    QTest::newRow("within a level") << 3 << 7 << u"ZELVO  уровень - 3    игра - 8"_qs;
-    QTest::newRow("to the last game of a level")
-        << 5 << 23 << u"ZELVO  уровень - 5    игра - 24"_qs;
-    QTest::newRow("to the next level") << 1 << 24 << u"ZELVO  уровень - 2    игра - 1"_qs;
+    QTest::newRow("within a level") << 3 << 7 << u"ZELVO  уровень - 3    игра - 8"_s;
+    QTest::newRow("to the last game of a level") << 5 << 23 << u"ZELVO  уровень - 5    игра - 24"_s;
+    QTest::newRow("to the next level") << 1 << 24 << u"ZELVO  уровень - 2    игра - 1"_s;
   }
   void advancingKeepsTheCounters() {
     QFETCH(int, level);
@@ -292,8 +293,8 @@ class PlayTest : public QObject {
     game.clickCell(swaps.last().first);
     game.clickCell(swaps.last().second);
     QCOMPARE(game.boxes().size(), std::size_t(1));
-    QCOMPARE(game.boxes()[0].text, u"Это была последняя Игра !"_qs);
-    QCOMPARE(game.boxes()[0].title, u" П О З Д Р А В Л Я Ю !"_qs);
+    QCOMPARE(game.boxes()[0].text, u"Это была последняя Игра !"_s);
+    QCOMPARE(game.boxes()[0].title, u" П О З Д Р А В Л Я Ю !"_s);
     QCOMPARE(game.boxes()[0].buttons, ui::Buttons::Ok);
     QCOMPARE(game.boxes()[0].icon, ui::Icon::Exclamation);
     // The save panel comes first; the program ends once it is answered.
@@ -311,9 +312,9 @@ class PlayTest : public QObject {
     game.answer({ui::kYes});
     game.clickCell(swaps.last().first);
     game.clickCell(swaps.last().second);
-    QCOMPARE(game.boxes()[0].text, u"Следующая Игра ?"_qs);
+    QCOMPARE(game.boxes()[0].text, u"Следующая Игра ?"_s);
     QVERIFY(!game.ended());
-    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
+    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_s);
   }
 
   void aPendingPickEndsWhenABoardIsLaidOut() {
@@ -324,7 +325,7 @@ class PlayTest : public QObject {
     QVERIFY(!Picked);
     QCOMPARE(game.cell(6)->appearance(), ui::kFlat);
     for (int i = 0; i < kCells; ++i) {
-      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_qs);
+      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_s);
     }
     // The next two clicks are a pick and a swap of the new board's own letters.
     game.clickCell(0);
@@ -338,14 +339,14 @@ class PlayTest : public QObject {
     QTest::addColumn<QPoint>("pointer");  // where the pointer last moved over the cell
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("cost");
-    QTest::newRow("cell 0, left half: column ПУПС") << 0 << OverLeftHalf() << u"игрушка"_qs << 2;
-    QTest::newRow("cell 0, right half: row ПАПА") << 0 << OverRightHalf() << u"родственник"_qs << 2;
-    QTest::newRow("cell 3: column АРИЯ") << 3 << OverLeftHalf() << u"оперная партия"_qs << 2;
-    QTest::newRow("cell 12: row СТАЯ") << 12 << OverLeftHalf() << u"группа животных"_qs << 2;
-    QTest::newRow("cell 4: row УГАР") << 4 << OverLeftHalf() << u"удушливый газ"_qs << 2;
-    QTest::newRow("cell 1: column АГАТ") << 1 << OverLeftHalf() << u"камень"_qs << 2;
-    QTest::newRow("cell 5 cancels") << 5 << OverLeftHalf() << u"Подсказка"_qs << 0;
-    QTest::newRow("cell 15 cancels") << 15 << OverLeftHalf() << u"Подсказка"_qs << 0;
+    QTest::newRow("cell 0, left half: column ПУПС") << 0 << OverLeftHalf() << u"игрушка"_s << 2;
+    QTest::newRow("cell 0, right half: row ПАПА") << 0 << OverRightHalf() << u"родственник"_s << 2;
+    QTest::newRow("cell 3: column АРИЯ") << 3 << OverLeftHalf() << u"оперная партия"_s << 2;
+    QTest::newRow("cell 12: row СТАЯ") << 12 << OverLeftHalf() << u"группа животных"_s << 2;
+    QTest::newRow("cell 4: row УГАР") << 4 << OverLeftHalf() << u"удушливый газ"_s << 2;
+    QTest::newRow("cell 1: column АГАТ") << 1 << OverLeftHalf() << u"камень"_s << 2;
+    QTest::newRow("cell 5 cancels") << 5 << OverLeftHalf() << u"Подсказка"_s << 0;
+    QTest::newRow("cell 15 cancels") << 15 << OverLeftHalf() << u"Подсказка"_s << 0;
   }
   void hints() {
     QFETCH(int, cell);
@@ -366,20 +367,20 @@ class PlayTest : public QObject {
     QCOMPARE(game.board(), board);
     QCOMPARE(HintMode, qint16(0));
     QCOMPARE(game.label("LabPod")->appearance(), ui::kFlat);
-    QCOMPARE(game.label("LabPod")->toolTipText(), u" Подсказать значение слова "_qs);
+    QCOMPARE(game.label("LabPod")->toolTipText(), u" Подсказать значение слова "_s);
     for (int i = 0; i < kCells; ++i) {
       QCOMPARE(game.cell(i)->mousePointer(), 1);
-      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_qs);
+      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву"_s);
     }
   }
 
   void firstHintAfterStartUp() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.click("LabPod");
     game.click(game.cell(3));
     QCOMPARE(AllMoves, 3);
-    QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
+    QCOMPARE(game.label("L_Och")->caption(), u"1"_s);
     const RatingCase& shown = RatingCaseOf(1, 3);
     QCOMPARE(game.label("L_NRay")->caption(), QString::fromUtf16(shown.text));
     QCOMPARE(game.bar(), LitBar(shown.lit));
@@ -393,7 +394,7 @@ class PlayTest : public QObject {
     const int allBefore = AllMoves;
     game.click("LabPod");
     game.click(game.cell(1));
-    QCOMPARE(Words[248].text(), u"ОТЧЕ"_qs);
+    QCOMPARE(Words[248].text(), u"ОТЧЕ"_s);
     QVERIFY(!Meanings[248].isEmpty());
     QCOMPARE(game.label("LabPod")->caption(), Meanings[248]);
     QCOMPARE(AllMoves - allBefore, 2);
@@ -402,32 +403,32 @@ class PlayTest : public QObject {
   void enteringTheHintMode() {
     Playing game;
     game.click("LabPod");
-    QCOMPARE(game.label("LabPod")->caption(), u"В каких строках или столбцах?"_qs);
-    QCOMPARE(game.label("LabPod")->toolTipText(), u" Отменить подсказку "_qs);
+    QCOMPARE(game.label("LabPod")->caption(), u"В каких строках или столбцах?"_s);
+    QCOMPARE(game.label("LabPod")->toolTipText(), u" Отменить подсказку "_s);
     QCOMPARE(game.label("LabPod")->appearance(), ui::k3D);
     const int pointers[16] = {5, 7, 7, 7, 9, 12, 12, 12, 9, 12, 12, 12, 9, 12, 12, 12};
     for (int i = 0; i < kCells; ++i) {
       QCOMPARE(game.cell(i)->mousePointer(), pointers[i]);
     }
-    QCOMPARE(game.cell(0)->toolTipText(), u" Эти строка или столбец ?"_qs);
-    QCOMPARE(game.cell(2)->toolTipText(), u" Этот столбец ?"_qs);
-    QCOMPARE(game.cell(8)->toolTipText(), u" Эта строка ?"_qs);
-    QCOMPARE(game.cell(9)->toolTipText(), u" Отменить подсказку "_qs);
+    QCOMPARE(game.cell(0)->toolTipText(), u" Эти строка или столбец ?"_s);
+    QCOMPARE(game.cell(2)->toolTipText(), u" Этот столбец ?"_s);
+    QCOMPARE(game.cell(8)->toolTipText(), u" Эта строка ?"_s);
+    QCOMPARE(game.cell(9)->toolTipText(), u" Отменить подсказку "_s);
     // Any cell's movement sets the reading of cell 0.
     game.moveOver(game.cell(10), OverRightHalf());
     QCOMPARE(game.cell(0)->mousePointer(), 9);
-    QCOMPARE(game.cell(0)->toolTipText(), u" Эта строка ?"_qs);
+    QCOMPARE(game.cell(0)->toolTipText(), u" Эта строка ?"_s);
     game.moveOver(game.cell(10), OverLeftHalf());
     QCOMPARE(game.cell(0)->mousePointer(), 7);
-    QCOMPARE(game.cell(0)->toolTipText(), u" Этот столбец ?"_qs);
+    QCOMPARE(game.cell(0)->toolTipText(), u" Этот столбец ?"_s);
     // A second click on the label leaves at no cost.
     const int allBefore = AllMoves;
     game.click("LabPod");
     QCOMPARE(HintMode, qint16(0));
     QCOMPARE(AllMoves, allBefore);
-    QCOMPARE(game.label("LabPod")->caption(), u"Подсказка"_qs);
+    QCOMPARE(game.label("LabPod")->caption(), u"Подсказка"_s);
     for (int i = 0; i < kCells; ++i) {
-      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву "_qs);
+      QCOMPARE(game.cell(i)->toolTipText(), u" Выбрать букву "_s);
       QCOMPARE(game.cell(i)->mousePointer(), 1);
     }
   }
@@ -437,7 +438,7 @@ class PlayTest : public QObject {
     game.clickCell(6);
     game.click("LabPod");
     QCOMPARE(HintMode, qint16(0));
-    QCOMPARE(game.label("LabPod")->caption(), u"Подсказка"_qs);
+    QCOMPARE(game.label("LabPod")->caption(), u"Подсказка"_s);
     QVERIFY(Picked);
   }
 
@@ -445,9 +446,9 @@ class PlayTest : public QObject {
     Playing game;
     game.click("LabPod");
     game.click(game.cell(12));
-    QCOMPARE(game.label("LabPod")->caption(), u"группа животных"_qs);
+    QCOMPARE(game.label("LabPod")->caption(), u"группа животных"_s);
     game.clickCell(6);
-    QCOMPARE(game.label("LabPod")->caption(), u"Подсказка"_qs);
+    QCOMPARE(game.label("LabPod")->caption(), u"Подсказка"_s);
     QVERIFY(Picked);
   }
 
@@ -511,17 +512,17 @@ class PlayTest : public QObject {
   void exitQuestion_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("question");
-    QTest::newRow("right after start-up") << u"start"_qs << u"Выйти из игры ?"_qs;
-    QTest::newRow("after a board click") << u"click"_qs << u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs;
-    QTest::newRow("after hints only") << u"hint"_qs << u"Выйти из игры ?"_qs;
-    QTest::newRow("saveable flag off") << u"unsaveable"_qs << u"Выйти из игры ?"_qs;
+    QTest::newRow("right after start-up") << u"start"_s << u"Выйти из игры ?"_s;
+    QTest::newRow("after a board click") << u"click"_s << u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_s;
+    QTest::newRow("after hints only") << u"hint"_s << u"Выйти из игры ?"_s;
+    QTest::newRow("saveable flag off") << u"unsaveable"_s << u"Выйти из игры ?"_s;
   }
   void exitQuestion() {
     QFETCH(QString, before);
     QFETCH(QString, question);
     Game game;
     if (before != u"start") {
-      game.enterName(u"Иван"_qs);
+      game.enterName(u"Иван"_s);
     }
     if (before == u"click" || before == u"unsaveable") {
       game.clickCell(6);
@@ -536,7 +537,7 @@ class PlayTest : public QObject {
     game.answer({ui::kNo});
     QVERIFY(!game.requestClose());
     QCOMPARE(game.boxes().back().text, question);
-    QCOMPARE(game.boxes().back().title, u" ВНИМАНИЕ !"_qs);
+    QCOMPARE(game.boxes().back().title, u" ВНИМАНИЕ !"_s);
     QCOMPARE(game.boxes().back().icon, ui::Icon::Stop);
     QCOMPARE(game.boxes().back().buttons, ui::Buttons::YesNo);
     QVERIFY(game.window().isVisible());
@@ -553,7 +554,7 @@ class PlayTest : public QObject {
     const int all = AllMoves;
     game.answer({ui::kNo});
     QVERIFY(!game.requestClose());
-    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
+    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_s);
     QCOMPARE(game.board(), board);
     QCOMPARE(GoodMoves, good);
     QCOMPARE(AllMoves, all);
@@ -564,7 +565,7 @@ class PlayTest : public QObject {
     QVERIFY(!Picked);
     game.answer({ui::kNo});
     QVERIFY(!game.requestClose());
-    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
+    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_s);
   }
 
   void aSaveSilencesTheWarningUntilTheNextMove() {
@@ -573,18 +574,18 @@ class PlayTest : public QObject {
     game.clickCell(9);
     game.answer({ui::kNo});
     QVERIFY(!game.requestClose());
-    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
+    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_s);
     game.click("L_Save");
     game.click("C_SaveYes");
     QVERIFY(!game.find<ui::Frame>("Fr_Save")->isVisible());
     game.answer({ui::kNo});
     QVERIFY(!game.requestClose());
-    QCOMPARE(game.boxes().back().text, u"Выйти из игры ?"_qs);
+    QCOMPARE(game.boxes().back().text, u"Выйти из игры ?"_s);
     // The next pick on the board is play that the save does not hold.
     game.clickCell(6);
     game.answer({ui::kNo});
     QVERIFY(!game.requestClose());
-    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
+    QCOMPARE(game.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_s);
   }
 };
 

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(Head)
 Q_DECLARE_METATYPE(AfterSwap)
 Q_DECLARE_METATYPE(TurnKind)
@@ -48,7 +50,7 @@ WordText Word(const QString& text) {
 }
 
 // Level 1, game 1, the rows ПАПА УГАР ПАРИ СТАЯ.
-const QString kFirstPuzzle = u"ПАПАУГАРПАРИСТАЯ"_qs;
+const QString kFirstPuzzle = u"ПАПАУГАРПАРИСТАЯ"_s;
 
 // A click on the hint label, among the clicks on cells of a turn table.
 constexpr int kHintLabel = -1;
@@ -90,7 +92,7 @@ class RulesTest : public QObject {
   void theFirstPuzzlesLayout() {
     const PuzzleText puzzle = Puzzle(kFirstPuzzle);
     const BoardLetters board = StartLayout(puzzle);
-    QCOMPARE(Letters(board), u"АААААГИПППРРСТУЯ"_qs);
+    QCOMPARE(Letters(board), u"АААААГИПППРРСТУЯ"_s);
     QList<int> cellsInPlace;
     for (int i = 0; i < kCells; ++i) {
       if (StandsInPlace(board, puzzle, i)) {
@@ -135,12 +137,12 @@ class RulesTest : public QObject {
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("same");
     QTest::addColumn<int>("inPlace");
-    QTest::newRow("the same cell twice") << 5 << 5 << u"АААААГИПППРРСТУЯ"_qs << true << 8;
-    QTest::newRow("equal letters") << 0 << 2 << u"АААААГИПППРРСТУЯ"_qs << true << 8;
-    QTest::newRow("one in, one out") << 0 << 8 << u"ПААААГИПАПРРСТУЯ"_qs << false << 8;
-    QTest::newRow("one in") << 7 << 11 << u"АААААГИРППРПСТУЯ"_qs << false << 9;
-    QTest::newRow("two in at once") << 0 << 9 << u"ПААААГИППАРРСТУЯ"_qs << false << 10;
-    QTest::newRow("one out") << 1 << 7 << u"АПАААГИАППРРСТУЯ"_qs << false << 7;
+    QTest::newRow("the same cell twice") << 5 << 5 << u"АААААГИПППРРСТУЯ"_s << true << 8;
+    QTest::newRow("equal letters") << 0 << 2 << u"АААААГИПППРРСТУЯ"_s << true << 8;
+    QTest::newRow("one in, one out") << 0 << 8 << u"ПААААГИПАПРРСТУЯ"_s << false << 8;
+    QTest::newRow("one in") << 7 << 11 << u"АААААГИРППРПСТУЯ"_s << false << 9;
+    QTest::newRow("two in at once") << 0 << 9 << u"ПААААГИППАРРСТУЯ"_s << false << 10;
+    QTest::newRow("one out") << 1 << 7 << u"АПАААГИАППРРСТУЯ"_s << false << 7;
   }
   void picksAndSwaps() {
     QFETCH(int, picked);
@@ -277,11 +279,11 @@ class RulesTest : public QObject {
     Play play = ClickHintLabel(FirstGameAtStart(puzzle));
     QCOMPARE(play.CellZero, Head::ColumnOrRow);
     Turned turn = ClickCell(play, 0, setting);
-    QCOMPARE(turn.after.HintWord.text(), u"ПУПС"_qs);
+    QCOMPARE(turn.after.HintWord.text(), u"ПУПС"_s);
     QCOMPARE(turn.entry, 290);
     play.CellZero = Head::Row;
     turn = ClickCell(play, 0, setting);
-    QCOMPARE(turn.after.HintWord.text(), u"ПАПА"_qs);
+    QCOMPARE(turn.after.HintWord.text(), u"ПАПА"_s);
     QCOMPARE(turn.entry, 257);
     QCOMPARE(turn.score, (MoveScore{0, kHintCost}));
     // A dictionary without the word: nothing to show, two moves all the same.
@@ -564,14 +566,14 @@ class RulesTest : public QObject {
     QTest::addColumn<bool>("row");  // what cell 0 was set to read
     QTest::addColumn<Head>("head");
     QTest::addColumn<QString>("word");
-    QTest::newRow("cell 0 as its column") << 0 << false << Head::ColumnOrRow << u"ПУПС"_qs;
-    QTest::newRow("cell 0 as its row") << 0 << true << Head::ColumnOrRow << u"ПАПА"_qs;
-    QTest::newRow("cell 1") << 1 << true << Head::Column << u"АГАТ"_qs;
-    QTest::newRow("cell 2") << 2 << false << Head::Column << u"ПАРА"_qs;
-    QTest::newRow("cell 3") << 3 << true << Head::Column << u"АРИЯ"_qs;
-    QTest::newRow("cell 4") << 4 << false << Head::Row << u"УГАР"_qs;
-    QTest::newRow("cell 8") << 8 << true << Head::Row << u"ПАРИ"_qs;
-    QTest::newRow("cell 12") << 12 << false << Head::Row << u"СТАЯ"_qs;
+    QTest::newRow("cell 0 as its column") << 0 << false << Head::ColumnOrRow << u"ПУПС"_s;
+    QTest::newRow("cell 0 as its row") << 0 << true << Head::ColumnOrRow << u"ПАПА"_s;
+    QTest::newRow("cell 1") << 1 << true << Head::Column << u"АГАТ"_s;
+    QTest::newRow("cell 2") << 2 << false << Head::Column << u"ПАРА"_s;
+    QTest::newRow("cell 3") << 3 << true << Head::Column << u"АРИЯ"_s;
+    QTest::newRow("cell 4") << 4 << false << Head::Row << u"УГАР"_s;
+    QTest::newRow("cell 8") << 8 << true << Head::Row << u"ПАРИ"_s;
+    QTest::newRow("cell 12") << 12 << false << Head::Row << u"СТАЯ"_s;
     for (int cell : {5, 6, 7, 9, 10, 11, 13, 14, 15}) {
       QTest::addRow("cell %d", cell) << cell << true << Head::None << QString();
     }
@@ -610,12 +612,12 @@ class RulesTest : public QObject {
   void dictionaryLookup_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<int>("entry");
-    QTest::newRow("the first") << u"АВТО"_qs << 1;
-    QTest::newRow("ПУПС") << u"ПУПС"_qs << 290;
-    QTest::newRow("ОТЧЕ") << u"ОТЧЕ"_qs << 248;
-    QTest::newRow("the last") << u"ЯЩУР"_qs << 519;
-    QTest::newRow("no word") << u"ЪЪЪЪ"_qs << 0;
-    QTest::newRow("lower case") << u"авто"_qs << 0;
+    QTest::newRow("the first") << u"АВТО"_s << 1;
+    QTest::newRow("ПУПС") << u"ПУПС"_s << 290;
+    QTest::newRow("ОТЧЕ") << u"ОТЧЕ"_s << 248;
+    QTest::newRow("the last") << u"ЯЩУР"_s << 519;
+    QTest::newRow("no word") << u"ЪЪЪЪ"_s << 0;
+    QTest::newRow("lower case") << u"авто"_s << 0;
   }
   void dictionaryLookup() {
     QFETCH(QString, word);

@@ -19,6 +19,8 @@
 #include <array>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 using namespace savefile;
 
 namespace {
@@ -28,7 +30,7 @@ RecordTable Table(const QStringList& entries) {
   RecordTable recs{};
   for (int i = 0; i < entries.size(); ++i) {
     const QStringList parts = entries[i].split(u':');
-    recs[i + 1] = Rec(parts[0], 1, 1, parts.value(1, u"1"_qs).toInt(), 100);
+    recs[i + 1] = Rec(parts[0], 1, 1, parts.value(1, u"1"_s).toInt(), 100);
   }
   return recs;
 }
@@ -46,12 +48,12 @@ class SaveRulesTest : public QObject {
 
  private slots:
   void theExampleRecord() {
-    const SaveRec rec = Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71);
+    const SaveRec rec = Rec(u"Иван"_s, 2, 5, 37, 52, 0.71);
     const RecordBytes bytes = ToBytes(rec);
     QCOMPARE(QByteArray(bytes.data(), kRecordLength).toHex(' '),
              QByteArray("c8 e2 e0 ed 20 20 20 20 05 00 02 00 25 00 34 00 b8 1e 85 eb 51 b8 e6 3f"));
     const SaveRec back = FromBytes(bytes);
-    QCOMPARE(back.Name.text(), u"Иван    "_qs);
+    QCOMPARE(back.Name.text(), u"Иван    "_s);
     QCOMPARE(back.Level, qint16(2));
     QCOMPARE(back.Game, qint16(5));
     QCOMPARE(back.GoodMoves, qint16(37));
@@ -63,20 +65,20 @@ class SaveRulesTest : public QObject {
     // The converter comes with the system's Qt; nothing of ours stands in for it.
     QStringEncoder encoder("windows-1251");
     QVERIFY(encoder.isValid());
-    QCOMPARE(QByteArray(encoder.encode(u"ЖЁжё"_qs)).toHex(), QByteArray("c6a8e6b8"));
+    QCOMPARE(QByteArray(encoder.encode(u"ЖЁжё"_s)).toHex(), QByteArray("c6a8e6b8"));
   }
 
   void whatTheCodePageHolds_data() {
     QTest::addColumn<QString>("character");
     QTest::addColumn<bool>("held");
-    QTest::newRow("Cyrillic capital") << u"Я"_qs << true;
-    QTest::newRow("Cyrillic small") << u"ё"_qs << true;
-    QTest::newRow("Latin") << u"q"_qs << true;
-    QTest::newRow("euro sign") << u"€"_qs << true;
-    QTest::newRow("Latin with macron") << u"Ā"_qs << false;
-    QTest::newRow("German umlaut") << u"ü"_qs << false;
+    QTest::newRow("Cyrillic capital") << u"Я"_s << true;
+    QTest::newRow("Cyrillic small") << u"ё"_s << true;
+    QTest::newRow("Latin") << u"q"_s << true;
+    QTest::newRow("euro sign") << u"€"_s << true;
+    QTest::newRow("Latin with macron") << u"Ā"_s << false;
+    QTest::newRow("German umlaut") << u"ü"_s << false;
     QTest::newRow("half of a pair") << QString(QChar(0xD83D)) << false;
-    QTest::newRow("Chinese") << u"字"_qs << false;
+    QTest::newRow("Chinese") << u"字"_s << false;
     // The zero is the code page's byte 0, which the name's rule refuses on its own.
     QTest::newRow("the zero") << QString(QChar(0)) << true;
   }
@@ -124,7 +126,7 @@ class SaveRulesTest : public QObject {
     QFETCH(int, all);
     QFETCH(double, rating);
     QFETCH(bool, loadable);
-    QCOMPARE(Loadable(Rec(u"Имя"_qs, level, game, good, all, rating)), loadable);
+    QCOMPARE(Loadable(Rec(u"Имя"_s, level, game, good, all, rating)), loadable);
   }
 
   // A loaded game's player, game and counters become the current ones, and the series can be
@@ -139,8 +141,8 @@ class SaveRulesTest : public QObject {
     state.Played.Picked = true;
     state.Played.GoodMoves = 3;
     state.Played.AllMoves = 4;
-    savefile::TakeOver(Rec(u"Анна"_qs, 2, 5, 37, 52), state);
-    QCOMPARE(state.PlayerName.text(), u"Анна    "_qs);
+    savefile::TakeOver(Rec(u"Анна"_s, 2, 5, 37, 52), state);
+    QCOMPARE(state.PlayerName.text(), u"Анна    "_s);
     QCOMPARE(state.CurLevel, qint16(2));
     QCOMPARE(state.CurGame, qint16(5));
     QCOMPARE(state.Played.GoodMoves, 37);
@@ -180,7 +182,7 @@ class SaveRulesTest : public QObject {
     QFETCH(QByteArray, name);
     QFETCH(bool, enterable);
     QCOMPARE(name.size(), kNameLength);
-    RecordBytes bytes = ToBytes(Rec(u"Имя"_qs, 1, 1, 1, 1, 1));
+    RecordBytes bytes = ToBytes(Rec(u"Имя"_s, 1, 1, 1, 1, 1));
     std::copy(name.begin(), name.end(), bytes.begin());
     const SaveRec rec = FromBytes(bytes);
     QCOMPARE(NameEnterable(rec.Name), enterable);
@@ -191,23 +193,23 @@ class SaveRulesTest : public QObject {
   void nameCharacters_data() {
     QTest::addColumn<QString>("character");
     QTest::addColumn<bool>("taken");
-    QTest::newRow("Cyrillic capital") << u"Ж"_qs << true;
-    QTest::newRow("Cyrillic small") << u"ё"_qs << true;
-    QTest::newRow("Latin") << u"q"_qs << true;
-    QTest::newRow("digit") << u"7"_qs << true;
-    QTest::newRow("hyphen") << u"-"_qs << true;
-    QTest::newRow("numero sign") << u"№"_qs << true;
-    QTest::newRow("euro sign") << u"€"_qs << true;
-    QTest::newRow("blank") << u" "_qs << true;
-    QTest::newRow("tab") << u"\t"_qs << false;
+    QTest::newRow("Cyrillic capital") << u"Ж"_s << true;
+    QTest::newRow("Cyrillic small") << u"ё"_s << true;
+    QTest::newRow("Latin") << u"q"_s << true;
+    QTest::newRow("digit") << u"7"_s << true;
+    QTest::newRow("hyphen") << u"-"_s << true;
+    QTest::newRow("numero sign") << u"№"_s << true;
+    QTest::newRow("euro sign") << u"€"_s << true;
+    QTest::newRow("blank") << u" "_s << true;
+    QTest::newRow("tab") << u"\t"_s << false;
     QTest::newRow("escape") << QString(QChar(0x1b)) << false;
     QTest::newRow("delete") << QString(QChar(0x7f)) << false;
     QTest::newRow("the code page's unused byte") << QString(QChar(0x98)) << false;
     QTest::newRow("non-breaking blank") << QString(QChar(0xa0)) << false;
     QTest::newRow("soft hyphen") << QString(QChar(0xad)) << false;
     QTest::newRow("zero") << QString(QChar(0)) << false;
-    QTest::newRow("L with stroke") << u"Ł"_qs << false;
-    QTest::newRow("Chinese") << u"字"_qs << false;
+    QTest::newRow("L with stroke") << u"Ł"_s << false;
+    QTest::newRow("Chinese") << u"字"_s << false;
   }
   void nameCharacters() {
     QFETCH(QString, character);
@@ -216,14 +218,14 @@ class SaveRulesTest : public QObject {
   }
 
   void onlyLoadableRecordsAreKept() {
-    RecordTable recs = Table({u"А:1"_qs, u" Б:2"_qs, u"В:3"_qs, u"Г:0"_qs, u"Д:5"_qs});
-    const SaveRec after = recs[6] = Rec(u"Ю"_qs, 1, 1, 9, 9, 1);
+    RecordTable recs = Table({u"А:1"_s, u" Б:2"_s, u"В:3"_s, u"Г:0"_s, u"Д:5"_s});
+    const SaveRec after = recs[6] = Rec(u"Ю"_s, 1, 1, 9, 9, 1);
     QCOMPARE(KeepLoadable(recs, 5), 3);
     QStringList kept;
     for (int n = 1; n <= 3; ++n) {
       kept << recs[n].Name.text().trimmed();
     }
-    QCOMPARE(kept, (QStringList{u"А"_qs, u"В"_qs, u"Д"_qs}));
+    QCOMPARE(kept, (QStringList{u"А"_s, u"В"_s, u"Д"_s}));
     QCOMPARE(recs[6], after);
   }
 
@@ -247,16 +249,16 @@ class SaveRulesTest : public QObject {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("player");
     QTest::addColumn<int>("found");
-    QTest::newRow("no records") << QStringList{} << 0 << u"Иван"_qs << 0;
+    QTest::newRow("no records") << QStringList{} << 0 << u"Иван"_s << 0;
     QTest::newRow("the second of three")
-        << QStringList{u"Иван"_qs, u"Анна"_qs, u"Петр"_qs} << 3 << u"Анна"_qs << 2;
+        << QStringList{u"Иван"_s, u"Анна"_s, u"Петр"_s} << 3 << u"Анна"_s << 2;
     QTest::newRow("twice: the last wins")
-        << QStringList{u"А"_qs, u"Иван"_qs, u"Б"_qs, u"Иван"_qs, u"В"_qs} << 5 << u"Иван"_qs << 4;
-    QTest::newRow("names differing in case") << QStringList{u"Иван"_qs} << 1 << u"иван"_qs << 0;
+        << QStringList{u"А"_s, u"Иван"_s, u"Б"_s, u"Иван"_s, u"В"_s} << 5 << u"Иван"_s << 4;
+    QTest::newRow("names differing in case") << QStringList{u"Иван"_s} << 1 << u"иван"_s << 0;
     QTest::newRow("a longer name with the same start")
-        << QStringList{u"Анна Б"_qs, u"Анна"_qs} << 2 << u"Анна"_qs << 2;
+        << QStringList{u"Анна Б"_s, u"Анна"_s} << 2 << u"Анна"_s << 2;
     QTest::newRow("past the count is not searched")
-        << QStringList{u"А"_qs, u"Иван"_qs} << 1 << u"Иван"_qs << 0;
+        << QStringList{u"А"_s, u"Иван"_s} << 1 << u"Иван"_s << 0;
   }
   void theSameNameSearch() {
     QFETCH(QStringList, names);
@@ -272,8 +274,8 @@ class SaveRulesTest : public QObject {
   // A count beyond the records given searches only those given.
   void theSameNameSearchStaysWithinItsRecords() {
     std::array<SaveRec, 3> recs{};
-    recs[1] = Rec(u"Анна"_qs, 1, 1, 1, 1);
-    recs[2] = Rec(u"Иван"_qs, 1, 1, 1, 1);
+    recs[1] = Rec(u"Анна"_s, 1, 1, 1, 1);
+    recs[2] = Rec(u"Иван"_s, 1, 1, 1, 1);
     QCOMPARE(int(LastWithName(recs[2].Name, recs, 10)), 2);
     QCOMPARE(int(LastWithName(recs[1].Name, recs, 10)), 1);
   }
@@ -300,11 +302,11 @@ class SaveRulesTest : public QObject {
   void aRecordPastTheEndIsNotWritten() {
     QTemporaryDir folder;
     SetFolder(folder.path());
-    const QByteArray two = Bytes(Rec(u"Анна"_qs, 1, 1, 1, 1)) + Bytes(Rec(u"Петр"_qs, 2, 2, 2, 2));
+    const QByteArray two = Bytes(Rec(u"Анна"_s, 1, 1, 1, 1)) + Bytes(Rec(u"Петр"_s, 2, 2, 2, 2));
     QFile named(folder.filePath(kFileName));
     QVERIFY(named.open(QIODevice::WriteOnly) && named.write(two) == two.size());
     named.close();
-    const SaveRec mine = Rec(u"Иван"_qs, 3, 3, 3, 3);
+    const SaveRec mine = Rec(u"Иван"_s, 3, 3, 3, 3);
     {
       const std::unique_ptr<SaveFile> file = SaveFile::Open(Access::ReadWrite);
       QVERIFY(file);
@@ -360,14 +362,14 @@ class SaveRulesTest : public QObject {
     QFETCH(int, foundMoves);
     QFETCH(int, count);
     QFETCH(int, step);
-    const ShownChoice choice{qint16(shown), Rec(u"Иван"_qs, 1, 1, 5, 5, 1)};
-    const SaveRec now = Rec(u"Иван"_qs, 1, 1, foundMoves, 5, 1);
+    const ShownChoice choice{qint16(shown), Rec(u"Иван"_s, 1, 1, 5, 5, 1)};
+    const SaveRec now = Rec(u"Иван"_s, 1, 1, foundMoves, 5, 1);
     QCOMPARE(int(DecideSave(choice, qint16(found), now, count)), step);
   }
 
   void aStoredRatingThatIsNotANumberStillMatches() {
     // Else a record that no game wrote would make the panel ask again and again.
-    const SaveRec odd = Rec(u"Иван"_qs, 1, 1, 5, 5, std::numeric_limits<double>::quiet_NaN());
+    const SaveRec odd = Rec(u"Иван"_s, 1, 1, 5, 5, std::numeric_limits<double>::quiet_NaN());
     QCOMPARE(DecideSave({2, odd}, 2, odd, 3), SaveStep::Overwrite);
   }
 
@@ -395,24 +397,24 @@ class SaveRulesTest : public QObject {
     QTest::addColumn<QStringList>("file");
     QTest::addColumn<QStringList>("sorted");
     QTest::newRow("none") << QStringList{} << QStringList{};
-    QTest::newRow("12 40 7") << QStringList{u"А:12"_qs, u"Б:40"_qs, u"В:7"_qs}
-                             << QStringList{u"Б:40"_qs, u"А:12"_qs, u"В:7"_qs};
-    QTest::newRow("2 2 5") << QStringList{u"А:2"_qs, u"Б:2"_qs, u"В:5"_qs}
-                           << QStringList{u"В:5"_qs, u"Б:2"_qs, u"А:2"_qs};
-    QTest::newRow("5 2 2") << QStringList{u"А:5"_qs, u"Б:2"_qs, u"В:2"_qs}
-                           << QStringList{u"А:5"_qs, u"Б:2"_qs, u"В:2"_qs};
-    QTest::newRow("2 5 2 2") << QStringList{u"А:2"_qs, u"Б:5"_qs, u"В:2"_qs, u"Г:2"_qs}
-                             << QStringList{u"Б:5"_qs, u"А:2"_qs, u"В:2"_qs, u"Г:2"_qs};
-    QTest::newRow("2 3 2 1") << QStringList{u"А:2"_qs, u"Б:3"_qs, u"В:2"_qs, u"Г:1"_qs}
-                             << QStringList{u"Б:3"_qs, u"В:2"_qs, u"А:2"_qs, u"Г:1"_qs};
+    QTest::newRow("12 40 7") << QStringList{u"А:12"_s, u"Б:40"_s, u"В:7"_s}
+                             << QStringList{u"Б:40"_s, u"А:12"_s, u"В:7"_s};
+    QTest::newRow("2 2 5") << QStringList{u"А:2"_s, u"Б:2"_s, u"В:5"_s}
+                           << QStringList{u"В:5"_s, u"Б:2"_s, u"А:2"_s};
+    QTest::newRow("5 2 2") << QStringList{u"А:5"_s, u"Б:2"_s, u"В:2"_s}
+                           << QStringList{u"А:5"_s, u"Б:2"_s, u"В:2"_s};
+    QTest::newRow("2 5 2 2") << QStringList{u"А:2"_s, u"Б:5"_s, u"В:2"_s, u"Г:2"_s}
+                             << QStringList{u"Б:5"_s, u"А:2"_s, u"В:2"_s, u"Г:2"_s};
+    QTest::newRow("2 3 2 1") << QStringList{u"А:2"_s, u"Б:3"_s, u"В:2"_s, u"Г:1"_s}
+                             << QStringList{u"Б:3"_s, u"В:2"_s, u"А:2"_s, u"Г:1"_s};
     QTest::newRow("negative counts last")
-        << QStringList{u"А:-3"_qs, u"Б:1"_qs} << QStringList{u"Б:1"_qs, u"А:-3"_qs};
+        << QStringList{u"А:-3"_s, u"Б:1"_s} << QStringList{u"Б:1"_s, u"А:-3"_s};
   }
   void theRecordsOrder() {
     QFETCH(QStringList, file);
     QFETCH(QStringList, sorted);
     RecordTable recs = Table(file);
-    const RecordTable untouched = Table(QStringList(file) << u"Ю:99"_qs);
+    const RecordTable untouched = Table(QStringList(file) << u"Ю:99"_s);
     recs[file.size() + 1] = untouched[file.size() + 1];
     SortByGoodMoves(recs, int(file.size()));
     QStringList order;

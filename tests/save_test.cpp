@@ -36,6 +36,8 @@
 #include <functional>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 using namespace ModZelvo;
 
 namespace {
@@ -70,8 +72,8 @@ QByteArray Entries(const QStringList& entries) {
   QByteArray bytes;
   for (const QString& entry : entries) {
     const QStringList parts = entry.split(u':');
-    bytes += entry == u"*"_qs ? Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1))
-                              : Bytes(Rec(parts[0], 2, 3, parts[1].toInt(), 40, 0.5));
+    bytes += entry == u"*"_s ? Bytes(Rec(u"Иван"_s, 1, 1, 1, 1, 1))
+                             : Bytes(Rec(parts[0], 2, 3, parts[1].toInt(), 40, 0.5));
   }
   return bytes;
 }
@@ -173,7 +175,7 @@ struct PaintCount : QObject {
 // box is looked behind: which panels of saved games it stands over, and whether any of them shows
 // a text of the design's that the file has not replaced yet.
 struct Saving : Game {
-  explicit Saving(const QString& name = u"Иван"_qs) {
+  explicit Saving(const QString& name = u"Иван"_s) {
     enterName(name);
     const ui::MsgBoxHook answer = ui::SetMsgBoxHook({});
     ui::SetMsgBoxHook([this, answer](const ui::MsgBoxRequest& request) {
@@ -189,7 +191,7 @@ struct Saving : Game {
           behind.placeholder =
               behind.placeholder ||
               (shown && shown->isVisible() &&
-               (shown->caption() == u"ИМЯ"_qs || shown->caption() == kNameTakenAtStart));
+               (shown->caption() == u"ИМЯ"_s || shown->caption() == kNameTakenAtStart));
         }
       }
       behindMessages.push_back(behind);
@@ -203,12 +205,12 @@ struct Saving : Game {
     bool placeholder = false;
   };
   std::vector<Behind> behindMessages;
-  static inline const QString kNameTakenAtStart = u"Запись под таким именем уже есть !"_qs;
+  static inline const QString kNameTakenAtStart = u"Запись под таким именем уже есть !"_s;
 
   ui::Frame* panel(const char* name) { return find<ui::Frame>(QString::fromLatin1(name)); }
   QString cellText(int i) { return label(QStringLiteral("Label3(%1)").arg(i))->caption(); }
   bool cellShown(int i) { return label(QStringLiteral("Label3(%1)").arg(i))->visible(); }
-  ui::ListBox* list() { return find<ui::ListBox>(u"ListLoad"_qs); }
+  ui::ListBox* list() { return find<ui::ListBox>(u"ListLoad"_s); }
   QStringList entries() {
     QStringList names;
     for (int i = 0; i < list()->listCount(); ++i) {
@@ -242,13 +244,13 @@ class SaveTest : public QObject {
     Saving s;
     s.click("L_Save");
     QVERIFY(s.panel("Fr_Save")->isVisible());
-    QCOMPARE(s.label("Label5")->caption(), u"Запись под именем - Иван"_qs);
-    QCOMPARE(s.label("Label4")->caption(), u"С о х р а н и т ь ?"_qs);
-    QCOMPARE(s.cellText(0), u"Иван    "_qs);
-    QCOMPARE(s.cellText(1), u"1"_qs);
-    QCOMPARE(s.cellText(2), u"1"_qs);
-    QCOMPARE(s.cellText(3), u"1"_qs);
-    QCOMPARE(s.cellText(4), u"1"_qs);
+    QCOMPARE(s.label("Label5")->caption(), u"Запись под именем - Иван"_s);
+    QCOMPARE(s.label("Label4")->caption(), u"С о х р а н и т ь ?"_s);
+    QCOMPARE(s.cellText(0), u"Иван    "_s);
+    QCOMPARE(s.cellText(1), u"1"_s);
+    QCOMPARE(s.cellText(2), u"1"_s);
+    QCOMPARE(s.cellText(3), u"1"_s);
+    QCOMPARE(s.cellText(4), u"1"_s);
     for (int i = 0; i < 10; ++i) {
       QCOMPARE(s.cellShown(i), i < 5);
     }
@@ -264,7 +266,7 @@ class SaveTest : public QObject {
     QVERIFY(!Picked);
     s.click("C_SaveYes");
     QVERIFY(!s.panel("Fr_Save")->isVisible());
-    QCOMPARE(FileBytes(), Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
+    QCOMPARE(FileBytes(), Bytes(Rec(u"Иван"_s, 1, 1, 1, 1, 1)));
     QVERIFY(Unchanged);
     QVERIFY(!OpenFile);
     // A save in the middle of the series leaves the game running.
@@ -289,14 +291,14 @@ class SaveTest : public QObject {
     QTest::addColumn<QString>("player");
     QTest::addColumn<int>("written");  // record number, counted from 1
     QTest::newRow("the second of three")
-        << QStringList{u"Иван"_qs, u"Анна"_qs, u"Петр"_qs} << u"Анна"_qs << 2;
+        << QStringList{u"Иван"_s, u"Анна"_s, u"Петр"_s} << u"Анна"_s << 2;
     QTest::newRow("the third of five")
-        << QStringList{u"А"_qs, u"Б"_qs, u"Иван"_qs, u"Г"_qs, u"Д"_qs} << u"Иван"_qs << 3;
+        << QStringList{u"А"_s, u"Б"_s, u"Иван"_s, u"Г"_s, u"Д"_s} << u"Иван"_s << 3;
     QTest::newRow("twice in a foreign file: the last wins")
-        << QStringList{u"А"_qs, u"Иван"_qs, u"Б"_qs, u"Иван"_qs, u"В"_qs} << u"Иван"_qs << 4;
-    QTest::newRow("names differing in case") << QStringList{u"Иван"_qs} << u"иван"_qs << 2;
+        << QStringList{u"А"_s, u"Иван"_s, u"Б"_s, u"Иван"_s, u"В"_s} << u"Иван"_s << 4;
+    QTest::newRow("names differing in case") << QStringList{u"Иван"_s} << u"иван"_s << 2;
     QTest::newRow("a name with a blank inside")
-        << QStringList{u"Анна Б"_qs, u"Анна"_qs} << u"Анна Б"_qs << 1;
+        << QStringList{u"Анна Б"_s, u"Анна"_s} << u"Анна Б"_s << 1;
   }
   void savingWhereTheNameIsInTheFile() {
     QFETCH(QStringList, names);
@@ -311,16 +313,16 @@ class SaveTest : public QObject {
     s.click("L_Save");
     const bool found = written <= names.size();
     QCOMPARE(s.label("Label5")->caption(),
-             found ? u"Запись с таким именем уже есть !"_qs : u"Запись под именем - "_qs + player);
+             found ? u"Запись с таким именем уже есть !"_s : u"Запись под именем - "_s + player);
     QCOMPARE(s.label("Label4")->caption(),
-             found ? u"П е р е п и с а т ь ?"_qs : u"С о х р а н и т ь ?"_qs);
+             found ? u"П е р е п и с а т ь ?"_s : u"С о х р а н и т ь ?"_s);
     if (found) {
       // The stored game above, the current one below.
       QCOMPARE(s.cellText(2), QString::number(written));
       QCOMPARE(s.cellText(3), QString::number(10 + written - 1));
       QCOMPARE(s.cellText(9), recs[written - 1].Name.text());
       for (const int lower : {8, 7, 6, 5}) {
-        QCOMPARE(s.cellText(lower), u"1"_qs);
+        QCOMPARE(s.cellText(lower), u"1"_s);
       }
       QVERIFY(s.cellShown(5));
     }
@@ -337,30 +339,29 @@ class SaveTest : public QObject {
 
   void anOddLengthLosesItsTail() {
     Saving s;
-    WriteFile(Bytes(Rec(u"Анна"_qs, 2, 2, 2, 2, 1)) + QByteArray(1, '\x7f'));
+    WriteFile(Bytes(Rec(u"Анна"_s, 2, 2, 2, 2, 1)) + QByteArray(1, '\x7f'));
     s.click("L_Save");
     QCOMPARE(RecCount, qint16(1));
     s.click("C_SaveYes");
-    QCOMPARE(FileBytes(),
-             Records({Rec(u"Анна"_qs, 2, 2, 2, 2, 1), Rec(u"Иван"_qs, 1, 1, 1, 1, 1)}));
+    QCOMPARE(FileBytes(), Records({Rec(u"Анна"_s, 2, 2, 2, 2, 1), Rec(u"Иван"_s, 1, 1, 1, 1, 1)}));
   }
 
   void loading() {
-    Saving s(u"Оля"_qs);
-    WriteFile(Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71), Rec(u"Анна"_qs, 4, 9, 29, 50, 0.57),
-                       Rec(u"Петр"_qs, 9, 24, 3, 3, 1)}));
+    Saving s(u"Оля"_s);
+    WriteFile(Records({Rec(u"Иван"_s, 2, 5, 37, 52, 0.71), Rec(u"Анна"_s, 4, 9, 29, 50, 0.57),
+                       Rec(u"Петр"_s, 9, 24, 3, 3, 1)}));
     s.click("L_Bybor");
     s.click("ComVybYes");
     QVERIFY(!s.label("L_Save")->isEnabled());
     s.click("L_Load");
-    QCOMPARE(s.entries(), (QStringList{u"Иван    "_qs, u"Анна    "_qs, u"Петр    "_qs}));
-    QCOMPARE(s.label("LabChto")->caption(), u"Ч т о   з а г р у з и т ь ?"_qs);
+    QCOMPARE(s.entries(), (QStringList{u"Иван    "_s, u"Анна    "_s, u"Петр    "_s}));
+    QCOMPARE(s.label("LabChto")->caption(), u"Ч т о   з а г р у з и т ь ?"_s);
     QVERIFY(OpenFile);
     s.pick(1);
-    QCOMPARE(s.label("LabChto")->caption(), u"Анна"_qs);
+    QCOMPARE(s.label("LabChto")->caption(), u"Анна"_s);
     s.click("C_LoadYes");
     QVERIFY(!s.panel("Fr_Load")->isVisible());
-    QCOMPARE(PlayerName.text(), u"Анна    "_qs);
+    QCOMPARE(PlayerName.text(), u"Анна    "_s);
     QCOMPARE(CurLevel, qint16(4));
     QCOMPARE(CurGame, qint16(9));
     QCOMPARE(GoodMoves, 29);
@@ -370,9 +371,9 @@ class SaveTest : public QObject {
     const RatingCase& shown = RatingCaseOf(29, 50);
     QCOMPARE(s.label("L_NRay")->caption(), QString::fromUtf16(shown.text));
     QCOMPARE(s.bar(), LitBar(shown.lit));
-    QCOMPARE(s.label("L_Och")->caption(), u"29"_qs);
-    QCOMPARE(s.label("LabPlayer")->caption(), u"Анна    "_qs);
-    QCOMPARE(s.window().caption(), u"ZELVO  уровень - 4    игра - 9"_qs);
+    QCOMPARE(s.label("L_Och")->caption(), u"29"_s);
+    QCOMPARE(s.label("LabPlayer")->caption(), u"Анна    "_s);
+    QCOMPARE(s.window().caption(), u"ZELVO  уровень - 4    игра - 9"_s);
     QCOMPARE(s.board(), Sorted(Puzzles[4][9].text()));
     QVERIFY(s.label("L_Save")->isEnabled());
     QVERIFY(!OpenFile);
@@ -388,7 +389,7 @@ class SaveTest : public QObject {
   void aGameWithoutAnInputSaves() {
     QFETCH(bool, fileThere);
     Saving s;
-    const SaveRec anna = Rec(u"Анна"_qs, 4, 9, 29, 50);
+    const SaveRec anna = Rec(u"Анна"_s, 4, 9, 29, 50);
     if (fileThere) {
       WriteFile(Bytes(anna));
     }
@@ -405,27 +406,27 @@ class SaveTest : public QObject {
     QVERIFY(closed.kept > 0);
     s.click("L_Save");
     QVERIFY(s.panel("Fr_Save")->isVisible());
-    QCOMPARE(QFileInfo(u"/proc/self/fd/0"_qs).symLinkTarget(),
+    QCOMPARE(QFileInfo(u"/proc/self/fd/0"_s).symLinkTarget(),
              QFileInfo(savefile::kFileName).absoluteFilePath());
     s.click("C_SaveYes");
     QCOMPARE(FileBytes(),
-             (fileThere ? Bytes(anna) : QByteArray()) + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
+             (fileThere ? Bytes(anna) : QByteArray()) + Bytes(Rec(u"Иван"_s, 1, 1, 1, 1, 1)));
     QVERIFY(s.boxes().empty());
   }
 
   void aLaterPickReplacesAnEarlierOne() {
     Saving s;
-    WriteFile(Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71), Rec(u"Анна"_qs, 4, 9, 29, 50, 0.58),
-                       Rec(u"Петр"_qs, 7, 3, 3, 3, 1)}));
+    WriteFile(Records({Rec(u"Иван"_s, 2, 5, 37, 52, 0.71), Rec(u"Анна"_s, 4, 9, 29, 50, 0.58),
+                       Rec(u"Петр"_s, 7, 3, 3, 3, 1)}));
     s.click("L_Load");
     s.pick(0);
     s.pick(2);
     s.click("C_LoadYes");
     QCOMPARE(CurLevel, qint16(7));
-    QCOMPARE(PlayerName.text(), u"Петр    "_qs);
+    QCOMPARE(PlayerName.text(), u"Петр    "_s);
     // Opened again, the prompt asks, and "Да" without a pick does nothing.
     s.click("L_Load");
-    QCOMPARE(s.label("LabChto")->caption(), u"Ч т о   з а г р у з и т ь ?"_qs);
+    QCOMPARE(s.label("LabChto")->caption(), u"Ч т о   з а г р у з и т ь ?"_s);
     s.click("C_LoadYes");
     QVERIFY(s.panel("Fr_Load")->isVisible());
     s.click("C_LoadNo");
@@ -446,12 +447,12 @@ class SaveTest : public QObject {
 
   void aNameThatLooksLikeThePromptLoads() {
     Saving s;
-    WriteFile(Records({Rec(u"Ч т"_qs, 3, 3, 5, 6, 0.83)}));
+    WriteFile(Records({Rec(u"Ч т"_s, 3, 3, 5, 6, 0.83)}));
     s.click("L_Load");
     s.pick(0);
-    QCOMPARE(s.label("LabChto")->caption(), u"Ч т"_qs);
+    QCOMPARE(s.label("LabChto")->caption(), u"Ч т"_s);
     s.click("C_LoadYes");
-    QCOMPARE(PlayerName.text(), u"Ч т     "_qs);
+    QCOMPARE(PlayerName.text(), u"Ч т     "_s);
     QCOMPARE(CurLevel, qint16(3));
   }
 
@@ -461,28 +462,28 @@ class SaveTest : public QObject {
   void damagedRecordsAreLeftOut() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const QByteArray bytes =
-        Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71), Rec(u"Нуль"_qs, 0, 5, 1, 1, 1),
-                 Rec(u"Петр"_qs, 3, 4, 5, 6, 0.83), Rec(u"Ходы"_qs, 1, 1, 1, 0, 1),
-                 Rec(u"Игра"_qs, 1, 25, 1, 1, 1), Rec(u"Число"_qs, 1, 1, 1, 1, nan),
-                 Rec(u"Анна"_qs, 9, 24, 1, -1, 1), Rec(u"Больше"_qs, 4, 4, 32767, 1, 327.67),
-                 Rec(u"Много"_qs, 4, 4, 5, 6, 1e308), Rec(u"Минус"_qs, 4, 4, 5, 6, -7.5),
-                 Rec(u"Кроха"_qs, 4, 4, 5, 6, 4.9e-324), Rec(u"Оля"_qs, 6, 15, 8, 9, 0.88)});
+        Records({Rec(u"Иван"_s, 2, 5, 37, 52, 0.71), Rec(u"Нуль"_s, 0, 5, 1, 1, 1),
+                 Rec(u"Петр"_s, 3, 4, 5, 6, 0.83), Rec(u"Ходы"_s, 1, 1, 1, 0, 1),
+                 Rec(u"Игра"_s, 1, 25, 1, 1, 1), Rec(u"Число"_s, 1, 1, 1, 1, nan),
+                 Rec(u"Анна"_s, 9, 24, 1, -1, 1), Rec(u"Больше"_s, 4, 4, 32767, 1, 327.67),
+                 Rec(u"Много"_s, 4, 4, 5, 6, 1e308), Rec(u"Минус"_s, 4, 4, 5, 6, -7.5),
+                 Rec(u"Кроха"_s, 4, 4, 5, 6, 4.9e-324), Rec(u"Оля"_s, 6, 15, 8, 9, 0.88)});
     Saving s;
     WriteFile(bytes);
     s.click("L_Tabl");
-    QCOMPARE(s.table(), (QStringList{u"Иван:1"_qs, u"Иван:37"_qs, u"Оля:8"_qs, u"Петр:5"_qs}));
+    QCOMPARE(s.table(), (QStringList{u"Иван:1"_s, u"Иван:37"_s, u"Оля:8"_s, u"Петр:5"_s}));
     s.click("Fr_Tabl");
     s.click("L_Load");
-    QCOMPARE(s.entries(), (QStringList{u"Иван    "_qs, u"Петр    "_qs, u"Оля     "_qs}));
+    QCOMPARE(s.entries(), (QStringList{u"Иван    "_s, u"Петр    "_s, u"Оля     "_s}));
     s.pick(1);
     s.click("C_LoadYes");
-    QCOMPARE(PlayerName.text(), u"Петр    "_qs);
+    QCOMPARE(PlayerName.text(), u"Петр    "_s);
     QCOMPARE(CurLevel, qint16(3));
     QCOMPARE(CurGame, qint16(4));
     s.click("L_Load");
     s.pick(2);
     s.click("C_LoadYes");
-    QCOMPARE(PlayerName.text(), u"Оля     "_qs);
+    QCOMPARE(PlayerName.text(), u"Оля     "_s);
     QCOMPARE(CurLevel, qint16(6));
     QCOMPARE(FileBytes(), bytes);
   }
@@ -490,25 +491,25 @@ class SaveTest : public QObject {
   // Records under names the name box could not have taken are neither offered for loading nor
   // shown in the records table; the others keep their places.
   void namesNoGameEnteredAreLeftOut() {
-    QByteArray bytes = Records({Rec(u"Иван"_qs, 2, 5, 37, 52, 0.71)});
+    QByteArray bytes = Records({Rec(u"Иван"_s, 2, 5, 37, 52, 0.71)});
     for (const QByteArray& name :
          {QByteArray("        "), QByteArray(" \xc0\xed\xed\xe0   "),
           QByteArray("\xc0\xed\0\xe0    ", 8), QByteArray("\xc0\xed\xed\xe0\0\0\0\0", 8),
           QByteArray("\xc0\x07\xed\xe0    "), QByteArray("Ivan\tK  "), QByteArray("Ivan\x1b   "),
           QByteArray(8, '\x7f'), QByteArray(8, '\x98'), QByteArray(8, '\xa0'),
           QByteArray(8, '\xad'), QByteArray("\xc0\xed\xad\xed\xe0   ")}) {
-      bytes += name + Bytes(Rec(u"Имя"_qs, 3, 3, 90, 90, 1)).mid(kNameLength);
+      bytes += name + Bytes(Rec(u"Имя"_s, 3, 3, 90, 90, 1)).mid(kNameLength);
     }
-    bytes += Records({Rec(u"Оля"_qs, 6, 15, 8, 9, 0.88)});
-    Saving s(u"Петр"_qs);
+    bytes += Records({Rec(u"Оля"_s, 6, 15, 8, 9, 0.88)});
+    Saving s(u"Петр"_s);
     WriteFile(bytes);
     s.click("L_Load");
-    QCOMPARE(s.entries(), (QStringList{u"Иван    "_qs, u"Оля     "_qs}));
+    QCOMPARE(s.entries(), (QStringList{u"Иван    "_s, u"Оля     "_s}));
     s.pick(1);
     s.click("C_LoadYes");
-    QCOMPARE(PlayerName.text(), u"Оля     "_qs);
+    QCOMPARE(PlayerName.text(), u"Оля     "_s);
     s.click("L_Tabl");
-    QCOMPARE(s.table(), (QStringList{u"Оля:8"_qs, u"Иван:37"_qs, u"Оля:8"_qs}));
+    QCOMPARE(s.table(), (QStringList{u"Оля:8"_s, u"Иван:37"_s, u"Оля:8"_s}));
     QCOMPARE(FileBytes(), bytes);
   }
 
@@ -516,19 +517,19 @@ class SaveTest : public QObject {
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QStringList>("rows");  // rows 1 and on, as name:moves
     QTest::newRow("12 40 7") << QList<int>{12, 40, 7}
-                             << QStringList{u"Б:40"_qs, u"А:12"_qs, u"В:7"_qs};
-    QTest::newRow("2 2 5") << QList<int>{2, 2, 5} << QStringList{u"В:5"_qs, u"Б:2"_qs, u"А:2"_qs};
-    QTest::newRow("5 2 2") << QList<int>{5, 2, 2} << QStringList{u"А:5"_qs, u"Б:2"_qs, u"В:2"_qs};
+                             << QStringList{u"Б:40"_s, u"А:12"_s, u"В:7"_s};
+    QTest::newRow("2 2 5") << QList<int>{2, 2, 5} << QStringList{u"В:5"_s, u"Б:2"_s, u"А:2"_s};
+    QTest::newRow("5 2 2") << QList<int>{5, 2, 2} << QStringList{u"А:5"_s, u"Б:2"_s, u"В:2"_s};
     QTest::newRow("2 5 2 2") << QList<int>{2, 5, 2, 2}
-                             << QStringList{u"Б:5"_qs, u"А:2"_qs, u"В:2"_qs, u"Г:2"_qs};
+                             << QStringList{u"Б:5"_s, u"А:2"_s, u"В:2"_s, u"Г:2"_s};
     QTest::newRow("more than eight") << QList<int>{1, 9, 2, 8, 3, 7, 4, 6, 5, 10}
-                                     << QStringList{u"К:10"_qs, u"Б:9"_qs, u"Г:8"_qs, u"Е:7"_qs,
-                                                    u"З:6"_qs,  u"И:5"_qs, u"Ж:4"_qs, u"Д:3"_qs};
+                                     << QStringList{u"К:10"_s, u"Б:9"_s, u"Г:8"_s, u"Е:7"_s,
+                                                    u"З:6"_s,  u"И:5"_s, u"Ж:4"_s, u"Д:3"_s};
   }
   void theRecordsTable() {
     QFETCH(QList<int>, counts);
     QFETCH(QStringList, rows);
-    const QString names = u"АБВГДЕЖЗИК"_qs;
+    const QString names = u"АБВГДЕЖЗИК"_s;
     QList<SaveRec> recs;
     for (int i = 0; i < counts.size(); ++i) {
       recs << Rec(QString(names[i]), 1, 1, counts[i], 50);
@@ -538,7 +539,7 @@ class SaveTest : public QObject {
     WriteFile(bytes);
     s.click("L_Tabl");
     QVERIFY(s.panel("Fr_Tabl")->isVisible());
-    QCOMPARE(s.table(), QStringList{u"Иван:1"_qs} + rows);
+    QCOMPARE(s.table(), QStringList{u"Иван:1"_s} + rows);
     QCOMPARE(FileBytes(), bytes);
     QVERIFY(!OpenFile);
   }
@@ -548,10 +549,10 @@ class SaveTest : public QObject {
     s.clickCell(0);
     s.clickCell(9);
     s.click("L_Tabl");
-    QCOMPARE(s.table(), QStringList{u"Иван:2"_qs});
-    QCOMPARE(s.label("LabUro(0)")->caption(), u"1"_qs);
-    QCOMPARE(s.label("LabGam(0)")->caption(), u"1"_qs);
-    QCOMPARE(s.label("LabRay(0)")->caption(), u"1"_qs);
+    QCOMPARE(s.table(), QStringList{u"Иван:2"_s});
+    QCOMPARE(s.label("LabUro(0)")->caption(), u"1"_s);
+    QCOMPARE(s.label("LabGam(0)")->caption(), u"1"_s);
+    QCOMPARE(s.label("LabRay(0)")->caption(), u"1"_s);
     for (int r = 1; r < 9; ++r) {
       QVERIFY(!s.label(QStringLiteral("LabHod(%1)").arg(r))->visible());
     }
@@ -577,7 +578,7 @@ class SaveTest : public QObject {
 
   void theTableShowsANewSave() {
     Saving s;
-    WriteFile(Records({Rec(u"А"_qs, 1, 1, 4, 5, 0.8), Rec(u"Б"_qs, 1, 1, 3, 5, 0.6)}));
+    WriteFile(Records({Rec(u"А"_s, 1, 1, 4, 5, 0.8), Rec(u"Б"_s, 1, 1, 3, 5, 0.6)}));
     s.click("L_Tabl");
     QCOMPARE(s.table().size(), 3);
     s.click("L_Tabl");
@@ -585,17 +586,17 @@ class SaveTest : public QObject {
     s.click("L_Save");
     s.click("C_SaveYes");
     s.click("L_Tabl");
-    QCOMPARE(s.table(), (QStringList{u"Иван:1"_qs, u"А:4"_qs, u"Б:3"_qs, u"Иван:1"_qs}));
+    QCOMPARE(s.table(), (QStringList{u"Иван:1"_s, u"А:4"_s, u"Б:3"_s, u"Иван:1"_s}));
   }
 
   void aShorterFileLeavesNoOldRows() {
     Saving s;
-    WriteFile(Records({Rec(u"А"_qs, 1, 1, 4, 5, 0.8), Rec(u"Б"_qs, 1, 1, 3, 5, 0.6)}));
+    WriteFile(Records({Rec(u"А"_s, 1, 1, 4, 5, 0.8), Rec(u"Б"_s, 1, 1, 3, 5, 0.6)}));
     s.click("L_Tabl");
     s.click("Fr_Tabl");
-    WriteFile(Records({Rec(u"В"_qs, 1, 1, 2, 5, 0.4)}));
+    WriteFile(Records({Rec(u"В"_s, 1, 1, 2, 5, 0.4)}));
     s.click("L_Tabl");
-    QCOMPARE(s.table(), (QStringList{u"Иван:1"_qs, u"В:2"_qs}));
+    QCOMPARE(s.table(), (QStringList{u"Иван:1"_s, u"В:2"_s}));
   }
 
   void aLongFile() {
@@ -611,14 +612,14 @@ class SaveTest : public QObject {
     s.click("C_LoadNo");
     // The records table reads 998: the two high counts at 999 and 1000 stay out.
     s.click("L_Tabl");
-    QCOMPARE(s.table().at(1), u"И1:1"_qs);
+    QCOMPARE(s.table().at(1), u"И1:1"_s);
     s.click("Fr_Tabl");
     // No room for a new name: a message, and the file as it was.
     s.answer({ui::kOk});
     s.click("L_Save");
     s.click("C_SaveYes");
     QCOMPARE(s.boxes().size(), std::size_t(1));
-    QCOMPARE(s.boxes().back().text, u"В файле записей уже 999 игр: новая запись не поместится."_qs);
+    QCOMPARE(s.boxes().back().text, u"В файле записей уже 999 игр: новая запись не поместится."_s);
     QVERIFY(!s.panel("Fr_Save")->isVisible());
     QCOMPARE(FileBytes(), bytes);
   }
@@ -626,7 +627,7 @@ class SaveTest : public QObject {
   void aNameInALongFileIsOverwritten() {
     QList<SaveRec> recs;
     for (int n = 1; n <= 999; ++n) {
-      recs << Rec(n == 500 ? u"Иван"_qs : QStringLiteral("И%1").arg(n), 1, 1, 1, 1, 1);
+      recs << Rec(n == 500 ? u"Иван"_s : QStringLiteral("И%1").arg(n), 1, 1, 1, 1, 1);
     }
     Saving s;
     WriteFile(Records(recs));
@@ -635,7 +636,7 @@ class SaveTest : public QObject {
     s.click("L_Save");
     QCOMPARE(SameNameRec, qint16(500));
     s.click("C_SaveYes");
-    recs[499] = Rec(u"Иван"_qs, 1, 1, 2, 2, 1);
+    recs[499] = Rec(u"Иван"_s, 1, 1, 2, 2, 1);
     QCOMPARE(FileBytes(), Records(recs));
   }
 
@@ -658,11 +659,11 @@ class SaveTest : public QObject {
     QFETCH(bool, written);
     Game game;
     const QByteArray before =
-        Records({Rec(u"А"_qs, 2, 2, 3, 3, 1), Rec(u"Б"_qs, 4, 4, 5, 6, 0.83)}) + "\x7f\x01\x02";
+        Records({Rec(u"А"_s, 2, 2, 3, 3, 1), Rec(u"Б"_s, 4, 4, 5, 6, 0.83)}) + "\x7f\x01\x02";
     WriteFile(before);
     auto file = savefile::SaveFile::Open(savefile::Access::ReadWrite);
     QVERIFY(file);
-    const SaveRec mine = Rec(u"Иван"_qs, 1, 1, 1, 1, 1);
+    const SaveRec mine = Rec(u"Иван"_s, 1, 1, 1, 1, 1);
     QCOMPARE(file->Put(number, mine, expected), written);
     file.reset();
     QCOMPARE(FileBytes(), written ? before.left((number - 1) * kRecordLength) + Bytes(mine) +
@@ -675,14 +676,14 @@ class SaveTest : public QObject {
     GoodMoves = 32768;
     s.answer({ui::kOk});
     s.click("L_Save");
-    QCOMPARE(s.boxes().back().text, u"Ходов больше 32767: такую игру записать нельзя."_qs);
+    QCOMPARE(s.boxes().back().text, u"Ходов больше 32767: такую игру записать нельзя."_s);
     QVERIFY(!s.panel("Fr_Save")->isVisible());
     QVERIFY(!QFileInfo::exists(savefile::kFileName));
     GoodMoves = 32767;
     AllMoves = 32767;
     s.click("L_Save");
     s.click("C_SaveYes");
-    QCOMPARE(FileBytes(), Bytes(Rec(u"Иван"_qs, 1, 1, 32767, 32767, 1)));
+    QCOMPARE(FileBytes(), Bytes(Rec(u"Иван"_s, 1, 1, 32767, 32767, 1)));
   }
 
   // Whatever stands under the name but a regular file, or a link the game may follow to one, is
@@ -696,9 +697,9 @@ class SaveTest : public QObject {
          {"folder", "pipe", "socket", "device", "link to a device", "link to a folder",
           "link to a pipe", "link to nothing", "link to a link to nothing"}) {
       const QByteArray k(kind);
-      QTest::newRow(k + ", save") << QString::fromLatin1(kind) << u"L_Save"_qs << u"Fr_Save"_qs;
-      QTest::newRow(k + ", load") << QString::fromLatin1(kind) << u"L_Load"_qs << u"Fr_Load"_qs;
-      QTest::newRow(k + ", records") << QString::fromLatin1(kind) << u"L_Tabl"_qs << u"Fr_Tabl"_qs;
+      QTest::newRow(k + ", save") << QString::fromLatin1(kind) << u"L_Save"_s << u"Fr_Save"_s;
+      QTest::newRow(k + ", load") << QString::fromLatin1(kind) << u"L_Load"_s << u"Fr_Load"_s;
+      QTest::newRow(k + ", records") << QString::fromLatin1(kind) << u"L_Tabl"_s << u"Fr_Tabl"_s;
     }
   }
   void notARegularFileInTheFilesPlace() {
@@ -712,13 +713,13 @@ class SaveTest : public QObject {
     s.answer({ui::kOk});
     s.click(command);
     QCOMPARE(s.boxes().size(), std::size_t(1));
-    QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+    QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_s);
     // The panel is not shown behind the message, with texts no file put there.
     QCOMPARE(s.behindMessages.back().panels, QStringList());
     QVERIFY(!s.find<ui::Frame>(panel)->isVisible());
     QVERIFY(!OpenFile);
     QVERIFY(!Unchanged);
-    QVERIFY(!QFileInfo::exists(u"elsewhere.sav"_qs));
+    QVERIFY(!QFileInfo::exists(u"elsewhere.sav"_s));
     QVERIFY(!QFileInfo(savefile::kFileName).isFile());
     // The game goes on.
     s.clickCell(7);
@@ -731,24 +732,24 @@ class SaveTest : public QObject {
   void aLinkToAFileIsFollowed() {
     Saving s;
     Unchanged = false;
-    const QByteArray before = Records({Rec(u"Анна"_qs, 4, 9, 29, 50, 0.58)});
-    QVERIFY(QDir().mkdir(u"games"_qs));
+    const QByteArray before = Records({Rec(u"Анна"_s, 4, 9, 29, 50, 0.58)});
+    QVERIFY(QDir().mkdir(u"games"_s));
     {
-      QFile file(u"games/kept.sav"_qs);
+      QFile file(u"games/kept.sav"_s);
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(before);
     }
     QCOMPARE(::symlink("games/kept.sav", "dorvik.sav"), 0);
     s.click("L_Load");
-    QCOMPARE(s.entries(), QStringList{u"Анна    "_qs});
+    QCOMPARE(s.entries(), QStringList{u"Анна    "_s});
     s.click("C_LoadNo");
     s.click("L_Save");
     s.click("C_SaveYes");
     QVERIFY(Unchanged);
     QVERIFY(QFileInfo(savefile::kFileName).isSymLink());
-    QFile kept(u"games/kept.sav"_qs);
+    QFile kept(u"games/kept.sav"_s);
     QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), before + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
+    QCOMPARE(kept.readAll(), before + Bytes(Rec(u"Иван"_s, 1, 1, 1, 1, 1)));
   }
 
   // In a folder that everyone may write to and only owners rename in, as /tmp, a link is
@@ -764,9 +765,9 @@ class SaveTest : public QObject {
     Saving s;
     Unchanged = false;
     QCOMPARE(::chmod(".", 01777), 0);
-    const QByteArray target = Records({Rec(u"Анна"_qs, 4, 9, 29, 50, 0.58)});
+    const QByteArray target = Records({Rec(u"Анна"_s, 4, 9, 29, 50, 0.58)});
     {
-      QFile file(u"target.sav"_qs);
+      QFile file(u"target.sav"_s);
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(target);
     }
@@ -787,28 +788,27 @@ class SaveTest : public QObject {
     }
     QCOMPARE(s.boxes().size(), std::size_t(players ? 0 : 2));
     if (!players) {
-      QCOMPARE(s.boxes().back().text,
-               u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+      QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_s);
     }
     QCOMPARE(Unchanged, players);
-    QFile file(u"target.sav"_qs);
+    QFile file(u"target.sav"_s);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), players ? target + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)) : target);
+    QCOMPARE(file.readAll(), players ? target + Bytes(Rec(u"Иван"_s, 1, 1, 1, 1, 1)) : target);
   }
 
   void anotherCopyOfTheGameSavesMeanwhile() {
     Saving s;
-    WriteFile(Records({Rec(u"А"_qs, 1, 1, 1, 1, 1), Rec(u"Б"_qs, 1, 1, 1, 1, 1)}));
+    WriteFile(Records({Rec(u"А"_s, 1, 1, 1, 1, 1), Rec(u"Б"_s, 1, 1, 1, 1, 1)}));
     s.click("L_Save");
     QCOMPARE(SameNameRec, qint16(0));
     // The other copy appends its game while this panel is open.
     QFile other(savefile::kFileName);
     QVERIFY(other.open(QIODevice::Append));
-    other.write(Bytes(Rec(u"В"_qs, 5, 5, 5, 5, 1)));
+    other.write(Bytes(Rec(u"В"_s, 5, 5, 5, 5, 1)));
     other.close();
     s.click("C_SaveYes");
-    QCOMPARE(FileBytes(), Records({Rec(u"А"_qs, 1, 1, 1, 1, 1), Rec(u"Б"_qs, 1, 1, 1, 1, 1),
-                                   Rec(u"В"_qs, 5, 5, 5, 5, 1), Rec(u"Иван"_qs, 1, 1, 1, 1, 1)}));
+    QCOMPARE(FileBytes(), Records({Rec(u"А"_s, 1, 1, 1, 1, 1), Rec(u"Б"_s, 1, 1, 1, 1, 1),
+                                   Rec(u"В"_s, 5, 5, 5, 5, 1), Rec(u"Иван"_s, 1, 1, 1, 1, 1)}));
   }
 
   // Another copy of the game changes the file while the panel is open: "Да" writes nothing,
@@ -819,19 +819,19 @@ class SaveTest : public QObject {
     QTest::addColumn<bool>("sameName");          // whether the panel then offers to overwrite
     QTest::addColumn<int>("upperMoves");         // the good moves the upper row then shows
     QTest::addColumn<QStringList>("after");      // after the second "Да"; * is the current game
-    const QString kMine = u"*"_qs;
+    const QString kMine = u"*"_s;
     QTest::newRow("a record of the name appeared")
-        << QStringList{u"А:3"_qs} << QStringList{u"А:3"_qs, u"Иван:5"_qs} << true << 5
-        << QStringList{u"А:3"_qs, kMine};
+        << QStringList{u"А:3"_s} << QStringList{u"А:3"_s, u"Иван:5"_s} << true << 5
+        << QStringList{u"А:3"_s, kMine};
     QTest::newRow("the shown record gone")
-        << QStringList{u"А:3"_qs, u"Иван:5"_qs} << QStringList{u"А:3"_qs, u"Б:5"_qs} << false << 1
-        << QStringList{u"А:3"_qs, u"Б:5"_qs, kMine};
+        << QStringList{u"А:3"_s, u"Иван:5"_s} << QStringList{u"А:3"_s, u"Б:5"_s} << false << 1
+        << QStringList{u"А:3"_s, u"Б:5"_s, kMine};
     QTest::newRow("the shown record moved")
-        << QStringList{u"Иван:5"_qs, u"А:3"_qs} << QStringList{u"А:3"_qs, u"Иван:5"_qs} << true << 5
-        << QStringList{u"А:3"_qs, kMine};
+        << QStringList{u"Иван:5"_s, u"А:3"_s} << QStringList{u"А:3"_s, u"Иван:5"_s} << true << 5
+        << QStringList{u"А:3"_s, kMine};
     QTest::newRow("the shown record changed")
-        << QStringList{u"А:3"_qs, u"Иван:5"_qs} << QStringList{u"А:3"_qs, u"Иван:9"_qs} << true << 9
-        << QStringList{u"А:3"_qs, kMine};
+        << QStringList{u"А:3"_s, u"Иван:5"_s} << QStringList{u"А:3"_s, u"Иван:9"_s} << true << 9
+        << QStringList{u"А:3"_s, kMine};
   }
   void theFileChangedBeforeYes() {
     QFETCH(QStringList, before);
@@ -851,9 +851,9 @@ class SaveTest : public QObject {
     QVERIFY(!Unchanged);
     QVERIFY(OpenFile);
     QCOMPARE(s.label("Label5")->caption(),
-             sameName ? u"Запись с таким именем уже есть !"_qs : u"Запись под именем - Иван"_qs);
+             sameName ? u"Запись с таким именем уже есть !"_s : u"Запись под именем - Иван"_s);
     QCOMPARE(s.label("Label4")->caption(),
-             sameName ? u"П е р е п и с а т ь ?"_qs : u"С о х р а н и т ь ?"_qs);
+             sameName ? u"П е р е п и с а т ь ?"_s : u"С о х р а н и т ь ?"_s);
     QCOMPARE(s.cellText(3), QString::number(upperMoves));
     QCOMPARE(s.cellShown(5), sameName);
     // While the player thinks it over, other copies of the game can save.
@@ -878,24 +878,24 @@ class SaveTest : public QObject {
     QTest::addColumn<bool>("sameName");            // whether it then offers to overwrite
     QTest::addColumn<int>("upperMoves");           // the good moves the upper row then shows
     QTest::addColumn<QStringList>("after");        // after the last "Да"; * is the current game
-    const QString kMine = u"*"_qs;
-    const QStringList kRemoved{u"-"_qs};
+    const QString kMine = u"*"_s;
+    const QStringList kRemoved{u"-"_s};
     QTest::newRow("replaced by one with a record of the name")
-        << QStringList{u"А:3"_qs} << QStringList{u"Б:4"_qs, u"Иван:7"_qs} << true << true << 7
-        << QStringList{u"Б:4"_qs, kMine};
+        << QStringList{u"А:3"_s} << QStringList{u"Б:4"_s, u"Иван:7"_s} << true << true << 7
+        << QStringList{u"Б:4"_s, kMine};
     QTest::newRow("replaced by one without the shown record")
-        << QStringList{u"Иван:5"_qs} << QStringList{u"Б:4"_qs} << true << false << 1
-        << QStringList{u"Б:4"_qs, kMine};
+        << QStringList{u"Иван:5"_s} << QStringList{u"Б:4"_s} << true << false << 1
+        << QStringList{u"Б:4"_s, kMine};
     QTest::newRow("replaced by a copy")
-        << QStringList{u"А:3"_qs, u"Иван:5"_qs} << QStringList{u"А:3"_qs, u"Иван:5"_qs} << false
-        << true << 5 << QStringList{u"А:3"_qs, kMine};
+        << QStringList{u"А:3"_s, u"Иван:5"_s} << QStringList{u"А:3"_s, u"Иван:5"_s} << false << true
+        << 5 << QStringList{u"А:3"_s, kMine};
     QTest::newRow("replaced by one with a record more")
-        << QStringList{u"А:3"_qs} << QStringList{u"А:3"_qs, u"Б:4"_qs} << false << false << 1
-        << QStringList{u"А:3"_qs, u"Б:4"_qs, kMine};
-    QTest::newRow("removed") << QStringList{u"А:3"_qs} << kRemoved << false << false << 1
+        << QStringList{u"А:3"_s} << QStringList{u"А:3"_s, u"Б:4"_s} << false << false << 1
+        << QStringList{u"А:3"_s, u"Б:4"_s, kMine};
+    QTest::newRow("removed") << QStringList{u"А:3"_s} << kRemoved << false << false << 1
                              << QStringList{kMine};
     QTest::newRow("removed while an overwrite was shown")
-        << QStringList{u"Иван:5"_qs} << kRemoved << true << false << 1 << QStringList{kMine};
+        << QStringList{u"Иван:5"_s} << kRemoved << true << false << 1 << QStringList{kMine};
   }
   void theFileReplacedOrRemovedBeforeYes() {
     QFETCH(QStringList, before);
@@ -910,7 +910,7 @@ class SaveTest : public QObject {
     s.click("L_Save");
     // The old file stays reachable under a second name, to be looked into afterwards.
     QCOMPARE(::link("dorvik.sav", "old.sav"), 0);
-    const bool removed = replacement == QStringList{u"-"_qs};
+    const bool removed = replacement == QStringList{u"-"_s};
     const QByteArray bytes = removed ? QByteArray() : Entries(replacement);
     InAnotherProcess([&] { return removed ? ::unlink("dorvik.sav") == 0 : Replace(bytes); });
     s.click("C_SaveYes");
@@ -920,7 +920,7 @@ class SaveTest : public QObject {
       QVERIFY(!Unchanged);
       QCOMPARE(FileBytes(), bytes);
       QCOMPARE(s.label("Label4")->caption(),
-               sameName ? u"П е р е п и с а т ь ?"_qs : u"С о х р а н и т ь ?"_qs);
+               sameName ? u"П е р е п и с а т ь ?"_s : u"С о х р а н и т ь ?"_s);
       QCOMPARE(s.cellText(3), QString::number(upperMoves));
       QCOMPARE(s.cellShown(5), sameName);
       s.click("C_SaveYes");
@@ -928,7 +928,7 @@ class SaveTest : public QObject {
     }
     QCOMPARE(FileBytes(), Entries(after));
     QVERIFY(Unchanged);
-    QFile old(u"old.sav"_qs);
+    QFile old(u"old.sav"_s);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), Entries(before));
   }
@@ -938,7 +938,7 @@ class SaveTest : public QObject {
   void aFolderInTheFilesPlaceBeforeYes() {
     Saving s;
     Unchanged = false;
-    const QByteArray before = Entries({u"А:3"_qs});
+    const QByteArray before = Entries({u"А:3"_s});
     WriteFile(before);
     s.click("L_Save");
     QCOMPARE(::link("dorvik.sav", "old.sav"), 0);
@@ -947,12 +947,12 @@ class SaveTest : public QObject {
     s.answer({ui::kOk});
     s.click("C_SaveYes");
     QCOMPARE(s.boxes().size(), std::size_t(1));
-    QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+    QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_s);
     QVERIFY(!s.panel("Fr_Save")->isVisible());
     QVERIFY(!OpenFile);
     QVERIFY(!Unchanged);
     QVERIFY(QFileInfo(savefile::kFileName).isDir());
-    QFile old(u"old.sav"_qs);
+    QFile old(u"old.sav"_s);
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), before);
   }
@@ -971,7 +971,7 @@ class SaveTest : public QObject {
     QFETCH(QList<int>, mine);
     QList<SaveRec> recs;
     for (int n = 1; n <= count; ++n) {
-      recs << (mine.contains(n) ? Rec(u"Иван"_qs, 3, 4, 77, 80)
+      recs << (mine.contains(n) ? Rec(u"Иван"_s, 3, 4, 77, 80)
                                 : Rec(QStringLiteral("И%1").arg(n), 1, 1, 1, 1, 1));
     }
     Saving s;
@@ -979,12 +979,12 @@ class SaveTest : public QObject {
     WriteFile(Records(recs));
     s.click("L_Save");
     QCOMPARE(SameNameRec, qint64(mine.last()));
-    QCOMPARE(s.label("Label4")->caption(), u"П е р е п и с а т ь ?"_qs);
-    QCOMPARE(s.cellText(3), u"77"_qs);
+    QCOMPARE(s.label("Label4")->caption(), u"П е р е п и с а т ь ?"_s);
+    QCOMPARE(s.cellText(3), u"77"_s);
     s.click("C_SaveYes");
     QVERIFY(s.boxes().empty());
     QVERIFY(Unchanged);
-    recs[mine.last() - 1] = Rec(u"Иван"_qs, 1, 1, 1, 1, 1);
+    recs[mine.last() - 1] = Rec(u"Иван"_s, 1, 1, 1, 1, 1);
     QCOMPARE(FileBytes(), Records(recs));
   }
 
@@ -994,7 +994,7 @@ class SaveTest : public QObject {
   void theWindowStaysAliveWhileTheLockIsWaitedFor() {
     Saving s;
     Unchanged = false;
-    const QByteArray before = Records({Rec(u"А"_qs, 2, 2, 3, 3, 1)});
+    const QByteArray before = Records({Rec(u"А"_s, 2, 2, 3, 3, 1)});
     WriteFile(before);
     s.click("L_Save");
     const pid_t other = HoldLock(600);
@@ -1021,7 +1021,7 @@ class SaveTest : public QObject {
     QVERIFY(pointerBusy);
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(s.boxes().empty());
-    QCOMPARE(FileBytes(), before + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
+    QCOMPARE(FileBytes(), before + Bytes(Rec(u"Иван"_s, 1, 1, 1, 1, 1)));
     QVERIFY(Unchanged);
     QVERIFY(!s.panel("Fr_Save")->isVisible());
   }
@@ -1057,16 +1057,16 @@ class SaveTest : public QObject {
       s.click(command);
       QCOMPARE(s.panel(panel)->isVisible(), usable);
       if (usable) {
-        s.click(QString::fromLatin1(panel) == u"Fr_Save"_qs   ? u"C_SaveNo"_qs
-                : QString::fromLatin1(panel) == u"Fr_Load"_qs ? u"C_LoadNo"_qs
-                                                              : u"Fr_Tabl"_qs);
+        s.click(QString::fromLatin1(panel) == u"Fr_Save"_s   ? u"C_SaveNo"_s
+                : QString::fromLatin1(panel) == u"Fr_Load"_s ? u"C_LoadNo"_s
+                                                             : u"Fr_Tabl"_s);
         QVERIFY(!s.panel(panel)->isVisible());
       }
       QVERIFY(!OpenFile);
     }
     QCOMPARE(s.boxes().size(), std::size_t(usable ? 0 : 3));
     for (const ui::MsgBoxRequest& box : s.boxes()) {
-      QCOMPARE(box.text, u"Файл записей dorvik.sav не удается прочитать."_qs);
+      QCOMPARE(box.text, u"Файл записей dorvik.sav не удается прочитать."_s);
     }
     for (const Saving::Behind& behind : s.behindMessages) {
       QCOMPARE(behind.panels, QStringList());
@@ -1081,10 +1081,10 @@ class SaveTest : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("readable");
     QTest::addColumn<int>("moves");
-    QTest::newRow("a game loaded") << u"L_Load"_qs << true << 1;
-    QTest::newRow("the load panel, a file too long") << u"L_Load"_qs << false << 1;
-    QTest::newRow("the save panel, a file too long") << u"L_Save"_qs << false << 1;
-    QTest::newRow("the save panel, too many moves") << u"L_Save"_qs << true << 32768;
+    QTest::newRow("a game loaded") << u"L_Load"_s << true << 1;
+    QTest::newRow("the load panel, a file too long") << u"L_Load"_s << false << 1;
+    QTest::newRow("the save panel, a file too long") << u"L_Save"_s << false << 1;
+    QTest::newRow("the save panel, too many moves") << u"L_Save"_s << true << 32768;
   }
   void aCommandTakesItsNormalLookWhenItsPanelGoes() {
     QFETCH(QString, command);
@@ -1096,7 +1096,7 @@ class SaveTest : public QObject {
       s.answer({ui::kOk});
     }
     if (readable) {
-      WriteFile(Bytes(Rec(u"Анна"_qs, 4, 9, 29, 50)));
+      WriteFile(Bytes(Rec(u"Анна"_s, 4, 9, 29, 50)));
     } else {
       QFile file(savefile::kFileName);
       QVERIFY(file.open(QIODevice::WriteOnly));
@@ -1113,7 +1113,7 @@ class SaveTest : public QObject {
     if (loads) {
       s.pick(0);
       s.click("C_LoadYes");
-      QCOMPARE(PlayerName.text(), u"Анна    "_qs);
+      QCOMPARE(PlayerName.text(), u"Анна    "_s);
     }
     QCOMPARE(s.boxes().size(), std::size_t(loads ? 0 : 1));
     QCOMPARE(lit->appearance(), ui::kFlat);
@@ -1125,7 +1125,7 @@ class SaveTest : public QObject {
   void aFolderThePlayerMayNotWriteTo() {
     Saving s;
     // The file was there when the panels last read it, and another program has taken it away.
-    WriteFile(Records({Rec(u"Анна"_qs, 4, 9, 29, 50), Rec(u"Петр"_qs, 9, 24, 3, 3, 1)}));
+    WriteFile(Records({Rec(u"Анна"_s, 4, 9, 29, 50), Rec(u"Петр"_s, 9, 24, 3, 3, 1)}));
     s.click("L_Load");
     QCOMPARE(s.list()->listCount(), 2);
     s.click("C_LoadNo");
@@ -1156,13 +1156,13 @@ class SaveTest : public QObject {
     QVERIFY(s.panel("Fr_Load")->isVisible());
     s.click("C_LoadNo");
     s.click("L_Tabl");
-    QCOMPARE(s.table(), QStringList{u"Иван:1"_qs});
+    QCOMPARE(s.table(), QStringList{u"Иван:1"_s});
     s.click("Fr_Tabl");
     QVERIFY(s.boxes().empty());
     s.answer({ui::kOk});
     s.click("L_Save");
     QCOMPARE(s.boxes().size(), std::size_t(1));
-    QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+    QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_s);
     QVERIFY(!s.panel("Fr_Save")->isVisible());
     QVERIFY(!QFileInfo::exists(savefile::kFileName));
   }
@@ -1180,7 +1180,7 @@ class SaveTest : public QObject {
     QFETCH(bool, saved);
     Saving s;
     Unchanged = false;
-    const QByteArray before = Records({Rec(u"А"_qs, 2, 2, 3, 3, 1)});
+    const QByteArray before = Records({Rec(u"А"_s, 2, 2, 3, 3, 1)});
     WriteFile(before);
     const pid_t other = HoldLock(holdMs);
     QVERIFY(other > 0);
@@ -1205,11 +1205,11 @@ class SaveTest : public QObject {
     QVERIFY(!OpenFile);
     if (saved) {
       QVERIFY(s.boxes().empty());
-      QCOMPARE(FileBytes(), before + Bytes(Rec(u"Иван"_qs, 1, 1, 1, 1, 1)));
+      QCOMPARE(FileBytes(), before + Bytes(Rec(u"Иван"_s, 1, 1, 1, 1, 1)));
       QVERIFY(Unchanged);
     } else {
       QCOMPARE(s.boxes().size(), std::size_t(1));
-      QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav занят: игра не сохранена."_qs);
+      QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav занят: игра не сохранена."_s);
       QVERIFY2(waited >= 900 && waited < 2500, qPrintable(QString::number(waited)));
       QVERIFY(!busyOverTheMessage);
       QCOMPARE(FileBytes(), before);
@@ -1221,19 +1221,19 @@ class SaveTest : public QObject {
   // so stays one that the load list offers and the save panel finds.
   void aPastedNameKeepsWhatANameCanHold() {
     Game game;
-    auto* box = game.find<ui::TextBox>(u"T_Igr"_qs);
-    QGuiApplication::clipboard()->setText(u"Ivan\tK"_qs);
+    auto* box = game.find<ui::TextBox>(u"T_Igr"_s);
+    QGuiApplication::clipboard()->setText(u"Ivan\tK"_s);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box->text(), u"IvanK"_qs);
-    QVERIFY(game.label(u"LabBukvy"_qs)->visible());
+    QCOMPARE(box->text(), u"IvanK"_s);
+    QVERIFY(game.label(u"LabBukvy"_s)->visible());
     QTest::keyClick(box, Qt::Key_Return);
-    game.click(u"L_Save"_qs);
-    game.click(u"C_SaveYes"_qs);
+    game.click(u"L_Save"_s);
+    game.click(u"C_SaveYes"_s);
     QCOMPARE(FileBytes().left(kNameLength), QByteArray("IvanK   "));
-    game.click(u"L_Load"_qs);
-    QCOMPARE(game.find<ui::ListBox>(u"ListLoad"_qs)->entry(0), u"IvanK   "_qs);
-    game.click(u"C_LoadNo"_qs);
-    game.click(u"L_Save"_qs);
+    game.click(u"L_Load"_s);
+    QCOMPARE(game.find<ui::ListBox>(u"ListLoad"_s)->entry(0), u"IvanK   "_s);
+    game.click(u"C_LoadNo"_s);
+    game.click(u"L_Save"_s);
     QCOMPARE(SameNameRec, qint64(1));
   }
 
@@ -1241,8 +1241,8 @@ class SaveTest : public QObject {
   // byte of the code page, a record whose name holds its character is listed exactly when the box
   // takes that character.
   void theNameBoxTakesWhatTheLoadListOffers() {
-    Saving s(u"Петр"_qs);
-    auto* box = s.find<ui::TextBox>(u"T_Igr"_qs);
+    Saving s(u"Петр"_s);
+    auto* box = s.find<ui::TextBox>(u"T_Igr"_s);
     QStringDecoder decode("windows-1251");
     QByteArray bytes;
     QStringList taken;
@@ -1252,10 +1252,10 @@ class SaveTest : public QObject {
       box->setText(QString());
       box->insert(character);
       if (box->text() == character) {
-        taken << u"A"_qs + character + u"      "_qs;
+        taken << u"A"_s + character + u"      "_s;
       }
       bytes += QByteArray("A") + byte + QByteArray(6, ' ') +
-               Bytes(Rec(u"Имя"_qs, 1, 1, 1, 1, 1)).mid(kNameLength);
+               Bytes(Rec(u"Имя"_s, 1, 1, 1, 1, 1)).mid(kNameLength);
     }
     QVERIFY(taken.size() > 200);
     WriteFile(bytes);
@@ -1265,17 +1265,17 @@ class SaveTest : public QObject {
 
   void theNameBoxDropsWhatTheFileCannotHold() {
     Game game;
-    auto* box = game.find<ui::TextBox>(u"T_Igr"_qs);
-    Type(box, u"Ив€ü字Āн"_qs);
-    QCOMPARE(box->text(), u"Ив€н"_qs);
-    box->insert(u"ü"_qs + QString(QChar(0xD83D)) + QChar(0xDE00));
-    QCOMPARE(box->text(), u"Ив€н"_qs);
+    auto* box = game.find<ui::TextBox>(u"T_Igr"_s);
+    Type(box, u"Ив€ü字Āн"_s);
+    QCOMPARE(box->text(), u"Ив€н"_s);
+    box->insert(u"ü"_s + QString(QChar(0xD83D)) + QChar(0xDE00));
+    QCOMPARE(box->text(), u"Ив€н"_s);
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(PlayerName.text(), u"Ив€н    "_qs);
-    game.click(u"L_Save"_qs);
-    game.click(u"C_SaveYes"_qs);
-    game.click(u"L_Load"_qs);
-    QCOMPARE(game.find<ui::ListBox>(u"ListLoad"_qs)->entry(0), u"Ив€н    "_qs);
+    QCOMPARE(PlayerName.text(), u"Ив€н    "_s);
+    game.click(u"L_Save"_s);
+    game.click(u"C_SaveYes"_s);
+    game.click(u"L_Load"_s);
+    QCOMPARE(game.find<ui::ListBox>(u"ListLoad"_s)->entry(0), u"Ив€н    "_s);
   }
 
   void theLastGameCanBeSaved() {
@@ -1304,7 +1304,7 @@ class SaveTest : public QObject {
   void theLastGameStaysWhenItsSaveFails() {
     QFETCH(bool, locked);
     Saving s;
-    const QByteArray before = Records({Rec(u"Анна"_qs, 2, 2, 3, 3, 1)});
+    const QByteArray before = Records({Rec(u"Анна"_s, 2, 2, 3, 3, 1)});
     if (locked) {
       WriteFile(before);
     } else {
@@ -1324,10 +1324,10 @@ class SaveTest : public QObject {
       ::waitpid(other, nullptr, 0);
     }
     QCOMPARE(s.boxes().size(), std::size_t(2));
-    QCOMPARE(s.boxes().front().text, u"Это была последняя Игра !"_qs);
+    QCOMPARE(s.boxes().front().text, u"Это была последняя Игра !"_s);
     QCOMPARE(s.boxes().back().text,
-             locked ? u"Файл записей dorvik.sav занят: игра не сохранена."_qs
-                    : u"Файл записей dorvik.sav не удается открыть или создать."_qs);
+             locked ? u"Файл записей dorvik.sav занят: игра не сохранена."_s
+                    : u"Файл записей dorvik.sav не удается открыть или создать."_s);
     QVERIFY(!s.ended());
     QVERIFY(!s.panel("Fr_Save")->isVisible());
     QVERIFY(s.label("L_Save")->isEnabled());
@@ -1337,7 +1337,7 @@ class SaveTest : public QObject {
     }
     s.answer({ui::kNo});
     QVERIFY(!s.requestClose());
-    QCOMPARE(s.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs);
+    QCOMPARE(s.boxes().back().text, u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_s);
     QVERIFY(!s.ended());
     if (!locked) {
       QVERIFY(QDir().rmdir(savefile::kFileName));

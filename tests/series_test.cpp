@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 using namespace ModZelvo;
 
 class SeriesTest : public QObject {
@@ -19,7 +21,7 @@ class SeriesTest : public QObject {
  private slots:
   void playTheWholeSeries() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     for (int level = 1; level <= kLevels; ++level) {
       for (int g = 1; g <= kGamesPerLevel; ++g) {
         const QString where = QStringLiteral("level %1, game %2").arg(level).arg(g);
@@ -42,18 +44,18 @@ class SeriesTest : public QObject {
         QVERIFY2(game.boxes().size() == std::size_t((level - 1) * kGamesPerLevel + g),
                  qPrintable(where));
         QCOMPARE(game.boxes().back().text,
-                 last ? u"Это была последняя Игра !"_qs : u"Следующая Игра ?"_qs);
+                 last ? u"Это была последняя Игра !"_s : u"Следующая Игра ?"_s);
         // Every swap of the solution raised the count of letters in place.
         QCOMPARE(GoodMoves, good + 1);
         QCOMPARE(AllMoves, all + 1);
-        QCOMPARE(game.find<ui::Frame>(u"Fr_Save"_qs)->isVisible(), last);
+        QCOMPARE(game.find<ui::Frame>(u"Fr_Save"_s)->isVisible(), last);
       }
     }
     // The finished series is saved, and then the program ends.
     QVERIFY(!game.ended());
-    game.click(game.find<ui::Button>(u"C_SaveYes"_qs));
+    game.click(game.find<ui::Button>(u"C_SaveYes"_s));
     QVERIFY(game.ended());
-    QCOMPARE(QFileInfo(u"dorvik.sav"_qs).size(), 24);
+    QCOMPARE(QFileInfo(u"dorvik.sav"_s).size(), 24);
     QCOMPARE(GoodMoves - 1, AllMoves - 1);
   }
 };

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Presses a key in the message box that is about to open, once it is open.
@@ -35,7 +37,7 @@ void AnswerNextBoxWith(Qt::Key key) {
 }
 
 // The captions the game gives its message boxes' buttons.
-const ui::Answers kAnswers{u"OK"_qs, u"Да"_qs, u"Нет"_qs};
+const ui::Answers kAnswers{u"OK"_s, u"Да"_s, u"Нет"_s};
 
 // A control that takes the focus and notes every key that reaches it.
 struct KeyCatcher : QWidget {
@@ -138,15 +140,15 @@ class UiTest : public QObject {
       }
     });
     AnswerNextBoxWith(Qt::Key(key));
-    const int got = ui::MsgBox(nullptr, u"<b>Следующая Игра ?</b>"_qs, ui::Buttons(buttons),
-                               ui::Icon::Information, u" РЕШЕНО ВЕРНО !"_qs, kAnswers);
+    const int got = ui::MsgBox(nullptr, u"<b>Следующая Игра ?</b>"_s, ui::Buttons(buttons),
+                               ui::Icon::Information, u" РЕШЕНО ВЕРНО !"_s, kAnswers);
     QCOMPARE(got, answer);
-    QCOMPARE(shownText, u"<b>Следующая Игра ?</b>"_qs);
-    QCOMPARE(shownTitle, u" РЕШЕНО ВЕРНО !"_qs);
+    QCOMPARE(shownText, u"<b>Следующая Игра ?</b>"_s);
+    QCOMPARE(shownTitle, u" РЕШЕНО ВЕРНО !"_s);
     // The buttons say what the caller gave them.
     shownButtons.sort();
     const QStringList given =
-        buttons == int(ui::Buttons::Ok) ? QStringList{u"OK"_qs} : QStringList{u"Да"_qs, u"Нет"_qs};
+        buttons == int(ui::Buttons::Ok) ? QStringList{u"OK"_s} : QStringList{u"Да"_s, u"Нет"_s};
     QCOMPARE(shownButtons, given);
   }
 
@@ -156,12 +158,12 @@ class UiTest : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("buttons");
-    QTest::newRow("solved") << u"Следующая Игра ?"_qs << u" РЕШЕНО ВЕРНО !"_qs
+    QTest::newRow("solved") << u"Следующая Игра ?"_s << u" РЕШЕНО ВЕРНО !"_s
                             << int(ui::Buttons::YesNo);
-    QTest::newRow("exit") << u"Выйти из игры ?"_qs << u" ВНИМАНИЕ !"_qs << int(ui::Buttons::YesNo);
-    QTest::newRow("last game") << u"Это была последняя Игра !"_qs << u" П О З Д Р А В Л Я Ю !"_qs
+    QTest::newRow("exit") << u"Выйти из игры ?"_s << u" ВНИМАНИЕ !"_s << int(ui::Buttons::YesNo);
+    QTest::newRow("last game") << u"Это была последняя Игра !"_s << u" П О З Д Р А В Л Я Ю !"_s
                                << int(ui::Buttons::Ok);
-    QTest::newRow("one letter") << u"Да ?"_qs << u"Ж"_qs << int(ui::Buttons::Ok);
+    QTest::newRow("one letter") << u"Да ?"_s << u"Ж"_s << int(ui::Buttons::Ok);
   }
   void messageBoxIsWideEnoughForItsTitle() {
     QFETCH(QString, text);
@@ -187,12 +189,12 @@ class UiTest : public QObject {
       seen = r;
       return ui::kNo;
     });
-    QCOMPARE(ui::MsgBox(nullptr, u"Выйти из игры ?"_qs, ui::Buttons::YesNo, ui::Icon::Stop,
-                        u" ВНИМАНИЕ !"_qs, kAnswers),
+    QCOMPARE(ui::MsgBox(nullptr, u"Выйти из игры ?"_s, ui::Buttons::YesNo, ui::Icon::Stop,
+                        u" ВНИМАНИЕ !"_s, kAnswers),
              ui::kNo);
     ui::SetMsgBoxHook({});
-    QCOMPARE(seen.text, u"Выйти из игры ?"_qs);
-    QCOMPARE(seen.title, u" ВНИМАНИЕ !"_qs);
+    QCOMPARE(seen.text, u"Выйти из игры ?"_s);
+    QCOMPARE(seen.title, u" ВНИМАНИЕ !"_s);
     QCOMPARE(seen.icon, ui::Icon::Stop);
   }
 
@@ -207,13 +209,13 @@ class UiTest : public QObject {
   void labelReadsBackWhatWasSet() {
     QWidget host;
     ui::Label label(&host);
-    label.setCaption(u"  Выбрать букву "_qs);
-    QCOMPARE(label.caption(), u"  Выбрать букву "_qs);
+    label.setCaption(u"  Выбрать букву "_s);
+    QCOMPARE(label.caption(), u"  Выбрать букву "_s);
     label.setForeColor(QColor(1, 2, 3));
     QCOMPARE(label.foreColor(), QColor(1, 2, 3));
-    label.setToolTipText(u" <i>Рейтинг</i> "_qs);
-    QCOMPARE(label.toolTipText(), u" <i>Рейтинг</i> "_qs);
-    QVERIFY(label.toolTip().contains(u"&lt;i&gt;"_qs));
+    label.setToolTipText(u" <i>Рейтинг</i> "_s);
+    QCOMPARE(label.toolTipText(), u" <i>Рейтинг</i> "_s);
+    QVERIFY(label.toolTip().contains(u"&lt;i&gt;"_s));
     label.setBorder(true);
     label.setAppearance(ui::k3D);
     QCOMPARE(label.appearance(), ui::k3D);
@@ -277,10 +279,10 @@ class UiTest : public QObject {
       const QString k = QString::fromLatin1(kind);
       const int plain = k == u"list" ? 2 : 1;
       const int dropped = k == u"list" ? 1 : 0;
-      QTest::newRow(qPrintable(k + u": nothing"_qs)) << k << u"nothing"_qs << plain;
-      QTest::newRow(qPrintable(k + u": a panel over it"_qs)) << k << u"shown"_qs << dropped;
-      QTest::newRow(qPrintable(k + u": a panel shown and hidden"_qs))
-          << k << u"shown and hidden"_qs << dropped;
+      QTest::newRow(qPrintable(k + u": nothing"_s)) << k << u"nothing"_s << plain;
+      QTest::newRow(qPrintable(k + u": a panel over it"_s)) << k << u"shown"_s << dropped;
+      QTest::newRow(qPrintable(k + u": a panel shown and hidden"_s))
+          << k << u"shown and hidden"_s << dropped;
     }
   }
   void aPanelShownDropsAHeldPress() {
@@ -307,8 +309,8 @@ class UiTest : public QObject {
     } else {
       list.place(0, 0, 4515, 1485);
       list.onClick = [&] { ++clicked; };
-      list.addItem(u"Анна"_qs);
-      list.addItem(u"Петр"_qs);
+      list.addItem(u"Анна"_s);
+      list.addItem(u"Петр"_s);
       control = list.view()->viewport();
       from = list.view()->visualItemRect(list.view()->item(0)).center();
       to = list.view()->visualItemRect(list.view()->item(1)).center();
@@ -344,11 +346,11 @@ class UiTest : public QObject {
     QTest::addColumn<int>("clicks");
     for (const char* kind : {"label", "button"}) {
       const QString k = QString::fromLatin1(kind);
-      QTest::newRow(qPrintable(k + u": nothing covered"_qs)) << k << u"nothing"_qs << 1;
-      QTest::newRow(qPrintable(k + u": a sibling shown over the held press"_qs))
-          << k << u"the press"_qs << 0;
-      QTest::newRow(qPrintable(k + u": a release over a covered part"_qs))
-          << k << u"the release"_qs << 0;
+      QTest::newRow(qPrintable(k + u": nothing covered"_s)) << k << u"nothing"_s << 1;
+      QTest::newRow(qPrintable(k + u": a sibling shown over the held press"_s))
+          << k << u"the press"_s << 0;
+      QTest::newRow(qPrintable(k + u": a release over a covered part"_s))
+          << k << u"the release"_s << 0;
     }
   }
   void aReleaseClicksOnlyWhereBothEndsReachTheControl() {
@@ -449,8 +451,8 @@ class UiTest : public QObject {
     b.setPicture(a.picture());
     QVERIFY(b.picture() == tile);
     QVERIFY(!(b.picture() == ui::Picture(red)));
-    a.setTag(u"А"_qs);
-    QCOMPARE(a.tag(), u"А"_qs);
+    a.setTag(u"А"_s);
+    QCOMPARE(a.tag(), u"А"_s);
     for (auto [pointer, shape] : {std::pair{1, Qt::ArrowCursor},
                                   {5, Qt::SizeAllCursor},
                                   {7, Qt::SizeVerCursor},
@@ -469,14 +471,14 @@ class UiTest : public QObject {
     normal.fill(Qt::red);
     QImage dense(96, 96, QImage::Format_ARGB32);
     dense.fill(Qt::blue);
-    QVERIFY(normal.save(dir.filePath(u"tile.png"_qs)));
-    QVERIFY(dense.save(dir.filePath(u"tile@2x.png"_qs)));
-    const ui::Picture picture = ui::Picture::FromFile(dir.filePath(u"tile.png"_qs));
+    QVERIFY(normal.save(dir.filePath(u"tile.png"_s)));
+    QVERIFY(dense.save(dir.filePath(u"tile@2x.png"_s)));
+    const ui::Picture picture = ui::Picture::FromFile(dir.filePath(u"tile.png"_s));
     const QPixmap two = picture.pixmap(2);
     QCOMPARE(two.size(), QSize(96, 96));
     QCOMPARE(two.devicePixelRatio(), 2.0);
     QCOMPARE(two.deviceIndependentSize(), QSizeF(48, 48));
-    const ui::Picture plain = ui::Picture::FromFile(dir.filePath(u"tile.png"_qs));
+    const ui::Picture plain = ui::Picture::FromFile(dir.filePath(u"tile.png"_s));
     QCOMPARE(plain.pixmap(1).toImage().pixelColor(5, 5), QColor(Qt::red));
     QVERIFY(ui::Picture().pixmap(1).isNull());
   }
@@ -500,12 +502,12 @@ class UiTest : public QObject {
     QCOMPARE(view->gridSize().width(), view->viewport()->width() / 3);
     list.setListIndex(2);
     QCOMPARE(clicks, 1);
-    QCOMPARE(list.text(), u"Имя2   "_qs);
+    QCOMPARE(list.text(), u"Имя2   "_s);
     QCOMPARE(list.listIndex(), 2);
     QCOMPARE(list.itemData(2), 102);
     QTest::keyClick(view, Qt::Key_Down);
     QCOMPARE(clicks, 2);
-    QCOMPARE(list.entry(3), u"Имя3   "_qs);
+    QCOMPARE(list.entry(3), u"Имя3   "_s);
     list.clearList();
     QCOMPARE(clicks, 2);
     QCOMPARE(list.listCount(), 0);
@@ -527,7 +529,7 @@ class UiTest : public QObject {
     int changes = 0;
     box.onKeyPress = [&](int k) { keys << k; };
     box.onChange = [&] { ++changes; };
-    box.setText(u"ИГРОК"_qs);
+    box.setText(u"ИГРОК"_s);
     QCOMPARE(changes, 1);
     QTest::keyClick(&box, Qt::Key_A);
     QTest::keyClick(&box, Qt::Key_Return);
@@ -538,9 +540,9 @@ class UiTest : public QObject {
   void buttonCaptionIsPlain() {
     QWidget host;
     ui::Button button(&host);
-    button.setCaption(u"Да & Нет"_qs);
-    QCOMPARE(button.caption(), u"Да & Нет"_qs);
-    QCOMPARE(button.text(), u"Да && Нет"_qs);
+    button.setCaption(u"Да & Нет"_s);
+    QCOMPARE(button.caption(), u"Да & Нет"_s);
+    QCOMPARE(button.text(), u"Да && Нет"_s);
   }
 
   // The window, its controls and its message boxes speak in the design's dialog font, whatever
@@ -555,16 +557,16 @@ class UiTest : public QObject {
     QFont box;
     QTimer::singleShot(0, [&] {
       if (QWidget* shown = QApplication::activeModalWidget()) {
-        box = shown->findChild<QLabel*>(u"qt_msgbox_label"_qs)->font();
+        box = shown->findChild<QLabel*>(u"qt_msgbox_label"_s)->font();
       }
     });
     AnswerNextBoxWith(Qt::Key_Return);
-    ui::MsgBox(&form, u"Выйти из игры ?"_qs, ui::Buttons::Ok, ui::Icon::Stop, u" ВНИМАНИЕ !"_qs,
+    ui::MsgBox(&form, u"Выйти из игры ?"_s, ui::Buttons::Ok, ui::Icon::Stop, u" ВНИМАНИЕ !"_s,
                kAnswers);
     QCOMPARE(box, ui::DialogFont());
     // A font the desktop gives programs while the game runs leaves the window's as it was.
     const QFont before = QApplication::font();
-    QApplication::setFont(QFont(u"DejaVu Serif"_qs, 20));
+    QApplication::setFont(QFont(u"DejaVu Serif"_s, 20));
     QCoreApplication::sendPostedEvents();
     const QFont after = label.font();
     QApplication::setFont(before);
@@ -580,11 +582,11 @@ class UiTest : public QObject {
     QTest::addColumn<QSize>("client");  // in twips
     QTest::addColumn<bool>("framed");
     for (const bool framed : {true, false}) {
-      const QString frame = framed ? u", framed"_qs : u", no frame"_qs;
-      QTest::newRow(qPrintable(u"the game's window"_qs + frame)) << QSize(4860, 3915) << framed;
-      QTest::newRow(qPrintable(u"nearly as large as the screen"_qs + frame))
+      const QString frame = framed ? u", framed"_s : u", no frame"_s;
+      QTest::newRow(qPrintable(u"the game's window"_s + frame)) << QSize(4860, 3915) << framed;
+      QTest::newRow(qPrintable(u"nearly as large as the screen"_s + frame))
           << QSize(11400, 11400) << framed;
-      QTest::newRow(qPrintable(u"larger than the screen"_qs + frame))
+      QTest::newRow(qPrintable(u"larger than the screen"_s + frame))
           << QSize(15000, 12600) << framed;
     }
   }

@@ -25,6 +25,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace ModZelvo;
 
 namespace {
@@ -53,7 +55,7 @@ namespace {
 // as the file writes it, and the file names no control the window lacks.
 void HoldToFile(const QList<QWidget*>& controls, QMap<QString, QString> expected,
                 const QString& file, const std::function<QString(const QWidget*)>& entryOf) {
-  QVERIFY2(!expected.isEmpty(), qPrintable(file + u" names no control"_qs));
+  QVERIFY2(!expected.isEmpty(), qPrintable(file + u" names no control"_s));
   for (const QWidget* control : controls) {
     const QString entry = entryOf(control);
     if (entry.isEmpty()) {
@@ -61,13 +63,13 @@ void HoldToFile(const QList<QWidget*>& controls, QMap<QString, QString> expected
     }
     const QString name = control->objectName();
     const auto line = expected.constFind(name);
-    QVERIFY2(line != expected.cend(), qPrintable(name + u" is in the window, not in "_qs + file));
-    QVERIFY2(*line == entry, qPrintable(name + u" in the window: "_qs + entry + u"; in "_qs + file +
-                                        u": "_qs + *line));
+    QVERIFY2(line != expected.cend(), qPrintable(name + u" is in the window, not in "_s + file));
+    QVERIFY2(*line == entry, qPrintable(name + u" in the window: "_s + entry + u"; in "_s + file +
+                                        u": "_s + *line));
     expected.erase(line);
   }
-  QVERIFY2(expected.isEmpty(), qPrintable(file + u" names controls the window does not have: "_qs +
-                                          expected.keys().join(u", "_qs)));
+  QVERIFY2(expected.isEmpty(), qPrintable(file + u" names controls the window does not have: "_s +
+                                          expected.keys().join(u", "_s)));
 }
 
 }  // namespace
@@ -80,8 +82,8 @@ class WindowTest : public QObject {
 
   void startUp() {
     Game game;
-    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_qs);
-    QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
+    QCOMPARE(game.window().caption(), u"ZELVO  уровень - 1    игра - 1"_s);
+    QCOMPARE(game.label("L_Och")->caption(), u"1"_s);
     const RatingCase& start = RatingCaseOf(1, 1);
     QCOMPARE(game.label("L_NRay")->caption(), QString::fromUtf16(start.text));
     QCOMPARE(game.bar(), LitBar(start.lit));
@@ -111,24 +113,24 @@ class WindowTest : public QObject {
   // shown, once, and keeps its controls from then on.
   void panelsAreBuiltWhenFirstShown() {
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     const char* panels[] = {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save"};
     for (const char* name : panels) {
       auto* panel = game.window().findChild<ui::Frame*>(QString::fromLatin1(name));
       QVERIFY2(panel && panel->findChildren<QWidget*>().isEmpty(), name);
     }
     game.click("L_Bybor");
-    auto* choose = game.window().findChild<ui::Button*>(u"ComVybYes"_qs);
+    auto* choose = game.window().findChild<ui::Button*>(u"ComVybYes"_s);
     QVERIFY(choose && choose->isVisible());
-    QCOMPARE(game.window().findChildren<ui::Label*>(QRegularExpression(u"^LabGame"_qs)).size(),
+    QCOMPARE(game.window().findChildren<ui::Label*>(QRegularExpression(u"^LabGame"_s)).size(),
              kGamesPerLevel);
     game.click("ComVybNo");
     game.click("L_Bybor");
-    QCOMPARE(game.window().findChild<ui::Button*>(u"ComVybYes"_qs), choose);
-    QCOMPARE(game.window().findChildren<ui::Label*>(QRegularExpression(u"^LabGame"_qs)).size(),
+    QCOMPARE(game.window().findChild<ui::Button*>(u"ComVybYes"_s), choose);
+    QCOMPARE(game.window().findChildren<ui::Label*>(QRegularExpression(u"^LabGame"_s)).size(),
              kGamesPerLevel);
     // The others are still to be built.
-    QVERIFY(game.window().findChild<ui::Frame*>(u"Fr_Save"_qs)->findChildren<QWidget*>().isEmpty());
+    QVERIFY(game.window().findChild<ui::Frame*>(u"Fr_Save"_s)->findChildren<QWidget*>().isEmpty());
   }
 
   // The stores of the tiles: element k of both carries the k-th letter, А to Я, with a picture of
@@ -149,13 +151,13 @@ class WindowTest : public QObject {
       }
     }
     QCOMPARE(ZelvoTestAccess::RedTile(w, 0).tag(), QString());
-    QCOMPARE(ZelvoTestAccess::BlueTile(w, 0).tag(), u" "_qs);
+    QCOMPARE(ZelvoTestAccess::BlueTile(w, 0).tag(), u" "_s);
     QVERIFY(ZelvoTestAccess::RedTile(w, 0).picture().isNull());
   }
 
   void levelOneGameOneLayout() {
     Game game;
-    QCOMPARE(game.board(), u"АААААГИПППРРСТУЯ"_qs);
+    QCOMPARE(game.board(), u"АААААГИПППРРСТУЯ"_s);
     QCOMPARE(game.redCells(), (QList<int>{1, 3, 5, 8, 10, 12, 13, 15}));
     for (int i : {0, 2, 4, 6, 7, 9, 11, 14}) {
       QVERIFY(game.showsBlueTile(i));
@@ -171,7 +173,7 @@ class WindowTest : public QObject {
   // set-up leaves the counters alone and makes the letters in place the comparison base.
   void everyPuzzleLaysOutSorted() {
     Game game;
-    game.enterName(u"Тест"_qs);
+    game.enterName(u"Тест"_s);
     GoodMoves = 7;
     AllMoves = 9;
     PrevInPlace = 3;
@@ -196,7 +198,7 @@ class WindowTest : public QObject {
     }
     QCOMPARE(GoodMoves, 7);
     QCOMPARE(AllMoves, 9);
-    QCOMPARE(game.label("L_Och")->caption(), u"1"_qs);
+    QCOMPARE(game.label("L_Och")->caption(), u"1"_s);
   }
 
   void paintBoardRecounts() {
@@ -230,21 +232,21 @@ class WindowTest : public QObject {
     const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
     const QLocale persian(QLocale::Persian, QLocale::Iran);
     const QLocale marathi(QLocale::Marathi, QLocale::India);
-    QTest::newRow("Russian, a part") << russian << 0.57 << u"0,57"_qs;
-    QTest::newRow("Russian, none") << russian << 0.0 << u"0"_qs;
-    QTest::newRow("Russian, whole") << russian << 1.0 << u"1"_qs;
-    QTest::newRow("Russian, no grouping") << russian << 12345.0 << u"12345"_qs;
-    QTest::newRow("Russian, from a file") << russian << 1e20 << u"1E+20"_qs;
+    QTest::newRow("Russian, a part") << russian << 0.57 << u"0,57"_s;
+    QTest::newRow("Russian, none") << russian << 0.0 << u"0"_s;
+    QTest::newRow("Russian, whole") << russian << 1.0 << u"1"_s;
+    QTest::newRow("Russian, no grouping") << russian << 12345.0 << u"12345"_s;
+    QTest::newRow("Russian, from a file") << russian << 1e20 << u"1E+20"_s;
     const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QTest::newRow("English, a part") << english << 0.57 << u"0.57"_qs;
-    QTest::newRow("English, whole") << english << 1.0 << u"1"_qs;
-    QTest::newRow("Arabic, whole") << arabic << 1.0 << u"1"_qs;
-    QTest::newRow("Arabic, a part") << arabic << 0.33 << u"0\u066B33"_qs;
-    QTest::newRow("Arabic, from a file") << arabic << 1e20 << u"1E+20"_qs;
-    QTest::newRow("Persian, a part") << persian << 0.33 << u"0\u066B33"_qs;
-    QTest::newRow("Persian, above one") << persian << 12.5 << u"12\u066B5"_qs;
-    QTest::newRow("Marathi, whole") << marathi << 1.0 << u"1"_qs;
-    QTest::newRow("Marathi, a part") << marathi << 0.33 << u"0.33"_qs;
+    QTest::newRow("English, a part") << english << 0.57 << u"0.57"_s;
+    QTest::newRow("English, whole") << english << 1.0 << u"1"_s;
+    QTest::newRow("Arabic, whole") << arabic << 1.0 << u"1"_s;
+    QTest::newRow("Arabic, a part") << arabic << 0.33 << u"0\u066B33"_s;
+    QTest::newRow("Arabic, from a file") << arabic << 1e20 << u"1E+20"_s;
+    QTest::newRow("Persian, a part") << persian << 0.33 << u"0\u066B33"_s;
+    QTest::newRow("Persian, above one") << persian << 12.5 << u"12\u066B5"_s;
+    QTest::newRow("Marathi, whole") << marathi << 1.0 << u"1"_s;
+    QTest::newRow("Marathi, a part") << marathi << 0.33 << u"0.33"_s;
   }
   void ratingText() {
     QFETCH(QLocale, locale);
@@ -261,27 +263,27 @@ class WindowTest : public QObject {
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
     Game game;
     const QString start = game.label("L_NRay")->caption();
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.click("LabPod");
     game.click(game.cell(3));
     const QString moves = game.label("L_Och")->caption();
     const QString rating = game.label("L_NRay")->caption();
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QCOMPARE(start, u"1"_qs);
-    QCOMPARE(moves, u"1"_qs);
-    QCOMPARE(rating, u"0\u066B33"_qs);
+    QCOMPARE(start, u"1"_s);
+    QCOMPARE(moves, u"1"_s);
+    QCOMPARE(rating, u"0\u066B33"_s);
   }
 
   void ustPoleShowsTheStateThenRecomputes() {
     Game game;
-    PlayerName = u"Иван"_qs;
+    PlayerName = u"Иван"_s;
     GoodMoves = 37;
     AllMoves = 52;
     Rating = 0.5;
     game.window().UstPole();
-    QCOMPARE(game.label("LabPlayer")->caption(), u"Иван    "_qs);
-    QCOMPARE(game.label("L_Och")->caption(), u"37"_qs);
-    QCOMPARE(game.label("L_NRay")->caption(), u"0,71"_qs);
+    QCOMPARE(game.label("LabPlayer")->caption(), u"Иван    "_s);
+    QCOMPARE(game.label("L_Och")->caption(), u"37"_s);
+    QCOMPARE(game.label("L_NRay")->caption(), u"0,71"_s);
     QCOMPARE(Rating, 0.71);
   }
 
@@ -292,16 +294,15 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
     QTest::newRow("empty") << QString() << false << false << QString() << QString();
-    QTest::newRow("blanks only") << u"    "_qs << false << false << QString() << QString();
-    QTest::newRow("trimmed") << u"  ИВАН  "_qs << false << true << u"ИВАН    "_qs << u"ИВАН"_qs;
-    QTest::newRow("eight") << u"АБВГДЕЖЗ"_qs << false << true << u"АБВГДЕЖЗ"_qs << u"АБВГДЕЖЗ"_qs;
-    QTest::newRow("nine") << u"АБВГДЕЖЗИ"_qs << true << true << u"АБВГДЕЖЗ"_qs << u"АБВГДЕЖЗ"_qs;
+    QTest::newRow("blanks only") << u"    "_s << false << false << QString() << QString();
+    QTest::newRow("trimmed") << u"  ИВАН  "_s << false << true << u"ИВАН    "_s << u"ИВАН"_s;
+    QTest::newRow("eight") << u"АБВГДЕЖЗ"_s << false << true << u"АБВГДЕЖЗ"_s << u"АБВГДЕЖЗ"_s;
+    QTest::newRow("nine") << u"АБВГДЕЖЗИ"_s << true << true << u"АБВГДЕЖЗ"_s << u"АБВГДЕЖЗ"_s;
     QTest::newRow("blank as the eighth")
-        << u"СЕМЬБУК ДВ"_qs << true << true << u"СЕМЬБУК "_qs << u"СЕМЬБУК "_qs;
-    QTest::newRow("the design text")
-        << u"ИГРОК"_qs << false << true << u"ИГРОК   "_qs << u"ИГРОК"_qs;
+        << u"СЕМЬБУК ДВ"_s << true << true << u"СЕМЬБУК "_s << u"СЕМЬБУК "_s;
+    QTest::newRow("the design text") << u"ИГРОК"_s << false << true << u"ИГРОК   "_s << u"ИГРОК"_s;
     QTest::newRow("markup is text")
-        << u"<b>Ив</b>"_qs << true << true << u"<b>Ив</b"_qs << u"<b>Ив</b"_qs;
+        << u"<b>Ив</b>"_s << true << true << u"<b>Ив</b"_s << u"<b>Ив</b"_s;
   }
   void nameEntry() {
     QFETCH(QString, typed);
@@ -336,39 +337,39 @@ class WindowTest : public QObject {
   void warningFollowsTheLength() {
     Game game;
     auto* box = game.find<ui::TextBox>("T_Igr");
-    Type(box, u"АБВГДЕЖЗИК"_qs);
+    Type(box, u"АБВГДЕЖЗИК"_s);
     QVERIFY(game.label("Lab8zn")->visible());
     QTest::keyClick(box, Qt::Key_Backspace);
     QVERIFY(game.label("Lab8zn")->visible());
     QTest::keyClick(box, Qt::Key_Backspace);
     QVERIFY(!game.label("Lab8zn")->visible());
-    QCOMPARE(game.label("LabPlayer")->caption(), u"АБВГДЕЖЗ"_qs);
+    QCOMPARE(game.label("LabPlayer")->caption(), u"АБВГДЕЖЗ"_s);
   }
 
   // The player's name stays where it stood when it was typed once a game is loaded or chosen,
   // though the label then holds the name filled with blanks to its eight characters.
   void thePlayersNameStaysInPlace_data() {
     QTest::addColumn<QString>("command");
-    QTest::newRow("Загрузить") << u"L_Load"_qs;
-    QTest::newRow("Выбрать") << u"L_Bybor"_qs;
+    QTest::newRow("Загрузить") << u"L_Load"_s;
+    QTest::newRow("Выбрать") << u"L_Bybor"_s;
   }
   void thePlayersNameStaysInPlace() {
     QFETCH(QString, command);
     Game game;
-    WriteRecords({Rec(u"Иван"_qs, 2, 3, 4, 5)});
-    game.enterName(u"Иван"_qs);
+    WriteRecords({Rec(u"Иван"_s, 2, 3, 4, 5)});
+    game.enterName(u"Иван"_s);
     ui::Label* player = game.label("LabPlayer");
-    QCOMPARE(player->caption(), u"Иван"_qs);
+    QCOMPARE(player->caption(), u"Иван"_s);
     const QRect typed = Letters(player);
     QVERIFY(!typed.isEmpty());
     game.click(command);
     if (command == u"L_Load") {
-      game.find<ui::ListBox>(u"ListLoad"_qs)->setListIndex(0);
+      game.find<ui::ListBox>(u"ListLoad"_s)->setListIndex(0);
       game.click("C_LoadYes");
     } else {
       game.click("ComVybYes");
     }
-    QCOMPARE(player->caption(), u"Иван    "_qs);
+    QCOMPARE(player->caption(), u"Иван    "_s);
     QCOMPARE(Letters(player), typed);
   }
 
@@ -379,23 +380,23 @@ class WindowTest : public QObject {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
     auto* box = game.find<ui::TextBox>("T_Igr");
-    auto* note = game.window().findChild<ui::Label*>(u"LabBukvy"_qs);
+    auto* note = game.window().findChild<ui::Label*>(u"LabBukvy"_s);
     QVERIFY2(note, "no note for a refused letter");
     ui::Label* warning = game.label("Lab8zn");
     QVERIFY(!note->visible());
-    Type(box, u"Ł"_qs);
+    Type(box, u"Ł"_s);
     QCOMPARE(box->text(), QString());
     QVERIFY(note->visible());
-    QCOMPARE(note->caption(), u"Только А–Я, A–Z, 0–9 и знаки !"_qs);
-    Type(box, u"ukasz"_qs);
-    QCOMPARE(box->text(), u"ukasz"_qs);
+    QCOMPARE(note->caption(), u"Только А–Я, A–Z, 0–9 и знаки !"_s);
+    Type(box, u"ukasz"_s);
+    QCOMPARE(box->text(), u"ukasz"_s);
     QVERIFY(!note->visible());
 
     // Over the warning of a name too long, and in its look.
-    Type(box, u"Kowalski"_qs);
+    Type(box, u"Kowalski"_s);
     QVERIFY(warning->visible());
-    Type(box, u"ł"_qs);
-    QCOMPARE(box->text(), u"ukaszKowalski"_qs);
+    Type(box, u"ł"_s);
+    QCOMPARE(box->text(), u"ukaszKowalski"_s);
     QVERIFY(note->visible());
     QVERIFY(warning->visible());
     QCOMPARE(note->geometry(), warning->geometry());
@@ -410,14 +411,14 @@ class WindowTest : public QObject {
     QVERIFY(warning->visible());
 
     // A pasted name keeps the letters the file can hold, and says that it lost the others.
-    QGuiApplication::clipboard()->setText(u"Łódź"_qs);
+    QGuiApplication::clipboard()->setText(u"Łódź"_s);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(box->text(), u"d"_qs);
+    QCOMPARE(box->text(), u"d"_s);
     QVERIFY(note->visible());
     QVERIFY(!warning->visible());
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(PlayerName.text(), u"d       "_qs);
+    QCOMPARE(PlayerName.text(), u"d       "_s);
     QVERIFY(!note->visible());
   }
 
@@ -426,7 +427,7 @@ class WindowTest : public QObject {
   void emptyNameBoxPrompts() {
     Game game;
     auto* box = game.find<ui::TextBox>("T_Igr");
-    QCOMPARE(box->placeholderText(), u"Имя игрока"_qs);
+    QCOMPARE(box->placeholderText(), u"Имя игрока"_s);
     QCOMPARE(box->text(), QString());
     QCOMPARE(game.label("LabPlayer")->caption(), QString());
     QVERIFY(!game.label("Lab8zn")->visible());
@@ -448,8 +449,8 @@ class WindowTest : public QObject {
     const auto [prompt_grey, prompt_coloured] = inked();
     QVERIFY2(prompt_grey > 30, "no grey prompt in the empty box");
     QCOMPARE(prompt_coloured, 0);
-    Type(box, u"Ж"_qs);
-    QCOMPARE(box->text(), u"Ж"_qs);
+    Type(box, u"Ж"_s);
+    QCOMPARE(box->text(), u"Ж"_s);
     const auto [typed_grey, typed_coloured] = inked();
     QVERIFY2(typed_grey < prompt_grey / 4, "the prompt stays under the typed name");
     QVERIFY(typed_coloured > 0);
@@ -475,10 +476,10 @@ class WindowTest : public QObject {
       }
       return last - first;
     };
-    const int plain = inked(u"Иван"_qs);
-    QVERIFY(inked(u"<b>Ив</b>"_qs) > plain);
-    QCOMPARE(player->caption(), u"<b>Ив</b>"_qs);
-    QCOMPARE(game.label("L_Save")->toolTipText(), u" Отложить Игру"_qs);
+    const int plain = inked(u"Иван"_s);
+    QVERIFY(inked(u"<b>Ив</b>"_s) > plain);
+    QCOMPARE(player->caption(), u"<b>Ив</b>"_s);
+    QCOMPARE(game.label("L_Save")->toolTipText(), u" Отложить Игру"_s);
   }
 
   // Every control the design names stands where tests/layout.tsv says, in the parent it names,
@@ -495,7 +496,7 @@ class WindowTest : public QObject {
     for (const Placed& line : ReadLayout()) {
       expected.insert(line.name, Shown(line));
     }
-    HoldToFile(controls, expected, u"tests/layout.tsv"_qs,
+    HoldToFile(controls, expected, u"tests/layout.tsv"_s,
                [](const QWidget* control) { return Shown(PlacedOf(control)); });
   }
 
@@ -505,7 +506,7 @@ class WindowTest : public QObject {
   void labelsLookAsBuilt() {
     // The desktop's colours count as Fusion's own, whatever the desktop running the test has.
     const QPalette desktop = QApplication::palette();
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_qs));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
     QApplication::setPalette(fusion->standardPalette());
     const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
     Game game;
@@ -514,7 +515,7 @@ class WindowTest : public QObject {
     if (qEnvironmentVariableIsSet("ZELVO_WRITE_LAYOUT")) {
       WriteLooks(controls);
     }
-    HoldToFile(controls, ReadLooks(), u"tests/looks.tsv"_qs, LookOf);
+    HoldToFile(controls, ReadLooks(), u"tests/looks.tsv"_s, LookOf);
   }
 
   // The save panel is shorter than the hint label reaches: below its frame the window shows its
@@ -528,7 +529,7 @@ class WindowTest : public QObject {
   void nothingShowsBelowTheSavePanel() {
     QFETCH(int, scale);
     Game game;
-    game.enterName(u"Иван"_qs);
+    game.enterName(u"Иван"_s);
     game.click("L_Save");
     const QRect panel = game.find<QWidget>("Fr_Save")->geometry();
     const QRect hint = game.label("LabPod")->geometry();
@@ -548,7 +549,7 @@ class WindowTest : public QObject {
     }
     QVERIFY2(stray.isEmpty(),
              qPrintable(QString::number(stray.size()) +
-                        u" pixels below the panel, the first at "_qs + stray.value(0)));
+                        u" pixels below the panel, the first at "_s + stray.value(0)));
   }
 
   void windowAndPanels() {
@@ -580,34 +581,32 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("tip");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("LabPlayer") << u"LabPlayer"_qs << QString() << u" Имя Игрока"_qs << 16 << true;
-    QTest::newRow("L_Och") << u"L_Och"_qs << u"1"_qs << u" Количество Ходов "_qs << 21 << true;
-    QTest::newRow("L_NRay") << u"L_NRay"_qs << u"1"_qs << u" Рейтинг "_qs << 21 << true;
-    QTest::newRow("L_Bybor") << u"L_Bybor"_qs << u"Выбрать"_qs << u" Выбрать Уровень и Игру"_qs
-                             << 13 << false;
-    QTest::newRow("L_Save") << u"L_Save"_qs << u" Сохранить"_qs << u" Отложить Игру"_qs << 13
-                            << false;
-    QTest::newRow("L_Load") << u"L_Load"_qs << u"Загрузить"_qs << u" Доиграть Игру"_qs << 13
-                            << false;
-    QTest::newRow("L_Rulez") << u"L_Rulez"_qs << u" Правила "_qs << u" Правила Игры "_qs << 13
+    QTest::newRow("LabPlayer") << u"LabPlayer"_s << QString() << u" Имя Игрока"_s << 16 << true;
+    QTest::newRow("L_Och") << u"L_Och"_s << u"1"_s << u" Количество Ходов "_s << 21 << true;
+    QTest::newRow("L_NRay") << u"L_NRay"_s << u"1"_s << u" Рейтинг "_s << 21 << true;
+    QTest::newRow("L_Bybor") << u"L_Bybor"_s << u"Выбрать"_s << u" Выбрать Уровень и Игру"_s << 13
                              << false;
-    QTest::newRow("L_Tabl") << u"L_Tabl"_qs << u" Рекорды"_qs << u" Таблица Рекордов"_qs << 13
+    QTest::newRow("L_Save") << u"L_Save"_s << u" Сохранить"_s << u" Отложить Игру"_s << 13 << false;
+    QTest::newRow("L_Load") << u"L_Load"_s << u"Загрузить"_s << u" Доиграть Игру"_s << 13 << false;
+    QTest::newRow("L_Rulez") << u"L_Rulez"_s << u" Правила "_s << u" Правила Игры "_s << 13
+                             << false;
+    QTest::newRow("L_Tabl") << u"L_Tabl"_s << u" Рекорды"_s << u" Таблица Рекордов"_s << 13
                             << false;
-    QTest::newRow("LabPod") << u"LabPod"_qs << u"Подсказка"_qs << u" Подсказать значение слова"_qs
+    QTest::newRow("LabPod") << u"LabPod"_s << u"Подсказка"_s << u" Подсказать значение слова"_s
                             << 13 << false;
-    QTest::newRow("Label7") << u"Label7"_qs << u"ВЫБОР ИГРЫ"_qs << QString() << 16 << true;
-    QTest::newRow("LabChto") << u"LabChto"_qs << u"Ч т о   з а г р у з и т ь ?"_qs << QString()
-                             << 16 << true;
-    QTest::newRow("Lab8zn") << u"Lab8zn"_qs << u"Только  8 знаков !"_qs << QString() << 16 << true;
-    QTest::newRow("Label6(0)") << u"Label6(0)"_qs << u"Игра  ZELVO "_qs << QString() << 21 << true;
-    QTest::newRow("Label6(3)") << u"Label6(3)"_qs << u"ПРАВИЛА ИГРЫ"_qs << QString() << 24 << true;
-    QTest::newRow("Label6(4)") << u"Label6(4)"_qs
+    QTest::newRow("Label7") << u"Label7"_s << u"ВЫБОР ИГРЫ"_s << QString() << 16 << true;
+    QTest::newRow("LabChto") << u"LabChto"_s << u"Ч т о   з а г р у з и т ь ?"_s << QString() << 16
+                             << true;
+    QTest::newRow("Lab8zn") << u"Lab8zn"_s << u"Только  8 знаков !"_s << QString() << 16 << true;
+    QTest::newRow("Label6(0)") << u"Label6(0)"_s << u"Игра  ZELVO "_s << QString() << 21 << true;
+    QTest::newRow("Label6(3)") << u"Label6(3)"_s << u"ПРАВИЛА ИГРЫ"_s << QString() << 24 << true;
+    QTest::newRow("Label6(4)") << u"Label6(4)"_s
                                << u"  На поле 4 на 4 клетки разбросаны буквы 8-ми 4-хбуквенных "
                                   u"слов (как в кроссворде - 4-е по вертикали и 4-е по "
                                   u"горизонтали). Переставляя буквы, надо составить загаданные "
                                   u"слова.  Те буквы, что уже находятся на своем месте, выделены "
                                   u"красным цветом.  Рейтинг игры зависит от количества верных и "
-                                  u"всех сделанных ходов. Цена каждой Подсказки - 2 хода."_qs
+                                  u"всех сделанных ходов. Цена каждой Подсказки - 2 хода."_s
                                << QString() << 12 << false;
   }
   void looksOfTheDesign() {
@@ -622,7 +621,7 @@ class WindowTest : public QObject {
     QCOMPARE(label->toolTipText(), tip);
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
-    QCOMPARE(QFontInfo(label->font()).family(), u"Liberation Sans"_qs);
+    QCOMPARE(QFontInfo(label->font()).family(), u"Liberation Sans"_s);
   }
 
   // The one-line captions of the rules panel fit their labels: none is cut at the edges.
@@ -630,7 +629,7 @@ class WindowTest : public QObject {
     Game game;
     for (int i = 0; i < 3; ++i) {
       ui::Label* line = game.label(QStringLiteral("Label6(%1)").arg(i));
-      QVERIFY2(line->caption().startsWith(i == 1 ? u"Версия 1.02"_qs : QString()),
+      QVERIFY2(line->caption().startsWith(i == 1 ? u"Версия 1.02"_s : QString()),
                qPrintable(line->caption()));
       QVERIFY2(
           line->fontMetrics().horizontalAdvance(line->caption()) <= line->contentsRect().width(),
@@ -643,17 +642,17 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("T_Igr") << u"T_Igr"_qs << 16 << true;
-    QTest::newRow("ListLoad") << u"ListLoad"_qs << 16 << true;
-    QTest::newRow("ComOK") << u"ComOK"_qs << 11 << false;
-    QTest::newRow("ComVybYes") << u"ComVybYes"_qs << 11 << false;
-    QTest::newRow("C_LoadNo") << u"C_LoadNo"_qs << 11 << false;
-    QTest::newRow("C_SaveYes") << u"C_SaveYes"_qs << 11 << false;
-    QTest::newRow("Label2(0)") << u"Label2(0)"_qs << 11 << false;
-    QTest::newRow("Label2(9)") << u"Label2(9)"_qs << 11 << false;
-    QTest::newRow("LabGame(23)") << u"LabGame(23)"_qs << 16 << true;
-    QTest::newRow("LabIma(4)") << u"LabIma(4)"_qs << 16 << true;
-    QTest::newRow("Label5") << u"Label5"_qs << 16 << true;
+    QTest::newRow("T_Igr") << u"T_Igr"_s << 16 << true;
+    QTest::newRow("ListLoad") << u"ListLoad"_s << 16 << true;
+    QTest::newRow("ComOK") << u"ComOK"_s << 11 << false;
+    QTest::newRow("ComVybYes") << u"ComVybYes"_s << 11 << false;
+    QTest::newRow("C_LoadNo") << u"C_LoadNo"_s << 11 << false;
+    QTest::newRow("C_SaveYes") << u"C_SaveYes"_s << 11 << false;
+    QTest::newRow("Label2(0)") << u"Label2(0)"_s << 11 << false;
+    QTest::newRow("Label2(9)") << u"Label2(9)"_s << 11 << false;
+    QTest::newRow("LabGame(23)") << u"LabGame(23)"_s << 16 << true;
+    QTest::newRow("LabIma(4)") << u"LabIma(4)"_s << 16 << true;
+    QTest::newRow("Label5") << u"Label5"_s << 16 << true;
   }
   void fontsOfControls() {
     QFETCH(QString, name);
@@ -663,7 +662,7 @@ class WindowTest : public QObject {
     const QFont font = game.find<QWidget>(name)->font();
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
-    QCOMPARE(QFontInfo(font).family(), u"Liberation Sans"_qs);
+    QCOMPARE(QFontInfo(font).family(), u"Liberation Sans"_s);
   }
 
   void commandLabelsStartFlatInTheTitleTextColor() {

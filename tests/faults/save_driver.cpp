@@ -50,6 +50,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QByteArray Bytes(const QList<SaveRec>& recs) {
@@ -61,15 +63,14 @@ QByteArray Bytes(const QList<SaveRec>& recs) {
   return bytes;
 }
 
-const QString kSave = u"С о х р а н и т ь ?"_qs;
-const QString kOverwrite = u"П е р е п и с а т ь ?"_qs;
-const QString kLastGame = u"Это была последняя Игра !"_qs;
-const QString kWontOpen = u"Файл записей dorvik.sav не удается открыть или создать."_qs;
-const QString kBusy = u"Файл записей dorvik.sav занят: игра не сохранена."_qs;
-const QString kWontLock =
-    u"Файл записей dorvik.sav не удается заблокировать: игра не сохранена."_qs;
-const QString kWontWrite = u"В файл записей dorvik.sav не удается записать: игра не сохранена."_qs;
-const QString kExitUnsaved = u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_qs;
+const QString kSave = u"С о х р а н и т ь ?"_s;
+const QString kOverwrite = u"П е р е п и с а т ь ?"_s;
+const QString kLastGame = u"Это была последняя Игра !"_s;
+const QString kWontOpen = u"Файл записей dorvik.sav не удается открыть или создать."_s;
+const QString kBusy = u"Файл записей dorvik.sav занят: игра не сохранена."_s;
+const QString kWontLock = u"Файл записей dorvik.sav не удается заблокировать: игра не сохранена."_s;
+const QString kWontWrite = u"В файл записей dorvik.sav не удается записать: игра не сохранена."_s;
+const QString kExitUnsaved = u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_s;
 
 // A save file as it stands before the save (none for a new one), the file after a right save,
 // and the panel's question. The last game's record is the one loaded, written over with the
@@ -82,14 +83,14 @@ struct Scenario {
   bool last = false;
 };
 
-const SaveRec kMine = Rec(u"Иван"_qs, 1, 1, 1, 1, 1);
-const QList<SaveRec> kTwo{Rec(u"Анна"_qs, 2, 2, 3, 3, 1), Rec(u"Петр"_qs, 4, 4, 5, 6, 0.83)};
+const SaveRec kMine = Rec(u"Иван"_s, 1, 1, 1, 1, 1);
+const QList<SaveRec> kTwo{Rec(u"Анна"_s, 2, 2, 3, 3, 1), Rec(u"Петр"_s, 4, 4, 5, 6, 0.83)};
 
 bool ScenarioNamed(const QByteArray& name, Scenario& scenario) {
   if (name == "append") {
     scenario = {true, Bytes(kTwo), Bytes(kTwo + QList{kMine}), kSave};
   } else if (name == "overwrite") {
-    const QList<SaveRec> three{kTwo[0], Rec(u"Иван"_qs, 7, 7, 9, 9, 1), kTwo[1]};
+    const QList<SaveRec> three{kTwo[0], Rec(u"Иван"_s, 7, 7, 9, 9, 1), kTwo[1]};
     scenario = {true, Bytes(three), Bytes({kTwo[0], kMine, kTwo[1]}), kOverwrite};
   } else if (name == "tail") {
     scenario = {true, Bytes(kTwo) + QByteArray("\x7f\x01\x02", 3), Bytes(kTwo + QList{kMine}),
@@ -101,12 +102,12 @@ bool ScenarioNamed(const QByteArray& name, Scenario& scenario) {
     for (int n = 1; n <= 999; ++n) {
       many << Rec(QStringLiteral("И%1").arg(n), 1, 1, 1, 1, 1);
     }
-    scenario = {true, Bytes(many + QList{Rec(u"Иван"_qs, 7, 7, 9, 9, 1)}),
+    scenario = {true, Bytes(many + QList{Rec(u"Иван"_s, 7, 7, 9, 9, 1)}),
                 Bytes(many + QList{kMine}), kOverwrite};
   } else if (name == "new") {
     scenario = {false, QByteArray(), Bytes({kMine}), kSave};
   } else if (name == "last") {
-    scenario = {true, Bytes({kTwo[0], Rec(u"Иван"_qs, 9, 24, 40, 50), kTwo[1]}), QByteArray(),
+    scenario = {true, Bytes({kTwo[0], Rec(u"Иван"_s, 9, 24, 40, 50), kTwo[1]}), QByteArray(),
                 kOverwrite, true};
   } else {
     return false;
@@ -222,7 +223,7 @@ int PlayASave(const Scenario& scenario) {
   ui::SetEndHook([&] { ended = true; });
   F_Zelvo window;
   window.show();
-  Find<ui::TextBox>(window, "T_Igr")->setText(u"Иван"_qs);
+  Find<ui::TextBox>(window, "T_Igr")->setText(u"Иван"_s);
   Find<ui::Button>(window, "ComOK")->click();
   panel = Find<ui::Frame>(window, "Fr_Save");
   // The panels' controls are made when they are first shown, as the player's first save does;
@@ -261,11 +262,11 @@ int PlayASave(const Scenario& scenario) {
   // game's to read.
   const QByteArray kind = FaultKind();
   const bool swapped = fired && (kind == "fifo" || kind == "folder" || kind == "link");
-  const QByteArray after = BytesOf(swapped ? u"dorvik.old"_qs : savefile::kFileName);
+  const QByteArray after = BytesOf(swapped ? u"dorvik.old"_s : savefile::kFileName);
   QByteArray expected = scenario.after;
   if (scenario.last) {
     const SaveRec finished =
-        Rec(u"Иван"_qs, 9, 24, ModZelvo::GoodMoves, ModZelvo::AllMoves, ModZelvo::Rating);
+        Rec(u"Иван"_s, 9, 24, ModZelvo::GoodMoves, ModZelvo::AllMoves, ModZelvo::Rating);
     expected = Bytes({kTwo[0], finished, kTwo[1]});
   }
 
@@ -351,16 +352,16 @@ int PlayASave(const Scenario& scenario) {
     }
     QDir here;
     QStringList left = here.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    QStringList meant{u"dorvik.sav"_qs};
+    QStringList meant{u"dorvik.sav"_s};
     if (scenario.exists) {
-      meant << u"dorvik.old"_qs;
+      meant << u"dorvik.old"_s;
     }
     if (kind == "link") {
-      meant << u"dorvik.pipe"_qs;
+      meant << u"dorvik.pipe"_s;
     }
     left.sort();
     meant.sort();
-    if (left != meant || (kind == "folder" && !QDir(u"dorvik.sav"_qs).isEmpty())) {
+    if (left != meant || (kind == "folder" && !QDir(u"dorvik.sav"_s).isEmpty())) {
       return Wrong("another thing under the name, and something was written");
     }
   }
@@ -392,7 +393,7 @@ int CountTheReads() {
   }
   F_Zelvo window;
   window.show();
-  Find<ui::TextBox>(window, "T_Igr")->setText(u"Иван"_qs);
+  Find<ui::TextBox>(window, "T_Igr")->setText(u"Иван"_s);
   Find<ui::Button>(window, "ComOK")->click();
   const qint64 most = savefile::kMostRecordsCounted;
   for (const qint64 records :
@@ -486,9 +487,9 @@ int StopTheUndo() {
   if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
     return Wrong("stopped: no folder of its own");
   }
-  const QList<SaveRec> three{Rec(u"А"_qs, 2, 2, 3, 3, 1), Rec(u"Б"_qs, 4, 4, 5, 6, 0.83),
-                             Rec(u"В"_qs, 5, 5, 7, 9, 0.77)};
-  const SaveRec mine = Rec(u"Иван"_qs, 9, 9, 30, 40);
+  const QList<SaveRec> three{Rec(u"А"_s, 2, 2, 3, 3, 1), Rec(u"Б"_s, 4, 4, 5, 6, 0.83),
+                             Rec(u"В"_s, 5, 5, 7, 9, 0.77)};
+  const SaveRec mine = Rec(u"Иван"_s, 9, 9, 30, 40);
   const struct {
     const char* name;
     QByteArray before;
