@@ -237,7 +237,9 @@ class AccessTest : public QObject {
   void whatSpaceDoesIsSaidAsItChanges() {
     Game game;
     game.enterName(u"Иван"_s);
+    // A screen reader presents each cell the focus comes to, asking for its words.
     QStringList said;
+    Description(Focused());
     for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Space, Qt::Key_Right, Qt::Key_Right,
                               Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up}) {
       Press(game, key);
@@ -284,6 +286,7 @@ class AccessTest : public QObject {
     // Cell 0 reached from the right asks for its row, and says so as it takes the focus; Left
     // turns it to its column.
     game.cell(1)->setFocus();
+    Description(game.cell(1));
     QTest::keyClick(&game.window(), Qt::Key_Left);
     QCOMPARE(Description(game.cell(0)), u"Эта строка ?"_s);
     QVERIFY(Announced(game).startsWith(u"В каких строках или столбцах?"_s));

@@ -93,7 +93,12 @@ class ControlFace : public QAccessibleWidget,
         }
         return {};
       case QAccessible::Description:
-        if (const std::optional<QString> words = SpokenDescription(w)) {
+        // A screen reader asks for the focused cell's words as it presents the cell: the table
+        // learns which cell it last read.
+        if (TableSpec* table = MemberOf(w); table && w->hasFocus()) {
+          table->notePresented(widget());
+        }
+        if (const std::optional<QString> words = AskDescription(widget())) {
           return *words;
         }
         if (!w->accessibleDescription().isEmpty()) {
@@ -281,6 +286,22 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 }
 
 }  // namespace
+
+void OfferAnew(QWidget* panel) {
+  if (!QAccessible::isActive()) {
+    return;
+  }
+  QList<QWidget*> controls = panel->findChildren<QWidget*>();
+  controls.prepend(panel);
+  for (QWidget* control : controls) {
+    if (TableSpec* table = HeldBy(control)) {
+      table->offerAnew();
+    }
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control)) {
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    }
+  }
+}
 
 void InstallAccessibility() {
   static const bool installed = [] {

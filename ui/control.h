@@ -10,7 +10,6 @@
 #include "ui/reach.h"
 #include "ui/units.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -60,9 +59,8 @@ class Control : public Placed<Widget> {
   int height() const { return Twips(this->QWidget::height()); }
 
   // Tooltips are shown as the very characters given, blanks included, never as markup. A screen
-  // reader is told of a new one as the new description of the control it stands on; the others
-  // it reads afresh when it comes to them, so that changing the tooltips of a whole board tells
-  // it of one.
+  // reader reads a control's tooltip afresh as its description whenever it presents the control
+  // (ui/speech.h's SpeakDescription tells why no event tells it of a change).
   void setToolTipText(const QString& text) {
     if (tip_ == text) {
       return;
@@ -70,10 +68,6 @@ class Control : public Placed<Widget> {
     tip_ = text;
     HideToolTipByKey(this);
     this->setToolTip(PlainToolTip(text));
-    if (this->accessibleDescription().isEmpty() && this->hasFocus()) {
-      QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-      QAccessible::updateAccessibility(&changed);
-    }
   }
   QString toolTipText() const { return tip_; }
   // Shows the tooltip at once, under the control, as the pointer resting on it would, until the

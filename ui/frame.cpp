@@ -3,6 +3,7 @@
 
 #include "ui/frame.h"
 
+#include "ui/accessible.h"
 #include "ui/look.h"
 #include "ui/press.h"
 #include "ui/reach.h"
@@ -49,6 +50,7 @@ void Frame::setVisible(bool visible) {
   if (visible && !was_shown) {
     focus_before_ = focus_inside ? nullptr : focused;
     DropHeldPresses();
+    OfferAnew(this);
   }
   if (!visible) {
     TakeFocusFrom(this);

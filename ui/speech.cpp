@@ -7,6 +7,7 @@
 #include "ui/tables.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QVariantHash>
 
 namespace ui {
@@ -19,7 +20,21 @@ constexpr char kCaptions[] = "zelvoSpokenCaptions";
 constexpr char kMeaning[] = "zelvoMeaning";
 constexpr char kWordsOf[] = "zelvoWordsOf";
 constexpr char kDescription[] = "zelvoDescription";
+constexpr char kStanding[] = "zelvoStanding";
+constexpr char kArrivalAsked[] = "zelvoArrivalAsked";
 constexpr char kInRow[] = "zelvoInRow";
+
+int announcements = 0;
+
+// The time since the program started, which the arrival words are measured in.
+qint64 Now() {
+  static const QElapsedTimer clock = [] {
+    QElapsedTimer started;
+    started.start();
+    return started;
+  }();
+  return clock.elapsed();
+}
 
 }  // namespace
 
@@ -65,23 +80,45 @@ QWidget* WordsOf(const QWidget* label) {
 }
 
 void SpeakDescription(QWidget* control, const QString& words) {
-  if (SpokenDescription(control) == words) {
-    return;
-  }
   control->setProperty(kDescription, words);
-  if (control->hasFocus()) {
-    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
-  }
+  control->setProperty(kStanding, QVariant());
 }
 
 void SpeakTooltip(QWidget* control) {
   control->setProperty(kDescription, QVariant());
+  control->setProperty(kStanding, QVariant());
+}
+
+void ArriveAt(QWidget* control) {
+  control->setProperty(kArrivalAsked, QVariant());
+}
+
+void SpeakOnArrival(QWidget* control, const QString& arrival, const QString& standing) {
+  control->setProperty(kDescription, arrival);
+  control->setProperty(kStanding, standing);
 }
 
 std::optional<QString> SpokenDescription(const QWidget* control) {
   const QVariant words = control->property(kDescription);
-  return words.isValid() ? std::optional(words.toString()) : std::nullopt;
+  if (!words.isValid()) {
+    return std::nullopt;
+  }
+  const QVariant standing = control->property(kStanding);
+  if (!standing.isValid()) {
+    return words.toString();
+  }
+  const QVariant asked = control->property(kArrivalAsked);
+  const bool arriving =
+      control->hasFocus() && (!asked.isValid() || Now() - asked.toLongLong() < kArrivalMs);
+  return arriving ? words.toString() : standing.toString();
+}
+
+std::optional<QString> AskDescription(QWidget* control) {
+  if (control->property(kStanding).isValid() && control->hasFocus() &&
+      !control->property(kArrivalAsked).isValid()) {
+    control->setProperty(kArrivalAsked, Now());
+  }
+  return SpokenDescription(control);
 }
 
 // A cell that says other words now is renamed for a screen reader, so that it reads the row with
@@ -137,7 +174,12 @@ void Announcer::say(const QString& text) {
   QAccessible::updateAccessibility(&shown);
 }
 
+int Announcements() {
+  return announcements;
+}
+
 void Announce(QWidget* window, const QString& text) {
+  ++announcements;
   for (QObject* child : window->children()) {
     if (auto* announcer = dynamic_cast<Announcer*>(child)) {
       announcer->say(text);

@@ -54,9 +54,22 @@ void SpeakAsTable(QWidget* panel, const QString& name, const QList<QWidget*>& he
                   const QList<QList<QWidget*>>& rows);
 
 // The words a screen reader reads as the control's description, in place of its tooltip; empty
-// words give it none. SpeakTooltip gives it its tooltip again.
+// words give it none. SpeakTooltip gives it its tooltip again. A screen reader reads the words
+// afresh each time it presents the control: no event tells it of a change, as the desktop's
+// bridge would send it the control in place of the words, which a screen reader fails on.
 void SpeakDescription(QWidget* control, const QString& words);
 void SpeakTooltip(QWidget* control);
+
+// The description of a control that the focus has come to, in two parts: the arrival words, which
+// a screen reader hears as it presents the control the focus came to (where the focus stands in
+// a row read whole, news), and the standing words, which it hears whenever it asks again, as its
+// "where am I" does (what the control does). A screen reader asks for the words many times as it
+// presents a control once; the arrival words answer it for kArrivalMs from its first question,
+// and only while the control has the focus. ArriveAt starts an arrival: the focus has just come
+// to the control. SpeakOnArrival may change both parts meanwhile, as a board laid out anew does.
+inline constexpr int kArrivalMs = 2000;
+void ArriveAt(QWidget* control);
+void SpeakOnArrival(QWidget* control, const QString& arrival, const QString& standing);
 
 // The words a cell of a table says when a screen reader reads its whole row, as one does when the
 // focus comes to the row from elsewhere. Read alone, as the focus moves along its row, the cell
@@ -66,7 +79,9 @@ void SpeakInRowAs(QWidget* cell, const QString& words);
 bool ReadWithItsRow(const QWidget* cell);
 
 // Tells a screen reader something at once, whatever control it stands on: what a move did, a
-// definition. It hears the text as a notification of the window.
+// definition. It hears the text as a notification of the window. Announcements counts them, so
+// that a caller can tell whether anything was announced since it last looked.
 void Announce(QWidget* window, const QString& text);
+int Announcements();
 
 }  // namespace ui

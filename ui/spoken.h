@@ -20,9 +20,11 @@ namespace ui {
 // caption without its blanks at either end, after what its value means.
 QString SpokenCaption(const QWidget* label, const QString& caption);
 
-// The words given for the description of a control, if any (SpeakDescription), and for a cell
-// when its whole row is read (SpeakInRowAs).
+// The words given for the description of a control, if any (SpeakDescription, SpeakOnArrival),
+// and for a cell when its whole row is read (SpeakInRowAs). AskDescription answers a screen
+// reader's question for them: the first question after an arrival starts its time.
 std::optional<QString> SpokenDescription(const QWidget* control);
+std::optional<QString> AskDescription(QWidget* control);
 QString InRowWords(const QWidget* cell);
 
 // Tells a screen reader that a control's name has changed, where the words it says have changed

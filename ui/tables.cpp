@@ -116,6 +116,13 @@ TableSpec::~TableSpec() {
   }
 }
 
+void TableSpec::offerAnew() {
+  if (standIn) {
+    QAccessible::deleteAccessibleInterface(standIn);
+    standIn = QAccessible::registerAccessibleInterface(new StandInTable(this));
+  }
+}
+
 QAccessibleInterface* TableSpec::face() const {
   return standsIn() ? QAccessible::accessibleInterface(standIn) : FaceOf(panel());
 }
@@ -217,7 +224,9 @@ void TableSpec::noteFocus(const QWidget* from, QWidget* to) {
   for (QWidget* cell : touched) {
     before << FaceOf(cell)->text(QAccessible::Name);
   }
-  if (from && rowOf(from) == row) {
+  // Along the row only where the cell the focus leaves and the one the screen reader last
+  // presented both stand in it: it presents the new cell from one or the other.
+  if (from && rowOf(from) == row && presented_ && rowOf(presented_) == row) {
     alone_ = to;
   } else {
     wholeRow_ = row;

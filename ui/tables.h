@@ -38,6 +38,8 @@ class TableSpec : public QObject {
   // the panel itself.
   bool standsIn() const { return SpokenAs(panel()) != Spoken::Table; }
   QAccessibleInterface* face() const;
+  // The table standing in its panel comes before a screen reader as a new one (ui::OfferAnew).
+  void offerAnew();
 
   bool isHeader(const QWidget* control) const { return headers_.contains(control); }
   bool holds(const QWidget* control) const;
@@ -58,6 +60,11 @@ class TableSpec : public QObject {
   // reading are renamed before the screen reader learns where the focus is.
   void noteFocus(const QWidget* from, QWidget* to);
   bool readsInRow(const QWidget* cell) const;
+  // A screen reader has asked for the words of the focused cell: it presents that cell. Keys at
+  // repeat speed move the focus on before it presents the cells between, which it then passes
+  // over; it reads the whole row of the cell it comes to unless the cell it last presented stands
+  // in that row.
+  void notePresented(QWidget* cell) { presented_ = cell; }
 
   QString name;
   QAccessible::Id standIn = 0;
@@ -73,6 +80,8 @@ class TableSpec : public QObject {
   // The row read whole, among all rows, and the cell of it read alone since; none at first.
   int wholeRow_ = -1;
   QPointer<QWidget> alone_;
+  // The cell a screen reader last presented, if any.
+  QPointer<QWidget> presented_;
 
   QList<QPointer<QWidget>> headers_;
   QList<QList<QPointer<QWidget>>> rows_;

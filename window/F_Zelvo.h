@@ -201,8 +201,9 @@ class F_Zelvo : public ui::Form {
   // of a step that a sighted player sees at once.
   void Form_FocusIn(QWidget* from, QWidget* to);
   void DescribeFocusedCell(int cell, bool entering);
-  void SayLanding(const QString& news = {});
+  void SayLanding();
   QString ActionWords(int cell) const;
+  QString TellFocusedAction();
   QString InPlaceWords() const;
   void TellNews(const QString& words);
   void FlushNews();
@@ -302,14 +303,25 @@ class F_Zelvo : public ui::Form {
   QString ToldAction;
   QString News;
   QWidget* NotedNumber = nullptr;
-  // The cell the focus last came to on the board, whether its row was read whole, and whether it
-  // was to say what Space does.
+  // The cell the focus last came to on the board, whether its row was read whole, whether it was
+  // to say what Space does, and the news it came with.
   struct CellLanding {
     int cell = -1;
     bool row = false;
     bool action = false;
+    QString news;
   };
   CellLanding Landing;
+  // The last arrow that met the board's edge: its cell, its direction and the count of
+  // announcements once it was told, so that a key held there says so once.
+  struct EdgeBump {
+    int cell = -1;
+    int dx = 0;
+    int dy = 0;
+    int told = -1;
+    bool operator==(const EdgeBump&) const = default;
+  };
+  EdgeBump LastEdge;
 
   // The controls on the window itself, and the frames of the panels.
   ui::Frame* Frame1 = nullptr;

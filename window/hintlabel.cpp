@@ -59,7 +59,13 @@ void F_Zelvo::LabPod_Click() {
       I_Slo[i]->setMousePointer(LookOf(head == Head::ColumnOrRow ? CellZero : head).pointer);
       I_Slo[i]->setToolTipText(LookOf(head).tip);
     }
-    ui::Announce(this, windowtexts::kHintModeOn);
+    // With the focus on cell 0, as after H there, its tooltip shows the word Space will ask for,
+    // as the keys' Left and Right show it; the focused cell says what Space does there now.
+    if (I_Slo[0]->hasFocus()) {
+      AskCellZeroFor(CellZero == Head::Row);
+    }
+    ui::Announce(this, windowtexts::kHintModeOn + TellFocusedAction());
+    SayLanding();
     return;
   }
   ui::Announce(this, windowtexts::kHintCancelled);
@@ -71,6 +77,7 @@ void F_Zelvo::LabPod_Click() {
     I_Slo[i]->setMousePointer(ui::kArrowPointer);
   }
   SetCellTips(windowtexts::kPickTipAfterHint);
+  SayLanding();
 }
 
 // In the hint mode the pointer's place decides whether cell 0 asks for its column (left half) or
@@ -85,6 +92,7 @@ void F_Zelvo::I_Slo_MouseMove(int, const ui::MouseMove& move) {
   if (CellZero != Head::ColumnOrRow) {
     I_Slo[0]->setToolTipText(LookOf(CellZero).tip);
   }
+  SayLanding();
 }
 
 // A board click in the hint mode, as the rules played it: a head cell shows the meaning of its
@@ -121,4 +129,5 @@ void F_Zelvo::GiveHint(const Turned& turn) {
   for (int i = 0; i < kCells; ++i) {
     I_Slo[i]->setMousePointer(ui::kArrowPointer);
   }
+  SayLanding();
 }

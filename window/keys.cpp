@@ -178,7 +178,12 @@ void F_Zelvo::MoveOverBoard(int cell, int dx, int dy) {
   const int column = cell % kSide + dx;
   const int row = cell / kSide + dy;
   if (column < 0 || column >= kSide || row < 0 || row >= kSide) {
-    ui::Announce(this, windowtexts::kBoardEdge);
+    // A key held against the edge, or pressed there again, says so once, until anything else is
+    // said or the focus moves.
+    if (LastEdge != EdgeBump{cell, dx, dy, ui::Announcements()}) {
+      ui::Announce(this, windowtexts::kBoardEdge);
+      LastEdge = {cell, dx, dy, ui::Announcements()};
+    }
     return;
   }
   FocusCell(row * kSide + column, dx < 0);

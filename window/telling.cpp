@@ -10,6 +10,7 @@
 #include "content/fixedtext.h"
 #include "game/ModZelvo.h"
 #include "game/board.h"
+#include "game/hints.h"
 #include "game/rating.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
@@ -27,6 +28,7 @@ QString Sentence(const QString& words) {
 }  // namespace
 
 void F_Zelvo::Form_FocusIn(QWidget* from, QWidget* to) {
+  LastEdge = {};
   const int cell = design::IndexIn(I_Slo, to);
   if (cell >= 0 && cell < kCells) {
     const int before = design::IndexIn(I_Slo, from);
@@ -42,49 +44,68 @@ void F_Zelvo::Form_FocusIn(QWidget* from, QWidget* to) {
 
 // The words the cell says after its name, or after its whole row. Coming to the board from
 // elsewhere it always says what Space does there, and cell 0 in the hint mode which of its words
-// Space asks for.
+// Space asks for. The news waiting for the board is said with them, once.
 void F_Zelvo::DescribeFocusedCell(int cell, bool entering) {
   const QString action = ActionWords(cell);
   Landing = {cell, ui::ReadWithItsRow(I_Slo[cell]),
-             entering || action != ToldAction || (HintMode == kHintOn && cell == 0)};
+             entering || action != ToldAction || (HintMode == kHintOn && cell == 0), News};
   if (Landing.action) {
     ToldAction = action;
   }
-  SayLanding(News);
   News.clear();
+  ui::ArriveAt(I_Slo[cell]);
+  SayLanding();
 }
 
 // The words of the cell the focus came to, with the letters the board holds now and what Space
 // does there now: a board laid out while the focus stands on a cell, as after the solved
-// question, is read with its own. News is said only as the focus comes.
-void F_Zelvo::SayLanding(const QString& news) {
+// question, is read with its own. Asked again later, as by a screen reader's "where am I", the
+// cell says what Space does there now and nothing of its arrival: where the focus stands in its
+// row, what Space did there before, the news.
+void F_Zelvo::SayLanding() {
   if (Landing.cell < 0) {
     return;
   }
+  const QString action = Sentence(ActionWords(Landing.cell));
   QStringList words;
   if (Landing.row) {
     words << windowtexts::kFocusInColumn.arg(Landing.cell % kSide + 1)
                  .arg(QChar(Board[Landing.cell]));
   }
   if (Landing.action) {
-    words << Sentence(ActionWords(Landing.cell));
+    words << action;
   }
-  if (!news.isEmpty()) {
-    words << news;
+  if (!Landing.news.isEmpty()) {
+    words << Landing.news;
   }
-  ui::SpeakDescription(I_Slo[Landing.cell], words.join(QLatin1Char(' ')));
+  ui::SpeakOnArrival(I_Slo[Landing.cell], words.join(QLatin1Char(' ')), action);
 }
 
-// What Space does on a cell: in the hint mode what its tooltip says it asks; otherwise a pick, a
-// swap with the picked letter, or on the picked cell itself the end of the pick.
+// What Space does on a cell: in the hint mode what its tooltip says it asks, and on cell 0 the
+// word its pointer asks for, the column unless the row; otherwise a pick, a swap with the picked
+// letter, or on the picked cell itself the end of the pick.
 QString F_Zelvo::ActionWords(int cell) const {
   if (HintMode == kHintOn) {
+    if (cell == 0) {
+      return (CellZero == Head::Row ? windowtexts::kRowTip : windowtexts::kColumnTip).trimmed();
+    }
     return I_Slo[cell]->toolTipText().trimmed();
   }
   if (Picked) {
     return cell == SelCell ? windowtexts::kUnpickWords : windowtexts::kSwapWords;
   }
   return windowtexts::kPickWords;
+}
+
+// What Space does on the focused cell, as a sentence to follow what a key has just changed there,
+// and now told; nothing where the focus is not on the board.
+QString F_Zelvo::TellFocusedAction() {
+  const int cell = design::IndexIn(I_Slo, focusWidget());
+  if (cell < 0 || cell >= kCells) {
+    return {};
+  }
+  ToldAction = ActionWords(cell);
+  return QLatin1Char(' ') + Sentence(ToldAction);
 }
 
 QString F_Zelvo::InPlaceWords() const {
