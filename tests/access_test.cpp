@@ -7,6 +7,7 @@
 #include "tests/fixture.h"
 #include "tests/keyboard.h"
 #include "tests/records.h"
+#include "ui/speech.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -38,9 +39,21 @@ void Press(QWidget* widget) {
   Accessible(widget)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-// The game's last announcement, as a screen reader reads it when told that it shows.
+// The game's last announcement, as a screen reader reads it when told that it shows: each
+// announcer keeps the words of the announcement it made last.
+QWidget* LastAnnouncer(Game& game) {
+  QWidget* last = nullptr;
+  for (QWidget* announcer : game.window().findChildren<QWidget*>(u"Announcer"_s)) {
+    if (!last || announcer->property("zelvoAnnouncementCount").toInt() >
+                     last->property("zelvoAnnouncementCount").toInt()) {
+      last = announcer;
+    }
+  }
+  return last;
+}
+
 QString Announced(Game& game) {
-  auto* announcer = game.window().findChild<QWidget*>(u"Announcer"_s);
+  QWidget* announcer = LastAnnouncer(game);
   return announcer ? Name(announcer) : QString();
 }
 
@@ -245,7 +258,8 @@ class AccessTest : public QObject {
       Press(game, key);
       said << Description(Focused());
     }
-    QCOMPARE(said, QStringList({u""_s, u""_s, u"Заменить букву."_s, u""_s, u""_s,
+    // Space leaves the focus where it was: asked again, the cell says what Space does there now.
+    QCOMPARE(said, QStringList({u""_s, u"Отменить выбор."_s, u"Заменить букву."_s, u""_s, u""_s,
                                 u"Отменить выбор."_s, u"Фокус в столбце 2: Г. Заменить букву."_s,
                                 u"Фокус в столбце 2: А. Отменить выбор."_s}));
     QCOMPARE(Announced(game), u"Выбрана буква А"_s);
@@ -271,7 +285,7 @@ class AccessTest : public QObject {
              u"на своем месте. На своих местах 10 из 16 букв. Верных ходов 2, "
              u"рейтинг 1."_s);
     // The announcer is never shown and never takes the focus or a click.
-    auto* announcer = game.window().findChild<QWidget*>(u"Announcer"_s);
+    QWidget* announcer = LastAnnouncer(game);
     QVERIFY(announcer->isHidden());
     QCOMPARE(Accessible(announcer)->role(), QAccessible::Notification);
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
@@ -449,6 +463,120 @@ class AccessTest : public QObject {
     Press(game, Qt::Key_S);
     QVERIFY(game.find<QWidget>("FrPlayer")->isVisible());
     QCOMPARE(Announced(game), counters);
+  }
+
+  // An arrow held against the edge, or pressed there again, says so once, until anything else is
+  // said or the focus moves.
+  void anEdgeIsSaidOnce() {
+    Game game;
+    game.enterName(u"Иван"_s);
+    const int before = ui::Announcements();
+    Press(game, Qt::Key_Up);
+    Press(game, Qt::Key_Up);
+    Press(game, Qt::Key_Up);
+    QCOMPARE(ui::Announcements(), before + 1);
+    QCOMPARE(Announced(game), u"Край поля."_s);
+    Press(game, Qt::Key_Left);
+    QCOMPARE(ui::Announcements(), before + 2);
+    Press(game, Qt::Key_S);
+    Press(game, Qt::Key_Left);
+    QCOMPARE(Announced(game), u"Край поля."_s);
+    Press(game, Qt::Key_Right);
+    Press(game, Qt::Key_Left);
+    Press(game, Qt::Key_Left);
+    QCOMPARE(ui::Announcements(), before + 5);
+  }
+
+  // Keys faster than a screen reader: it presents only the cell the focus stands on when it comes
+  // to the events, and reads its whole row unless the cell it presented last stands in that row.
+  // The cell then says where the focus stands, after its row.
+  void aRowPassedOverIsReadWhole() {
+    Game game;
+    game.enterName(u"Иван"_s);
+    Description(Focused());
+    Press(game, Qt::Key_Down);
+    Press(game, Qt::Key_Down);
+    Press(game, Qt::Key_Right);
+    QCOMPARE(Focused(), game.cell(9));
+    QCOMPARE(Name(game.cell(8)), u"Строка 3, столбец 1: П, на своем месте"_s);
+    QCOMPARE(Name(game.cell(9)), u"столбец 2: П, не на месте"_s);
+    QCOMPARE(Description(game.cell(9)), u"Фокус в столбце 2: П."_s);
+    // Along a row from the cell it presented, it reads the one cell.
+    Press(game, Qt::Key_Right);
+    QCOMPARE(Name(game.cell(10)), u"Строка 3, столбец 3: Р, на своем месте"_s);
+    QCOMPARE(Description(game.cell(10)), QString());
+  }
+
+  // What Space does is part of what the focused cell says, whenever a screen reader asks again:
+  // the hint mode entered with H on cell 0 asks for its column, Right turns it to its row, a cell
+  // that heads no word ends the hint mode, and after a hint Space picks again. News is said once:
+  // once a key has been pressed after the arrival, the cell says only what Space does.
+  void theFocusedCellSaysWhatSpaceDoes() {
+    Game game;
+    game.enterName(u"Иван"_s);
+    QWidget* cell0 = game.cell(0);
+    QCOMPARE(Description(cell0), u"Фокус в столбце 1: А. Выбрать букву. Имя игрока: Иван."_s);
+    Press(game, Qt::Key_Shift);
+    QCOMPARE(Description(cell0), u"Выбрать букву."_s);
+    Press(game, Qt::Key_H);
+    QVERIFY(Announced(game).endsWith(u"Escape отменит подсказку. Этот столбец ?"_s));
+    QCOMPARE(Description(cell0), u"Этот столбец ?"_s);
+    QCOMPARE(game.cell(0)->toolTipText(), u" Этот столбец ?"_s);
+    Press(game, Qt::Key_Right);
+    QCOMPARE(Description(cell0), u"Эта строка ?"_s);
+    Press(game, Qt::Key_Right);
+    Press(game, Qt::Key_Down);
+    QCOMPARE(Description(Focused()), u"Фокус в столбце 2: Г. Отменить подсказку."_s);
+    Press(game, Qt::Key_Escape);
+    QCOMPARE(Description(Focused()), u"Выбрать букву."_s);
+    Press(game, Qt::Key_Up);
+    Description(Focused());
+    Press(game, Qt::Key_H);
+    Press(game, Qt::Key_Space);
+    QVERIFY(Announced(game).startsWith(u"Столбец 2: "_s));
+    QCOMPARE(Description(Focused()), u"Выбрать букву."_s);
+  }
+
+  // The hint label keeps its name and shows the meaning: a screen reader's review of the screen
+  // reads the meaning as the label's text, each letter where it is drawn.
+  void theHintLabelOffersTheMeaningAsText() {
+    Game game;
+    game.enterName(u"Иван"_s);
+    auto* label = game.find<QWidget>("LabPod");
+    QAccessibleTextInterface* text = Accessible(label)->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, -1), u"Подсказка"_s);
+    game.click("LabPod");
+    game.clickCell(12);
+    QCOMPARE(Name(label), u"Подсказка"_s);
+    QCOMPARE(text->text(0, -1), u"группа животных"_s);
+    QCOMPARE(text->characterCount(), 15);
+    const QRect first = text->characterRect(0);
+    const QRect last = text->characterRect(14);
+    QVERIFY(first.isValid() && last.isValid());
+    QVERIFY(first.right() < last.left());
+    const QRect shown(label->mapToGlobal(QPoint(0, 0)), label->size());
+    QVERIFY(shown.contains(first) && shown.contains(last));
+    QCOMPARE(text->offsetAtPoint(last.center()), 14);
+    // Other labels are read by their name alone.
+    QVERIFY(!Accessible(game.find<QWidget>("L_Save"))->textInterface());
+  }
+
+  // A panel that shows comes before a screen reader as a new dialog, with new controls, whose
+  // states it reads afresh: shown and visible.
+  void aShownPanelIsOfferedAnew() {
+    Game game;
+    game.enterName(u"Иван"_s);
+    auto* panel = game.find<QWidget>("Fr_Save");
+    auto* yes = game.find<QWidget>("C_SaveYes");
+    const QAccessible::Id before = QAccessible::uniqueId(Accessible(panel));
+    QVERIFY(Accessible(panel)->state().invisible);
+    game.click("L_Save");
+    QVERIFY(panel->isVisible());
+    QVERIFY(QAccessible::uniqueId(Accessible(panel)) != before);
+    QVERIFY(!Accessible(panel)->state().invisible);
+    QVERIFY(!Accessible(yes)->state().invisible);
+    QCOMPARE(Accessible(yes)->parent()->object(), panel);
   }
 
   // A solved board kept in play is said to be solved; the next board says its letters in place,

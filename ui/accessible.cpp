@@ -7,6 +7,7 @@
 #include "ui/frame.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/labeltext.h"
 #include "ui/reach.h"
 #include "ui/speech.h"
 #include "ui/spoken.h"
@@ -35,7 +36,10 @@ class ControlFace : public QAccessibleWidget,
                     public QAccessibleTableCellInterface {
  public:
   ControlFace(QWidget* control, Knowledge knows)
-      : QAccessibleWidget(control, QAccessible::StaticText), knows_(std::move(knows)) {}
+      : QAccessibleWidget(control, QAccessible::StaticText),
+        knows_(std::move(knows)),
+        label_(dynamic_cast<const Label*>(control)),
+        shownText_(label_) {}
 
   QAccessible::Role role() const override {
     const QWidget* w = widget();
@@ -162,6 +166,11 @@ class ControlFace : public QAccessibleWidget,
   }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) {
+      if (label_ && OffersShownText(label_)) {
+        return static_cast<QAccessibleTextInterface*>(&shownText_);
+      }
+    }
     if (type == QAccessible::TableInterface && SpokenAs(widget()) == Spoken::Table &&
         HeldBy(widget())) {
       return static_cast<QAccessibleTableInterface*>(this);
@@ -245,6 +254,9 @@ class ControlFace : public QAccessibleWidget,
   }
 
   Knowledge knows_;
+  // A label's caption, where it offers it as text (ui/labeltext.h).
+  const Label* label_;
+  LabelText shownText_;
 };
 
 // The announcer: a notification whose name is the last announcement.
@@ -288,9 +300,6 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 }  // namespace
 
 void OfferAnew(QWidget* panel) {
-  if (!QAccessible::isActive()) {
-    return;
-  }
   QList<QWidget*> controls = panel->findChildren<QWidget*>();
   controls.prepend(panel);
   for (QWidget* control : controls) {

@@ -3,6 +3,8 @@
 
 #include "ui/keyboard.h"
 
+#include "ui/spoken.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -53,6 +55,11 @@ class Watcher : public QObject {
       case QEvent::KeyPress:
         Use(true);
         HideKeyToolTip();
+        NoteKeyPressed();
+        break;
+      // A key that a window key takes never comes as a press; it is asked about first.
+      case QEvent::ShortcutOverride:
+        NoteKeyPressed();
         break;
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:

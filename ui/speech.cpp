@@ -22,9 +22,15 @@ constexpr char kWordsOf[] = "zelvoWordsOf";
 constexpr char kDescription[] = "zelvoDescription";
 constexpr char kStanding[] = "zelvoStanding";
 constexpr char kArrivalAsked[] = "zelvoArrivalAsked";
+constexpr char kArrivalKeys[] = "zelvoArrivalKeys";
 constexpr char kInRow[] = "zelvoInRow";
+constexpr char kAnnouncementCount[] = "zelvoAnnouncementCount";
+// The announcers a window keeps.
+constexpr int kAnnouncers = 8;
 
 int announcements = 0;
+// The keys pressed so far, which end an arrival once it has been asked for.
+int keys_pressed = 0;
 
 // The time since the program started, which the arrival words are measured in.
 qint64 Now() {
@@ -109,7 +115,9 @@ std::optional<QString> SpokenDescription(const QWidget* control) {
   }
   const QVariant asked = control->property(kArrivalAsked);
   const bool arriving =
-      control->hasFocus() && (!asked.isValid() || Now() - asked.toLongLong() < kArrivalMs);
+      control->hasFocus() &&
+      (!asked.isValid() || (Now() - asked.toLongLong() < kArrivalMs &&
+                            control->property(kArrivalKeys).toInt() == keys_pressed));
   return arriving ? words.toString() : standing.toString();
 }
 
@@ -117,8 +125,13 @@ std::optional<QString> AskDescription(QWidget* control) {
   if (control->property(kStanding).isValid() && control->hasFocus() &&
       !control->property(kArrivalAsked).isValid()) {
     control->setProperty(kArrivalAsked, Now());
+    control->setProperty(kArrivalKeys, keys_pressed);
   }
   return SpokenDescription(control);
+}
+
+void NoteKeyPressed() {
+  ++keys_pressed;
 }
 
 // A cell that says other words now is renamed for a screen reader, so that it reads the row with
@@ -168,8 +181,9 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 
 // A screen reader speaks a notification when it is told that one shows; the announcer itself stays
 // hidden, so that nothing of the window changes.
-void Announcer::say(const QString& text) {
+void Announcer::say(const QString& text, int count) {
   text_ = text;
+  setProperty(kAnnouncementCount, count);
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }
@@ -178,15 +192,26 @@ int Announcements() {
   return announcements;
 }
 
+// A screen reader reads a notification's words when it comes to the event, which may be after
+// the next announcement on a busy machine: each announcement goes to an announcer of its own,
+// the one longest unused of a few, and keeps its words until that one is used again.
 void Announce(QWidget* window, const QString& text) {
   ++announcements;
+  Announcer* oldest = nullptr;
+  int count = 0;
   for (QObject* child : window->children()) {
     if (auto* announcer = dynamic_cast<Announcer*>(child)) {
-      announcer->say(text);
-      return;
+      ++count;
+      if (!oldest || announcer->property(kAnnouncementCount).toInt() <
+                         oldest->property(kAnnouncementCount).toInt()) {
+        oldest = announcer;
+      }
     }
   }
-  (new Announcer(window))->say(text);
+  if (count < kAnnouncers) {
+    oldest = new Announcer(window);
+  }
+  oldest->say(text, announcements);
 }
 
 }  // namespace ui

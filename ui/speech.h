@@ -65,8 +65,9 @@ void SpeakTooltip(QWidget* control);
 // a row read whole, news), and the standing words, which it hears whenever it asks again, as its
 // "where am I" does (what the control does). A screen reader asks for the words many times as it
 // presents a control once; the arrival words answer it for kArrivalMs from its first question,
-// and only while the control has the focus. ArriveAt starts an arrival: the focus has just come
-// to the control. SpeakOnArrival may change both parts meanwhile, as a board laid out anew does.
+// until a key is pressed after it, and only while the control has the focus. ArriveAt starts an
+// arrival: the focus has just come to the control. SpeakOnArrival may change both parts meanwhile,
+// as a board laid out anew does.
 inline constexpr int kArrivalMs = 2000;
 void ArriveAt(QWidget* control);
 void SpeakOnArrival(QWidget* control, const QString& arrival, const QString& standing);

@@ -7,7 +7,10 @@
 # board, its rows and which cell of a row the focus stands on, its edges; a pick, a pick
 # cancelled and a swap, and what Space does as that changes; the counters on request; hints on a
 # column, asked again, and on a row; the solved game kept in play and the next one; the load
-# panel with nothing to load; Orca's "where am I"; and the question on leaving
+# panel with nothing to load; Orca's "where am I", which says where the focus stands and what it
+# can do, and not the news said once; flat review on the board, the hint mode entered where the
+# focus stands, keys at key-repeat speed and held against the edge; and the question on leaving,
+# after which Orca's log must hold no error from the game's events
 # (tests/e2e/orca_lib.sh). The panels are tests/e2e/orca_panels.sh's.
 source "$(dirname "$0")/orca_lib.sh"
 
@@ -80,6 +83,11 @@ then_said_once "Этот столбец ?"
 step Right -- "$notice Эта строка ?"
 step Right -- "Строка 1, столбец 2: А, на своем месте." "Этот столбец ?"
 step space -- "$notice Столбец 2: камень. Верных ходов 2, рейтинг $(r 0.5)."
+# Orca's flat review reads the meaning where the hint label shows it, at the bottom right of the
+# window, and not the label's name.
+step Insert+KP_9 -- "камень"
+then_unsaid "Подсказка"
+step KP_Subtract -- "$review_off"
 step shift+Tab -- "Подсказка $button" "Столбец 2: камень."
 unheard "камень $button"
 # The same word again costs again, and is said to have been asked.
@@ -118,6 +126,10 @@ step space -- "На своих местах 16 из 16 букв." "РЕШЕНО 
 step Return -- "ZELVO  уровень - 1    игра - 2 $frame" "Фокус в столбце 3: В." \
   "Новое поле: на своих местах $(start_in_place 1 2) из 16 букв."
 wait_caption "ZELVO  уровень - 1    игра - 2"
+# News is said once. Once a key has reached the game, Orca's "where am I" says where the focus
+# stands and what Space does there, and not the news.
+step shift -- "shift"
+where_am_i "$cell" "$(place 3 1)" "Выбрать букву." -- "Новое поле"
 
 # Да in a load panel with nothing to load says why nothing happens.
 step ctrl+o -- "Чтение $dialog Что загрузить? Сохраненных игр: 0."
@@ -129,6 +141,32 @@ step Escape -- "Фокус в столбце 3"
 # that Orca takes can reach the game as well when Orca answers late, on a busy machine: an Enter
 # on a cell, a pick that changes nothing the steps after this one look at.
 step KP_Enter -- "$cell" "$(place 3 1)"
+
+# The hint mode entered with H where the focus stands: what Space will ask there is part of what
+# the focused cell says, at once and to "where am I" as it changes; cell 0 asks for its column
+# until Right turns it to its row, a cell that heads no word ends the hint mode, and after the
+# hint Space picks again.
+go_to 0
+step h -- "$notice В каких строках или столбцах?" "Escape отменит подсказку. Этот столбец ?"
+where_am_i "$(place 1 1)" "Этот столбец ?" -- "Выбрать букву"
+step Right -- "$notice Эта строка ?"
+where_am_i "$(place 1 1)" "Эта строка ?" -- "Этот столбец"
+step Right -- "Строка 1, столбец 2:" "Этот столбец ?"
+step Down -- "Строка 2, столбец 1:" "Фокус в столбце 2:" "Отменить подсказку."
+where_am_i "$(place 2 2)" "Отменить подсказку."
+step Up -- "Строка 1, столбец 1:" "Фокус в столбце 2:" "Этот столбец ?"
+step space -- "$notice Столбец 2:"
+where_am_i "$(place 2 1)" "Выбрать букву." -- "Этот столбец"
+at=1
+
+# Keys at the speed of a held key's repeat: whatever Orca passed over, its last words name the
+# cell the focus stands on. Held against the board's edge, a key says so once.
+repeat_keys Down Down Right
+grep -qE "^(Строка 3, столбец 3:|Фокус в столбце 3:)" <<<"$last_words" ||
+  fail "after Down, Down, Right Orca's last words were \"$last_words\", not row 3, column 3"
+repeat_keys Down Down Down Down
+edges=$(said_since | grep -cF "Край поля." || true)
+[ "$edges" -eq 1 ] || fail "Orca said \"Край поля.\" $edges times for a key held at the edge"
 
 leave
 echo "PASS: Orca follows the whole game by keys"

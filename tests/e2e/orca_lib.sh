@@ -71,6 +71,12 @@ else
   board="table with 4 rows 4 columns" one_game="List with 1 item"
   place_4_3="column 4 of 4 row 3 of 4"
 fi
+# What Orca says as its flat review, which reads the screen line by line, is left.
+if [ "$language" = ru ]; then
+  review_off="Выйти из режима общего осмотра."
+else
+  review_off="Leaving flat review."
+fi
 # A rating as the locale writes it: r 0.5 is 0,5 in Russian; and a cell's place in a table as
 # Orca's "where am I" tells it, by column and row.
 r() { if [ "$language" = ru ]; then echo "${1/./,}"; else echo "$1"; fi; }
@@ -220,6 +226,52 @@ in_order() {
     fail "Orca did not say \"$1\" before \"$2\": $(said_since | tr '\n' '|')"
 }
 
+# Waits until Orca has caught up with what the game told it: its log stands still for a moment.
+# A key of Orca's own, as its "where am I", is then answered at once; answered late, the toolkit
+# hands it on to the game as well.
+orca_caught_up() { wait_until "Orca to catch up" orca_still; }
+orca_still() {
+  local before
+  before=$(stat -c %s "$log")
+  sleep 0.3
+  [ "$(stat -c %s "$log")" = "$before" ]
+}
+
+# Orca's "where am I" (KP_Enter) on the focused control: it says each phrase given, and none of
+# those after "--".
+where_am_i() {
+  local wanted=()
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    wanted+=("$1")
+    shift
+  done
+  [ $# -eq 0 ] || shift
+  orca_caught_up
+  step KP_Enter -- "${wanted[@]}"
+  [ $# -eq 0 ] || unheard "$@"
+  [ $# -eq 0 ] || then_unsaid "$@"
+}
+
+# Keys pressed at the speed of a held key's repeat, 50 ms apart, then S, whose state of play Orca
+# says after all it said of those keys: last_words is what it said last before it.
+repeat_keys() {
+  mark
+  xdotool key --delay 50 "$@"
+  press s
+  hears "$notice Игрок"
+  last_words=$(said_since | grep -vF "$notice Игрок" | grep -v "' {" | tail -n 1)
+  echo "after $* at repeat speed: $(said_since | tr '\n' '|')"
+}
+
+# Fails when Orca's log holds an error raised by what the game told it: an event Orca could not
+# process, or words handed to its speech that were not words.
+no_orca_errors() {
+  local errors
+  errors=$(grep -a -E "ERROR: Could not process|bad content sent to speak" "$log" | sort | uniq -c |
+    head -n 5 || true)
+  [ -z "$errors" ] || fail "Orca's log holds errors from the game's events: $errors"
+}
+
 # The focus walks over the board with the arrows, a key at a time; at is the cell it stands on.
 at=0
 go_to() {
@@ -294,4 +346,5 @@ leave() {
   step Return --
   wait_until "the game to end" quietly_gone "$game_pid"
   kill -0 "$bystander" 2>/dev/null || fail "the test ended another program named orca"
+  no_orca_errors
 }

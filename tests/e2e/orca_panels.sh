@@ -9,7 +9,8 @@
 # its counters and its new board; the records, which Ctrl+H opens at their heading and Tab and
 # the arrows walk, each cell read under its column's name, the current and the best game named;
 # the rules; a game loaded with the focus on the board; and the last game of the series, chosen
-# and solved, after which the series begins again and says so (tests/e2e/orca_lib.sh).
+# and solved, after which the series begins again and says so. Orca's flat review reads each
+# panel as it shows (tests/e2e/orca_lib.sh).
 source "$(dirname "$0")/orca_lib.sh"
 
 save_record Anna 2 5 7 10 0.7
@@ -24,6 +25,12 @@ step Tab -- "Выбрать $button"
 step Tab -- "Сохранить $button"
 step space -- "Запись $dialog Запись под именем - Иван Сохранить? Иван, уровень 1, игра 1, верных ходов 1, рейтинг 1" \
   "Да $button"
+# Orca's flat review reads the shown panel line by line, its table of the game to be written
+# among it.
+step Insert+KP_7 -- "ЗАПИСЬ"
+step KP_9 -- "Имя Игрока Уровень Игра Ходов Рейтинг"
+step KP_9 -- "Иван 1 1 1 1"
+step KP_Subtract -- "$review_off"
 step space -- "Сохранить $button"
 wait_until "the save file to hold three records" test "$(stat -c %s "$work/dorvik.sav")" -eq 72
 
@@ -31,6 +38,11 @@ wait_until "the save file to hold three records" test "$(stat -c %s "$work/dorvi
 # title, its letters in place and that saving is now off, after the command the focus is back on.
 step shift+Tab -- "Выбрать $button"
 step space -- "Выбор игры $dialog Выбрано :  Уровень - 1,  Игра - 1" "Уровень 1." "$picked"
+step Insert+KP_7 -- "ВЫБОР ИГРЫ"
+step Insert+KP_9 -- "Отменить"
+step KP_7 -- "Выбрано :  Уровень - 1,  Игра - 1"
+step KP_7 -- "24"
+step KP_Subtract -- "$review_off"
 step Tab -- "Игра 1." "$picked"
 step Right -- "Игра 2." "$unpicked"
 step space -- "$notice Выбрано: уровень 1, игра 2."
@@ -58,6 +70,10 @@ step Escape -- "Выбрать $button"
 # under whose name it will be saved, its counters, its new board and that saving is back on.
 step Tab -- "Загрузить $button"
 step space -- "Чтение $dialog Что загрузить? Сохраненных игр: 3." "Anna, уровень 2, игра 5"
+step Insert+KP_7 -- "ЧТЕНИЕ"
+step KP_9 -- "Anna, уровень 2, игра 5"
+step KP_9 -- "Boris, уровень 3, игра 1"
+step KP_Subtract -- "$review_off"
 step Tab -- "Да $button"
 step space -- "$notice Игра не выбрана: выберите ее в списке."
 step shift+Tab -- "Anna, уровень 2, игра 5"
@@ -72,6 +88,10 @@ in_order "Загрузить $button" "$notice ZELVO  уровень - 2    иг
 # then which cell the focus stands on; a cell read alone along its row says its column as Orca
 # reads a table. The arrows go over the table, up to its edges.
 step ctrl+h -- "Рекорды $dialog" "РЕКОРДЫ $label"
+step Insert+KP_7 -- "РЕКОРДЫ"
+step KP_9 -- "Имя Игрока Уровень Игра Ходов Рейтинг"
+step KP_9 -- "Anna 2 5 7 $(r 0.7)"
+step KP_Subtract -- "$review_off"
 step Tab -- "Текущая игра. Имя Игрока: Anna." "Уровень: 2." "Игра: 5." "Ходов: 7." \
   "Рейтинг: $(r 0.7)." "Фокус в столбце Имя Игрока: Anna."
 step Tab -- "Уровень $header 2."
