@@ -97,11 +97,7 @@ class ControlFace : public QAccessibleWidget,
         }
         return {};
       case QAccessible::Description:
-        // A screen reader asks for the focused cell's words as it presents the cell: the table
-        // learns which cell it last read.
-        if (TableSpec* table = MemberOf(w); table && w->hasFocus()) {
-          table->notePresented(widget());
-        }
+        NotePresented();
         if (const std::optional<QString> words = AskDescription(widget())) {
           return *words;
         }
@@ -225,6 +221,14 @@ class ControlFace : public QAccessibleWidget,
   TableSpec* spec() const override { return HeldBy(widget()); }
 
  private:
+  // A screen reader asks for the focused cell's words as it presents the cell, and not for a cell
+  // it passes over: the table learns which cell it last presented. (It asks for names as it
+  // merely queues an event.)
+  void NotePresented() const {
+    if (TableSpec* table = MemberOf(widget()); table && widget()->hasFocus()) {
+      table->notePresented(widget());
+    }
+  }
   // Where the control stands in the table it is a cell of, if it is one of its shown rows.
   std::optional<CellPlace> placeInTable() const {
     const TableSpec* table = MemberOf(widget());

@@ -220,6 +220,7 @@ void TableSpec::noteFocus(const QWidget* from, QWidget* to) {
     return;
   }
   const QList<QWidget*> touched = cellsToRename(row);
+  noting_ = true;
   QStringList before;
   for (QWidget* cell : touched) {
     before << FaceOf(cell)->text(QAccessible::Name);
@@ -237,6 +238,7 @@ void TableSpec::noteFocus(const QWidget* from, QWidget* to) {
       TellNameChanged(touched[i]);
     }
   }
+  noting_ = false;
 }
 
 void NoteFocus(const QWidget* from, QWidget* to) {

@@ -61,10 +61,14 @@ class TableSpec : public QObject {
   void noteFocus(const QWidget* from, QWidget* to);
   bool readsInRow(const QWidget* cell) const;
   // A screen reader has asked for the words of the focused cell: it presents that cell. Keys at
-  // repeat speed move the focus on before it presents the cells between, which it then passes
-  // over; it reads the whole row of the cell it comes to unless the cell it last presented stands
-  // in that row.
-  void notePresented(QWidget* cell) { presented_ = cell; }
+  // repeat speed move the focus on before it presents the cells between, which it then passes over;
+  // it reads the whole row of the cell it comes to unless the cell it last presented stands in that
+  // row.
+  void notePresented(QWidget* cell) {
+    if (!noting_) {
+      presented_ = cell;
+    }
+  }
 
   QString name;
   QAccessible::Id standIn = 0;
@@ -80,8 +84,10 @@ class TableSpec : public QObject {
   // The row read whole, among all rows, and the cell of it read alone since; none at first.
   int wholeRow_ = -1;
   QPointer<QWidget> alone_;
-  // The cell a screen reader last presented, if any.
+  // The cell a screen reader last presented, if any; and whether the table is reading the names
+  // of its cells itself, which no screen reader asked for.
   QPointer<QWidget> presented_;
+  bool noting_ = false;
 
   QList<QPointer<QWidget>> headers_;
   QList<QList<QPointer<QWidget>>> rows_;

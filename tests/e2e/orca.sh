@@ -161,10 +161,8 @@ at=1
 
 # Keys at the speed of a held key's repeat: whatever Orca passed over, its last words name the
 # cell the focus stands on. Held against the board's edge, a key says so once.
-repeat_keys Down Down Right
-grep -qE "^(Строка 3, столбец 3:|Фокус в столбце 3:)" <<<"$last_words" ||
-  fail "after Down, Down, Right Orca's last words were \"$last_words\", not row 3, column 3"
-repeat_keys Down Down Down Down
+repeat_keys "^(Строка 3, )?столбец 3: |^Фокус в столбце 3: " Down Down Right
+repeat_keys "Край поля[.]" Down Down Down Down
 edges=$(said_since | grep -cF "Край поля." || true)
 [ "$edges" -eq 1 ] || fail "Orca said \"Край поля.\" $edges times for a key held at the edge"
 

@@ -252,15 +252,22 @@ where_am_i() {
   [ $# -eq 0 ] || then_unsaid "$@"
 }
 
-# Keys pressed at the speed of a held key's repeat, 50 ms apart, then S, whose state of play Orca
-# says after all it said of those keys: last_words is what it said last before it.
+# Keys pressed at the speed of a held key's repeat, 50 ms apart, after which Orca's last words,
+# once it has caught up with them all, must match the extended regular expression given first.
 repeat_keys() {
+  local phrase=$1
+  shift
   mark
   xdotool key --delay 50 "$@"
-  press s
-  hears "$notice Игрок"
-  last_words=$(said_since | grep -vF "$notice Игрок" | grep -v "' {" | tail -n 1)
+  wait_until "Orca's last words to be \"$phrase\"" last_words_hold "$phrase"
+  orca_caught_up
+  last_words_hold "$phrase" || fail "after $* Orca's last words were \"$last_words\", not \"$phrase\""
   echo "after $* at repeat speed: $(said_since | tr '\n' '|')"
+}
+last_words_hold() {
+  last_words=$(said_since | grep -v "' {" | tail -n 1)
+  seen=$last_words
+  grep -qE -- "$1" <<<"$last_words"
 }
 
 # Fails when Orca's log holds an error raised by what the game told it: an event Orca could not

@@ -71,11 +71,12 @@ def the_game():
 
 
 def reads_focus(name, after):
-    """The reader says the name of the control that now holds the focus."""
+    """The reader says the name of the control that now holds the focus, and its description,
+    as a screen reader presents a control."""
     wait_for(lambda: focus and focus[-1].name == name,
              "after %s the focused control reads %r, not %r"
              % (after, focus[-1].name if focus else None, name))
-    print("reader, after %s: %s" % (after, name))
+    print("reader, after %s: %s %s" % (after, name, focus[-1].description))
 
 
 def hears(name, after):
@@ -126,8 +127,12 @@ def main(ready, named):
     reads_focus("Строка 1, столбец 2: А, на своем месте", "Right")
     keys("Left", "space")
     hears("Строка 1, столбец 1: А, не на месте, выбрана", "a pick")
+    # Keys faster than the reader, which presented none of the cells between: the row it comes
+    # to is read whole, and the cell says where the focus stands in it.
     keys("Down", "Down", "Right")
-    reads_focus("Строка 3, столбец 2: П, не на месте", "Down Down Right")
+    reads_focus("столбец 2: П, не на месте", "Down Down Right")
+    if focus[-1].description != "Фокус в столбце 2: П.":
+        fail("after Down Down Right the cell says %r" % focus[-1].description)
     before = len(told)
     keys("space")
     hears("Строка 3, столбец 2: А, на своем месте", "the swap")
@@ -137,7 +142,7 @@ def main(ready, named):
     if len(swap) > 8:
         fail("a swap sent %d events: %r" % (len(swap), swap))
     print("reader, the events of a swap: %r" % swap)
-    if focus[-1].name != "Строка 3, столбец 2: А, на своем месте":
+    if focus[-1].name != "столбец 2: А, на своем месте":
         fail("after the swap the focused cell reads %r" % focus[-1].name)
     print("reader, the focused cell after the swap: " + focus[-1].name)
 
@@ -149,7 +154,7 @@ def main(ready, named):
     keys("Tab", "Up", "Up", "Left")
     reads_focus("Строка 1, столбец 1: П, на своем месте", "Tab Up Up Left")
     description = focus[-1].description
-    if description != "Эта строка ?":
+    if not description.endswith("Эта строка ?"):
         fail("cell 0 says it asks %r, not for its row" % description)
     print("reader, what cell 0 asks: " + description)
     keys("space")
