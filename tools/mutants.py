@@ -249,6 +249,11 @@ class Tree:
             shutil.copy2(os.path.join(TOP, changed), os.path.join(root, changed))
         configure = ["cmake", "-G", "Ninja", "-S", root, "-B", self.build,
                      "-DCMAKE_BUILD_TYPE=Debug", f"-DZELVO_SANITIZE={'ON' if sanitize else 'OFF'}"]
+        if not sanitize:
+            # As the quick loop builds: a mutant rebuilds its source and one library, not every
+            # program that links it.
+            configure += ["-DBUILD_SHARED_LIBS=ON", "-DCMAKE_LINK_DEPENDS_NO_SHARED=ON",
+                          "-DZELVO_PCH=ON"]
         subprocess.run(configure, check=True, stdout=subprocess.DEVNULL)
         self.make(all_targets=bool(then))
 
