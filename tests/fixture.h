@@ -9,6 +9,7 @@
 
 #include "game/ModZelvo.h"
 #include "save/SaveRec.h"
+#include "tests/compare.h"
 #include "ui/controls.h"
 
 #include <QTemporaryDir>
