@@ -5,6 +5,7 @@
 
 #include "content/difficulty.h"
 #include "content/tables.h"
+#include "tests/compare.h"
 
 #include <QFile>
 #include <QHash>

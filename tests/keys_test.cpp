@@ -6,6 +6,8 @@
 
 #include "tests/fixture.h"
 #include "tests/keyboard.h"
+#include "window/design.h"
+#include "window/room.h"
 
 #include <QKeySequence>
 #include <QListWidget>
@@ -47,15 +49,11 @@ void Reach(Game& game, const QString& state) {
   }
 }
 
-// What the game shows: the panel, the pick, the hint mode, the counters, the game, the board and
-// the hint label.
+// What the game shows: the panel of the room shown, the pick, the hint mode, the counters, the
+// game, the board and the hint label.
 QString Shows(Game& game) {
-  QString panel = u"-"_s;
-  for (const char* name : {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save", "FrPlayer"}) {
-    if (game.find<QWidget>(QString::fromLatin1(name))->isVisible()) {
-      panel = QString::fromLatin1(name);
-    }
-  }
+  const Room* room = game.shownRoom();
+  const QString panel = room ? room->frame->objectName() : u"-"_s;
   return QStringLiteral("%1 pick=%2 hint=%3 moves=%4/%5 game=%6.%7 %8 %9")
       .arg(panel, Picked ? QString::number(SelCell) : u"-"_s, QString::number(HintMode))
       .arg(GoodMoves)
@@ -114,6 +112,11 @@ class KeysTest : public QObject {
     row("stops at the right edge", "named", "Right Right Right Right", "I_Slo(3)");
     row("stops at the bottom", "named", "Down Down Down Down Right", "I_Slo(13)");
     row("stops at the left and top", "named", "Down Right Left Left Up Up", "I_Slo(0)");
+    row("Home to the row's first cell", "named", "Down Right Right Home", "I_Slo(4)");
+    row("End to the row's last cell", "named", "Down End", "I_Slo(7)");
+    row("PageDown to the column's foot", "named", "Right PgDown", "I_Slo(13)");
+    row("PageUp to the column's head", "named", "Right PgDown PgUp", "I_Slo(1)");
+    row("Home at the row's start stays", "named", "Down Home Home", "I_Slo(4)");
     row("board to the first command", "named", "Tab", "L_Bybor");
     row("the commands in order", "named", "Tab Tab Tab Tab", "L_Rulez");
     row("the last command", "named", "Tab Tab Tab Tab Tab Tab", "LabPod");
@@ -128,6 +131,11 @@ class KeysTest : public QObject {
     row("selection: on into the games", "named", "Tab Space Right Right Right", "LabGame(0)");
     row("selection: games by arrows", "named", "Tab Space Tab Right Down Down Down", "LabGame(17)");
     row("selection: back to the levels", "named", "Tab Space Tab Left", "LabUrov(2)");
+    row("selection: End over the games", "named", "Tab Space Tab End", "LabGame(7)");
+    row("selection: Home keeps to the games", "named", "Tab Space Tab Right Right Home",
+        "LabGame(0)");
+    row("selection: Home keeps to the levels", "named", "Tab Space Right Right Home", "LabUrov(0)");
+    row("selection: PageDown to the foot", "named", "Tab Space Tab Right PgDown", "LabGame(17)");
     row("selection: the stops", "named", "Tab Space Tab Tab", "ComVybYes");
     row("selection: round", "named", "Tab Space Tab Tab Tab Tab", "LabUrov(0)");
     row("selection: back round", "named", "Tab Space Shift+Tab", "ComVybNo");
@@ -144,6 +152,9 @@ class KeysTest : public QObject {
     row("rules: Space returns", "named", "Tab Tab Tab Tab Space Tab Space", "L_Rulez");
     row("records: the heading", "named", "Shift+Tab Shift+Tab Space", "Label10");
     row("records: the current game", "named", "Shift+Tab Shift+Tab Space Tab Tab", "LabUro(0)");
+    row("records: End along a row", "named", "Shift+Tab Shift+Tab Space Tab End", "LabRay(0)");
+    row("records: Home back along it", "named", "Shift+Tab Shift+Tab Space Tab End Home",
+        "LabIma(0)");
     row("records: Enter returns", "named", "Shift+Tab Shift+Tab Space Return", "L_Tabl");
     row("records: Escape returns", "named", "Shift+Tab Shift+Tab Space Escape", "L_Tabl");
   }
@@ -313,6 +324,39 @@ class KeysTest : public QObject {
     QCOMPARE(Shows(game), shows);
     QCOMPARE(FocusedControl(), focus);
     QCOMPARE(game.find<QWidget>(u"T_Igr"_s)->isVisible(), state == u"start");
+  }
+
+  // A room whose record gives a key and what it does, but no command label, may act by its key
+  // while no room covers the board: not while the name is asked, nor under another room or its
+  // own; a room's key with a command label clicks the label.
+  void aKeyWithoutACommandActsOverTheBareBoard() {
+    Game game;
+    ui::Frame* panel = design::MakeRoomPanel(&game.window(), u"FrNew"_s, {0, 4200, 4755, 3855});
+    int opened = 0;
+    const Room& added =
+        ZelvoTestAccess::AddRoom(game.zelvo(), {.frame = panel,
+                                                .cancel = [panel] { panel->hide(); },
+                                                .key = QKeySequence(Qt::Key_F2),
+                                                .keyAct =
+                                                    [panel, &opened] {
+                                                      ++opened;
+                                                      design::ShowOverBoard(panel);
+                                                    }});
+    QVERIFY(!panel->visible());
+    QVERIFY(!added.keyAllowed());
+    game.enterName(u"Иван"_s);
+    QVERIFY(added.keyAllowed());
+    game.click("L_Tabl");
+    QVERIFY(!added.keyAllowed());
+    Press(game, Qt::Key_Escape);
+    QVERIFY(added.keyAllowed());
+    added.keyAct();
+    QCOMPARE(opened, 1);
+    QCOMPARE(game.shownRoom(), &added);
+    QVERIFY(!added.keyAllowed());
+    for (const Room& room : game.rooms()) {
+      QVERIFY(room.key.isEmpty() || (room.keyAllowed && room.keyAct));
+    }
   }
 
   // In the name box H is a letter like any other.

@@ -11,6 +11,7 @@
 #include "save/savefile.h"
 #include "tests/rating_cases.h"
 #include "tests/records.h"
+#include "window/panels/filestate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -393,7 +394,7 @@ class SaveTest : public QObject {
     if (fileThere) {
       WriteFile(Bytes(anna));
     }
-    ZelvoTestAccess::BuildPanels(s.window());
+    s.buildRooms();
     // The input is closed for the save alone, and given back however the test ends.
     struct Input {
       int kept = ::dup(0);
@@ -1287,6 +1288,7 @@ class SaveTest : public QObject {
     s.clickCell(swaps.last().second);
     QVERIFY(s.panel("Fr_Save")->isVisible());
     QVERIFY(!s.ended());
+    s.answer({ui::kOk});
     s.click("C_SaveYes");
     QVERIFY(s.ended());
     QCOMPARE(FileBytes().mid(8, 4).toHex(), QByteArray("18000900"));
@@ -1342,6 +1344,7 @@ class SaveTest : public QObject {
     if (!locked) {
       QVERIFY(QDir().rmdir(savefile::kFileName));
     }
+    s.answer({ui::kOk});
     s.click("L_Save");
     s.click("C_SaveYes");
     QVERIFY(s.ended());

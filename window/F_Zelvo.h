@@ -3,16 +3,20 @@
 
 #pragma once
 
-#include "game/ModZelvo.h"
-#include "game/rating.h"
-#include "game/turn.h"
-#include "save/SaveRec.h"
+#include "content/tables.h"
+#include "game/shapes.h"
 #include "ui/controls.h"
 #include "window/design.h"
 #include "window/room.h"
 
 #include <array>
 #include <vector>
+
+// The rules' types the window's members take, declared here and defined in the rules' headers, so
+// that a change to a rule rebuilds what calls it and not every part of the window.
+enum class AfterSwap;
+struct Turned;
+struct SaveRec;
 
 // The names of the design, kept as they are because the design speaks of them so. Most are short
 // transliterated Russian words with a prefix for the kind of control: L_ or Lab a label, I_ an
@@ -226,6 +230,7 @@ class F_Zelvo : public ui::Form {
   void NoteNumber(QWidget* number, const QString& words);
   void NoteGamesPassed(int index, const QList<int>& passed);
   void NoteLevelReached(int index);
+  void NoteNumbersEdge(const QList<int>& beyond);
   void NoteFocusMoved(const QWidget* to);
 
   // window/panels/panelfile.cpp: what the three panels of saved games share.
@@ -235,7 +240,6 @@ class F_Zelvo : public ui::Form {
   void CloseSaveFile();
   void FileTrouble(const QString& text);
   void CloseFilePanel(ui::Frame* panel);
-  void EndIfFinishing();
   static void ShowRecord(const RecordRow& row, const SaveRec& rec, const QString& name);
 
   // window/panels/savepanel.cpp
@@ -246,16 +250,20 @@ class F_Zelvo : public ui::Form {
   bool FindSameName();
   void C_SaveYes_Click();
   void C_SaveNo_Click();
+  void ClosePanelTelling(const QString& outcome);
   void SaveByKey();
 
-  // window/panels/savewords.cpp: what a screen reader hears the save panel ask.
+  // window/panels/savewords.cpp: what a screen reader hears the save panel ask, and what a save
+  // did.
   void DescribeSaveChoice();
+  QString SavedWords(qint64 record) const;
 
   // window/panels/loadpanel.cpp
   void L_Load_Click();
   void ListLoad_Click();
   void C_LoadYes_Click();
   void C_LoadNo_Click();
+  bool LoadListEdge(const QWidget* focused, int dx, int dy);
 
   // window/panels/recordspanel.cpp
   void L_Tabl_Click();

@@ -71,7 +71,8 @@ else
   board="table with 4 rows 4 columns" one_game="List with 1 item"
   place_4_3="column 4 of 4 row 3 of 4"
 fi
-# What Orca says as its flat review, which reads the screen line by line, is left.
+# What Orca says as its flat review, which reads the screen line by line, is left; see
+# leave_review.
 if [ "$language" = ru ]; then
   review_off="Выйти из режима общего осмотра."
 else
@@ -270,6 +271,19 @@ last_words_hold() {
   grep -qE -- "$1" <<<"$last_words"
 }
 
+# Leaves Orca's flat review, and puts Num Lock off again: xdotool turns it on or off to press the
+# keypad's digits that flat review takes, and may leave it on, which makes KP_Insert, Orca's key,
+# a digit.
+leave_review() {
+  step KP_Subtract -- "$review_off"
+  python3 -c 'import ctypes
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x.XOpenDisplay(None))
+x.XkbLockModifiers(display, 0x100, 16, 0)
+x.XCloseDisplay(display)'
+}
+
 # Fails when Orca's log holds an error raised by what the game told it: an event Orca could not
 # process, or words handed to its speech that were not words.
 no_orca_errors() {
@@ -351,7 +365,36 @@ leave() {
   wmctrl -i -c "$window"
   hears "ВНИМАНИЕ !" "Выйти из игры"
   step Return --
+  game_ended
+}
+game_ended() {
   wait_until "the game to end" quietly_gone "$game_pid"
   kill -0 "$bystander" 2>/dev/null || fail "the test ended another program named orca"
   no_orca_errors
+}
+
+# Solves the last game of the series, loaded, by clicks, and answers the congratulation: its
+# title, spaced out letter by letter on the screen, is said as its word, by Orca's title command
+# too. Clicked fast, the swaps outrun Orca, which drops what it has not said yet once the message
+# comes up: only the message is waited for. The save panel is left open.
+finish_series() {
+  mark
+  while read -r a b; do
+    click_at "$(cell_x "$a")" "$(cell_y "$a")"
+    click_at "$(cell_x "$b")" "$(cell_y "$b")"
+  done < <(solving_swaps 9 24)
+  hears "$alert Поздравляю!" "Это была последняя Игра !" "OK $button"
+  then_unsaid "П О З Д Р А В Л Я Ю"
+  local box
+  box=$(wait_window " П О З Д Р А В Л Я Ю !") || fail "no congratulation"
+  step KP_Insert+KP_Enter -- "Поздравляю!"
+  then_unsaid "П О З Д Р А В Л Я Ю"
+  # Orca's own keys can reach the game too when Orca answers late, on a busy machine: a leaked
+  # Enter has answered the message already.
+  if showing "$box"; then
+    step Return -- "Запись $dialog"
+  else
+    echo "Orca's title command reached the game and answered the congratulation" >&2
+    step -- "Запись $dialog"
+  fi
 }
