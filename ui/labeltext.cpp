@@ -57,10 +57,4 @@ int LabelText::offsetAtPoint(const QPoint& point) const {
   return -1;
 }
 
-QString LabelText::attributes(int, int* startOffset, int* endOffset) const {
-  *startOffset = 0;
-  *endOffset = characterCount();
-  return {};
-}
-
 }  // namespace ui

@@ -27,7 +27,12 @@ class LabelText : public QAccessibleTextInterface {
   int characterCount() const override;
   QRect characterRect(int offset) const override;
   int offsetAtPoint(const QPoint& point) const override;
-  QString attributes(int offset, int* startOffset, int* endOffset) const override;
+  // The whole caption in one run of one look.
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = *startOffset + characterCount();
+    return {};
+  }
 
   // Nothing of it can be selected, and it has no cursor of its own.
   void selection(int, int* startOffset, int* endOffset) const override {

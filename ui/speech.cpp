@@ -99,9 +99,9 @@ void ArriveAt(QWidget* control) {
   control->setProperty(kArrivalAsked, QVariant());
 }
 
-void SpeakOnArrival(QWidget* control, const QString& arrival, const QString& standing) {
-  control->setProperty(kDescription, arrival);
-  control->setProperty(kStanding, standing);
+void SpeakOnArrival(QWidget* control, const ArrivalWords& words) {
+  control->setProperty(kDescription, words.arrival);
+  control->setProperty(kStanding, words.standing);
 }
 
 std::optional<QString> SpokenDescription(const QWidget* control) {

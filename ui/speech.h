@@ -69,8 +69,12 @@ void SpeakTooltip(QWidget* control);
 // arrival: the focus has just come to the control. SpeakOnArrival may change both parts meanwhile,
 // as a board laid out anew does.
 inline constexpr int kArrivalMs = 2000;
+struct ArrivalWords {
+  QString arrival;
+  QString standing;
+};
 void ArriveAt(QWidget* control);
-void SpeakOnArrival(QWidget* control, const QString& arrival, const QString& standing);
+void SpeakOnArrival(QWidget* control, const ArrivalWords& words);
 
 // The words a cell of a table says when a screen reader reads its whole row, as one does when the
 // focus comes to the row from elsewhere. Read alone, as the focus moves along its row, the cell

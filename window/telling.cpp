@@ -78,7 +78,8 @@ void F_Zelvo::SayLanding() {
   if (!Landing.news.isEmpty()) {
     words << Landing.news;
   }
-  ui::SpeakOnArrival(I_Slo[Landing.cell], words.join(QLatin1Char(' ')), action);
+  ui::SpeakOnArrival(I_Slo[Landing.cell],
+                     {.arrival = words.join(QLatin1Char(' ')), .standing = action});
 }
 
 // What Space does on a cell: in the hint mode what its tooltip says it asks, and on cell 0 the
