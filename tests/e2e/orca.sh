@@ -150,10 +150,6 @@ step space -- "На своих местах 16 из 16 букв." "РЕШЕНО 
 step Return -- "ZELVO  уровень - 1    игра - 2 $frame" "Фокус в столбце 3: В." \
   "Новое поле: на своих местах $(start_in_place 1 2) из 16 букв."
 wait_caption "ZELVO  уровень - 1    игра - 2"
-# News is said once. Once a key has reached the game, Orca's "where am I" says where the focus
-# stands and what Space does there, and not the news.
-step shift -- "shift"
-where_am_i "$cell" "$(place 3 1)" "Выбрать букву." -- "Новое поле"
 
 # Да in a load panel with nothing to load says why nothing happens.
 step ctrl+o -- "Чтение $dialog Что загрузить? Сохраненных игр: 0."

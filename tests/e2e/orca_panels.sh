@@ -150,6 +150,11 @@ step Down -- "Boris, уровень 3, игра 1"
 step Tab -- "Да $button"
 step space -- "Строка 1, столбец 1:" \
   "Выбрать букву. ZELVO  уровень - 3    игра - 1. Играет Boris, и игра сохранится под этим именем."
+# The news is said once: once a key has reached the game, Orca's "where am I" says where the focus
+# stands and what Space does there, and not the news. (An Enter that a late answer lets through
+# picks a letter, which the game chosen next ends.)
+step shift -- "shift"
+where_am_i "$cell" "$(place 1 1)" "Выбрать букву." -- "Играет Boris"
 
 # The last game of the series, chosen from the panel, so that solving it leads on: Yes begins the
 # series again at level 1, game 1, which is said with the new board.
