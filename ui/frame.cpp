@@ -8,6 +8,7 @@
 #include "ui/press.h"
 #include "ui/reach.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace ui {
@@ -32,11 +33,17 @@ void Frame::setForeColor(const QColor& color) {
   repaintWith(fore_, color);
 }
 
+// A panel built while it is hidden tells a screen reader nothing of its controls as they are
+// made: it comes before the screen reader anew as it shows (ui::OfferAnew), and what it would tell
+// now would name controls gone by then.
 void Frame::ensureBuilt() {
   if (build_) {
     const std::function<void()> build = std::move(build_);
     build_ = nullptr;
+    const QAccessible::UpdateHandler told =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
     build();
+    QAccessible::installUpdateHandler(told);
   }
 }
 
