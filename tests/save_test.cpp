@@ -12,6 +12,7 @@
 #include "tests/rating_cases.h"
 #include "tests/records.h"
 #include "ui/spoken.h"
+#include "window/panels/filestate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -429,7 +430,7 @@ class SaveTest : public QObject {
     if (fileThere) {
       WriteFile(Bytes(anna));
     }
-    ZelvoTestAccess::BuildPanels(s.window());
+    s.buildRooms();
     // The input is closed for the save alone, and given back however the test ends.
     struct Input {
       int kept = ::dup(0);
@@ -1343,7 +1344,7 @@ class SaveTest : public QObject {
     QFETCH(int, holdMs);
     QFETCH(QString, message);
     Saving s;
-    ZelvoTestAccess::BuildPanels(s.window());
+    s.buildRooms();
     WriteFile(Records({Rec(u"Анна"_s, 2, 2, 3, 3, 1)}));
     // The other copy saves Иван's game, with more good moves than any.
     const pid_t other = HoldLock(holdMs, Bytes(Rec(u"Иван"_s, 5, 5, 40, 50)));
