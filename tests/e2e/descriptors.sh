@@ -9,11 +9,12 @@
 source "$(dirname "$0")/lib.sh"
 
 # Starts the game as start_game does, with the given descriptors closed and the toolkit's runtime
-# folder unset.
+# folder unset; the toolkit makes one of its own then, in the temporary folder, which is the
+# test's work folder here.
 start_without() {
   case $1 in
-    error) (cd "$work" && exec env -u XDG_RUNTIME_DIR "$game" 2>&-) >/dev/null &;;
-    all) (cd "$work" && exec env -u XDG_RUNTIME_DIR "$game" <&- >&- 2>&-) &;;
+    error) (cd "$work" && exec env -u XDG_RUNTIME_DIR TMPDIR="$work" "$game" 2>&-) >/dev/null & ;;
+    all) (cd "$work" && exec env -u XDG_RUNTIME_DIR TMPDIR="$work" "$game" <&- >&- 2>&-) & ;;
   esac
   game_pid=$!
   pids+=($game_pid)
