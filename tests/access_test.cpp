@@ -295,6 +295,27 @@ class AccessTest : public QObject {
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
   }
 
+  // Announcements in quick succession each keep their own words until a screen reader comes to
+  // them, however late: each goes to the longest unused of a few announcers.
+  void eachAnnouncementKeepsItsWords() {
+    Game game;
+    game.enterName(u"Иван"_s);
+    Press(game, Qt::Key_Up);
+    Press(game, Qt::Key_S);
+    QList<QWidget*> announcers = game.window().findChildren<QWidget*>(u"Announcer"_s);
+    QStringList said;
+    for (QWidget* announcer : announcers) {
+      said << Name(announcer);
+    }
+    QVERIFY(said.contains(u"Край поля."_s));
+    QVERIFY(said.contains(Announced(game)));
+    QVERIFY(Announced(game).startsWith(u"Игрок Иван."_s));
+    for (int i = 0; i < 20; ++i) {
+      Press(game, Qt::Key_S);
+    }
+    QCOMPARE(game.window().findChildren<QWidget*>(u"Announcer"_s).size(), 8);
+  }
+
   // The hint mode, which word cell 0 asks for, the meaning and a cancel are announced.
   void hintsAreAnnounced() {
     Game game;
