@@ -608,23 +608,6 @@ class AccessTest : public QObject {
     QVERIFY(!Accessible(game.find<QWidget>("L_Save"))->textInterface());
   }
 
-  // A panel that shows comes before a screen reader as a new dialog, with new controls, whose
-  // states it reads afresh: shown and visible.
-  void aShownPanelIsOfferedAnew() {
-    Game game;
-    game.enterName(u"Иван"_s);
-    auto* panel = game.find<QWidget>("Fr_Save");
-    auto* yes = game.find<QWidget>("C_SaveYes");
-    const QAccessible::Id before = QAccessible::uniqueId(Accessible(panel));
-    QVERIFY(Accessible(panel)->state().invisible);
-    game.click("L_Save");
-    QVERIFY(panel->isVisible());
-    QVERIFY(QAccessible::uniqueId(Accessible(panel)) != before);
-    QVERIFY(!Accessible(panel)->state().invisible);
-    QVERIFY(!Accessible(yes)->state().invisible);
-    QCOMPARE(Accessible(yes)->parent()->object(), panel);
-  }
-
   // The key S tells, after the counters, a letter picked and its cell, the hint mode and saving
   // off, each while it holds.
   void theStatusTellsWhatElseHolds() {

@@ -303,7 +303,12 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 
 }  // namespace
 
+// Only while a screen reader listens: each control made anew costs the toolkit a few bytes that
+// it keeps for the control's life.
 void OfferAnew(QWidget* panel) {
+  if (!QAccessible::isActive()) {
+    return;
+  }
   QList<QWidget*> controls = panel->findChildren<QWidget*>();
   controls.prepend(panel);
   for (QWidget* control : controls) {
