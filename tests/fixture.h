@@ -8,6 +8,7 @@
 // carried out, and the controls found by their design names.
 
 #include "game/ModZelvo.h"
+#include "tests/named.h"
 #include "window/F_Zelvo.h"
 #include "window/panels/filestate.h"
 
@@ -57,10 +58,10 @@ class Game {
   // showing would build them.
   template <class Control>
   Control* find(const QString& name) {
-    auto* found = window_->findChild<Control*>(name);
+    auto* found = FindNamed<Control>(*window_, name);
     if (!found) {
       ZelvoTestAccess::BuildPanels(*window_);
-      found = window_->findChild<Control*>(name);
+      found = FindNamed<Control>(*window_, name);
     }
     if (!found) {
       qFatal("no control named %s", qPrintable(name));

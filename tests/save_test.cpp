@@ -181,7 +181,7 @@ struct Saving : Game {
     ui::SetMsgBoxHook([this, answer](const ui::MsgBoxRequest& request) {
       Behind behind;
       for (const char* name : {"Fr_Save", "Fr_Load", "Fr_Tabl"}) {
-        ui::Frame* frame = window().findChild<ui::Frame*>(QString::fromLatin1(name));
+        ui::Frame* frame = FindNamed<ui::Frame>(window(), QString::fromLatin1(name));
         if (!frame || !frame->isVisible()) {
           continue;
         }

@@ -31,6 +31,7 @@
 #include "save/SaveRec.h"
 #include "save/rules.h"
 #include "save/savefile.h"
+#include "tests/named.h"
 #include "tests/records.h"
 #include "window/F_Zelvo.h"
 
@@ -122,7 +123,7 @@ QByteArray BytesOf(const QString& name) {
 
 template <class Control>
 Control* Find(F_Zelvo& window, const char* name) {
-  auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+  auto* control = FindNamed<Control>(window, QString::fromLatin1(name));
   if (!control) {
     std::fprintf(stderr, "no control named %s\n", name);
     std::exit(1);

@@ -8,6 +8,9 @@
 # server, and removes the package again, leaving nothing of it behind. Uses sudo when not root.
 #   package_test.sh <build folder> <output folder>
 set -euo pipefail
+# The game's caption, which the X part reads back to find the window, is Cyrillic: a UTF-8 locale
+# reads it whole, whatever the caller's is (a bare machine has none but C.UTF-8).
+export LC_ALL=C.UTF-8
 build=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
