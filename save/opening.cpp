@@ -46,7 +46,7 @@ int RegularOnly(int fd) {
   if (fd < 0) {
     return -1;
   }
-  struct stat st {};
+  struct stat st = {};
   const int flags = ::fcntl(fd, F_GETFL);
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
       ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
@@ -59,8 +59,8 @@ int RegularOnly(int fd) {
 // Whether the link under the name may be followed, by the owner of the link and the kind of the
 // folder it stands in, and whether it leads to a regular file.
 bool FollowsToAFile(const char* path, const struct stat& link) {
-  struct stat folder {};
-  struct stat target {};
+  struct stat folder = {};
+  struct stat target = {};
   return ::stat(FolderPath().constData(), &folder) == 0 &&
          MayFollowLink({folder.st_mode, link.st_uid, ::geteuid()}) && ::stat(path, &target) == 0 &&
          S_ISREG(target.st_mode);
@@ -105,7 +105,7 @@ Opened MadeAnew(const QByteArray& path, int flags, bool writing) {
 // Only a regular file, or a link that may be followed to one, is opened at all; nothing else
 // under the name is touched.
 Opened OpenWhatStandsThere(const QByteArray& path, int flags, bool writing) {
-  struct stat st {};
+  struct stat st = {};
   if (::lstat(path.constData(), &st) != 0) {
     return errno == ENOENT ? MadeAnew(path, flags, writing) : Opened{};
   }
@@ -155,8 +155,8 @@ std::unique_ptr<SaveFile> SaveFile::Open(Access access, bool* nothingThere) {
 }
 
 bool SaveFile::StillNamed() const {
-  struct stat named {};
-  struct stat open {};
+  struct stat named = {};
+  struct stat open = {};
   return ::stat(FilePath().constData(), &named) == 0 && ::fstat(fd_, &open) == 0 &&
          named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }

@@ -256,7 +256,7 @@ class SaveTest : public QObject {
     }
     QCOMPARE(QFileInfo(savefile::kFileName).size(), 0);
     // The new file is the player's to read and write, and others' as the umask allows.
-    struct stat made {};
+    struct stat made = {};
     QCOMPARE(::stat(QFile::encodeName(savefile::kFileName).constData(), &made), 0);
     const mode_t mask = ::umask(0);
     ::umask(mask);
