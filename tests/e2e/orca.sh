@@ -30,7 +30,7 @@ hears "Только 8 знаков!"
 
 # The board as a table. A row read whole says its row once and each cell's column, then which
 # cell the focus stands on; what Space does there is said when the focus comes to the board.
-step Return -- "Поле." "$board" "Строка 1, столбец 1: А, не на месте." \
+step Return -- "${entering_board[@]}" "Строка 1, столбец 1: А, не на месте." \
   "столбец 2: А, на своем месте." "столбец 4: А, на своем месте." \
   "Фокус в столбце 1: А. Выбрать букву. Имя игрока: Констант, взяты первые 8 знаков."
 then_unsaid "Строка 1, столбец 2"
