@@ -74,22 +74,34 @@ quietly() { "$@" >/dev/null 2>&1; }
 # (as 320x240), and points DISPLAY at it. The server must not reset when its last client leaves, as
 # X servers do by default: while it resets, new clients are turned away, and the keyboard map set
 # below is lost.
+#
+# The display is one whose socket no other server holds: a system beside this one on the same
+# machine (a container) has a /tmp of its own, but shares the sockets of the abstract namespace,
+# through which an X client reaches its server first; so a display is passed over while
+# /proc/net/unix lists its abstract socket, and another one tried if Xvfb cannot take it.
 start_x() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-  x_pid=$!
-  pids+=($x_pid)
-  wait_until "Xvfb to start" xvfb_ready
+  local n
+  for n in $(seq 10 199); do
+    ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null || continue
+    [ ! -e "/tmp/.X$n-lock" ] || continue
+    rm -f "$work/display"
+    Xvfb ":$n" -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp \
+      3>"$work/display" 2>"$work/xvfb.log" &
+    x_pid=$!
+    pids+=($x_pid)
+    wait_until "Xvfb to start" xvfb_ready
+    [ -s "$work/display" ] && break
+  done
+  [ -s "$work/display" ] || fail "no free display for Xvfb: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$work/display")"
   # A keyboard with Russian letters, so that typing Cyrillic never has to change the keyboard
   # map under the game's feet.
   setxkbmap -layout us,ru
 }
 
+# Whether Xvfb is ready; one that could not take its display has ended.
 xvfb_ready() {
-  kill -0 "$x_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  [ -s "$work/display" ]
+  [ -s "$work/display" ] || ! kill -0 "$x_pid" 2>/dev/null
 }
 
 # Starts a small window manager, so that close requests come as they do on a desktop. It takes
