@@ -4,6 +4,7 @@
 #include "game/ModZelvo.h"
 
 #include "game/series.h"
+#include "game/turn.h"
 
 namespace ModZelvo {
 

@@ -11,8 +11,7 @@
 
 #include "content/fixedtext.h"
 #include "content/tables.h"
-#include "game/board.h"
-#include "game/turn.h"
+#include "game/play.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -39,7 +38,7 @@ struct GameState {
   PuzzleText CurPuzzle{};
 
   // What a turn on the board changes: the letters on the board, the pick, the counters and the
-  // hint mode (game/turn.h). The board's cells only show it.
+  // hint mode (game/play.h, played by game/turn.h). The board's cells only show it.
   Play Played{};
   double Rating = 0;
 

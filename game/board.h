@@ -3,27 +3,14 @@
 
 #pragma once
 
-// The board as letters: which letter stands in each cell, how a puzzle is laid out at its start,
-// and which letters stand in their place. A pick and a swap are the turn's (game/turn.h).
+// The board as letters: how a puzzle is laid out at its start, and which letters stand in their
+// place. The cells and the letters they hold are the board's shape (game/shapes.h); a pick and a
+// swap are the turn's (game/turn.h).
 
 #include "content/tables.h"
+#include "game/shapes.h"
 
 #include <QtGlobal>
-
-#include <array>
-
-// Cells 0..15, row by row from the top left (cell = row × 4 + column), and the hidden spare cell
-// 16 through which every exchange passes.
-inline constexpr int kSide = 4;
-inline constexpr int kCells = kSide * kSide;
-inline constexpr int kSpareCell = kCells;
-
-// The letters a board may hold: the 32 capitals from А to Я, Ё not among them.
-inline constexpr int kLetters = 32;
-inline constexpr char16_t kFirstLetter = u'А';
-
-// The letter of every cell, the spare cell's last; a zero character is no letter.
-using BoardLetters = std::array<char16_t, kCells + 1>;
 
 // The start layout of a puzzle: letter i in cell i, then the exchange sort, which runs over every
 // ordered pair of cells (a cell with itself included, no early exit) and exchanges the two through

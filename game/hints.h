@@ -7,6 +7,7 @@
 // word's entry in the dictionary.
 
 #include "content/tables.h"
+#include "game/play.h"
 
 #include <QtGlobal>
 
@@ -15,10 +16,7 @@
 // A hint costs two moves, whether or not its word has a definition.
 inline constexpr int kHintCost = 2;
 
-// What a cell asks for in the hint mode. The first row's cells head the columns, the first
-// column's cells head the rows, and cell 0 heads both: its column or its row, as the pointer last
-// moved over the left or the right half of a cell.
-enum class Head { None, Column, Row, ColumnOrRow };
+// What a cell asks for in the hint mode (Head, game/play.h).
 Head HeadOf(int cell);
 
 // Which of its two words cell 0 asks for after the pointer moved to x twips from a cell's left
@@ -46,8 +44,7 @@ WordText WordAt(const PuzzleText& puzzle, WordPlace place);
 // The word a click on a cell asks for, read from the puzzle.
 std::optional<WordText> HintWordOf(const PuzzleText& puzzle, int cell, bool rowOfCellZero);
 
-// The words asked for on one board, one bit for each of the eight places.
-using AskedWords = quint8;
+// The bit of a place among the words asked for on one board (AskedWords, game/play.h).
 AskedWords AskedBit(WordPlace place);
 
 // The dictionary entry (1..519) of a word, or 0 when the dictionary does not hold it. Every entry

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "game/shapes.h"
+
 #include <QString>
 
 // A rating as the game shows it: Western digits as in the move count, the user's decimal
@@ -20,9 +22,6 @@ double RatingOf(int goodMoves, int allMoves);
 // The whole hundredths a kept rating holds: the nearest, none for a rating not above 0, and at
 // most 2000.
 int HundredthsIn(double rating);
-
-// The bar under the rating: one segment for every five hundredths.
-inline constexpr int kBarSegments = 20;
 
 // How many bar segments, counted from the left, k hundredths light: one per full 5, at most 20.
 int LitSegments(int hundredths);

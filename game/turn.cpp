@@ -3,6 +3,7 @@
 
 #include "game/turn.h"
 
+#include "game/board.h"
 #include "game/series.h"
 
 void PickLetter(BoardLetters& board, int cell) {

@@ -9,8 +9,8 @@
 // changed, with the turn's score and what follows it. The window only shows what they decide.
 
 #include "content/tables.h"
-#include "game/board.h"
 #include "game/hints.h"
+#include "game/play.h"
 #include "game/series.h"
 
 #include <QtGlobal>
@@ -37,33 +37,6 @@ void PickLetter(BoardLetters& board, int cell);
 // waiting in the spare cell. Tells whether the two cells now hold equal letters, as they do after
 // an exchange of equal letters or a second click on the picked cell itself.
 bool SwapLetters(BoardLetters& board, int picked, int clicked);
-
-// HintMode while the hint mode is on, and while it is off.
-inline constexpr qint16 kHintOn = -1;
-inline constexpr qint16 kHintOff = 0;
-
-// The part of the game state that a turn changes, each value as the game state names it.
-struct Play {
-  // The letter of every cell, the spare cell's last.
-  BoardLetters Board{};
-  qint16 InPlace = 0;
-  qint16 PrevInPlace = 0;
-  bool Picked = false;
-  qint16 SelCell = 0;
-  bool SameLetters = false;
-  bool Unchanged = false;
-  int GoodMoves = 0;
-  int AllMoves = 0;
-  qint16 HintMode = kHintOff;
-  WordText HintWord{};
-  // Which of its words cell 0 asks for in the hint mode: either, until the pointer over one of
-  // its halves or the keys choose its column or its row.
-  Head CellZero = Head::ColumnOrRow;
-  // The words asked for since the board was laid out; a word asked again costs again.
-  AskedWords Asked = 0;
-
-  bool operator==(const Play&) const = default;
-};
 
 // What the turn is played on: the puzzle of the board, the dictionary, whether the series can
 // still be saved, and the game in play.

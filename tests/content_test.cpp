@@ -5,6 +5,7 @@
 
 #include "content/difficulty.h"
 #include "content/tables.h"
+#include "tests/compare.h"
 
 #include <QFile>
 #include <QHash>
@@ -465,7 +466,7 @@ class ContentTest : public QObject {
       const QByteArray where = row.join(u' ').toUtf8();
       QCOMPARE(word, Filled().words[i].text());
       QCOMPARE(row[1], Filled().meanings[i]);
-      QVERIFY2(QStringList({u"1"_s, u"2"_s, u"3"_s}).contains(row[2]), where);
+      QVERIFY2(QStringList({u"1"_s, u"2"_s, u"3"_s, u"4"_s}).contains(row[2]), where);
       QVERIFY2(guess.size() == 4, where);
       QVERIFY2(QStringList({u"certain"_s, u"likely"_s, u"guess"_s}).contains(sure), where);
       const QString expected = guess == word        ? u"right"_s

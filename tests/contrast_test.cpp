@@ -3,7 +3,8 @@
 
 // Every text of the window reads against what stands behind it, under the desktop's default
 // palette, a dark one and a high-contrast one: the name panel, the board with its commands and
-// counters, a hint, a greyed command, the selection, save, load and records panels and the rules.
+// counters, a hint, every room as its record opens it, and what a room shows beyond its opening
+// (a saved game, a pick, a greyed command and a greyed game).
 // The contrast is WCAG's ratio of relative luminances, taken from the rendered pixels: a text's
 // pixels are those that change when the control is drawn without its text, and what stood there
 // without it is its background.
@@ -11,6 +12,7 @@
 #include "tests/fixture.h"
 
 #include "tests/records.h"
+#include "window/room.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -137,15 +139,10 @@ class Measure {
  public:
   explicit Measure(Game& game) : game_(game) {}
 
-  // Every text of the panel shown, or of the window when none is.
+  // Every text of the room shown, or of the window when none is.
   void shown(const QString& when) {
-    QWidget* root = &game_.window();
-    for (const char* name : {"FrPlayer", "FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save"}) {
-      auto* panel = game_.find<QWidget>(QString::fromLatin1(name));
-      if (panel->isVisible()) {
-        root = panel;
-      }
-    }
+    const Room* room = game_.shownRoom();
+    QWidget* root = room ? static_cast<QWidget*>(room->frame) : &game_.window();
     for (QWidget* control : root->findChildren<QWidget*>()) {
       if (control->isVisibleTo(&game_.window())) {
         measure(control, when);
@@ -290,33 +287,24 @@ class ContrastTest : public QObject {
     game.clickCell(1);
     measure.shown(u"a hint"_s);
 
-    // The save panel for a new name, then for the name saved.
+    // Every room the player opens, as it opens: the save panel for a new name, the load panel
+    // before a pick, the records of the file, the rules and the selection panel among them.
+    game.walkRooms([&](const Room& room) { measure.shown(Game::nameOf(room)); });
+
+    // The save panel for the name saved, and the load panel with a pick.
     game.click("L_Save");
-    measure.shown(u"the save panel"_s);
     game.click("C_SaveYes");
     game.click("L_Save");
     measure.shown(u"the save panel over a saved game"_s);
     game.click("C_SaveNo");
-
-    // The load panel before a pick and with one.
     game.click("L_Load");
-    measure.shown(u"the load panel"_s);
     game.find<ui::ListBox>(u"ListLoad"_s)->setListIndex(1);
     measure.shown(u"the load panel with a pick"_s);
     game.click("C_LoadNo");
 
-    game.click("L_Tabl");
-    measure.shown(u"the records"_s);
-    game.click("Fr_Tabl", {5, 5});
-
-    game.click("L_Rulez");
-    measure.shown(u"the rules"_s);
-    game.click("Label6(0)");
-
-    // The selection panel; a game started from it greys the save command, and its number then
-    // shows greyed, picked and not.
+    // A game started from the selection panel greys the save command, and its number then shows
+    // greyed, picked and not.
     game.click("L_Bybor");
-    measure.shown(u"the selection panel"_s);
     game.click("ComVybYes");
     measure.shown(u"the board with the save command greyed"_s);
     game.click("L_Bybor");

@@ -12,6 +12,7 @@
 #include "tests/keyboard.h"
 #include "tests/records.h"
 #include "ui/fit.h"
+#include "window/room.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -455,8 +456,9 @@ class FitTest : public QObject {
   void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
 
   // The player takes the widest name; the file holds it too at the last level and game with the
-  // largest counters, or holds nothing, so that the save panel shows its other notice. Each panel
-  // is opened in turn, with the largest numbers picked where the player picks them.
+  // largest counters, or holds nothing, so that the save panel shows its other notice. Every room
+  // is opened in turn through its record, after the largest counters are loaded where the file
+  // holds them; the largest numbers are then picked where the player picks them.
   void everyLabelIsDrawnWhole_data() {
     QTest::addColumn<bool>("onFile");
     QTest::newRow("the name on file") << true;
@@ -473,26 +475,15 @@ class FitTest : public QObject {
     game.enterName(names.widest);
     QStringList found = Overflows(game);
 
-    game.click("L_Load");
-    auto* list = game.find<ui::ListBox>(u"ListLoad"_s);
     if (onFile) {
-      list->setListIndex(0);
+      game.click("L_Load");
+      game.find<ui::ListBox>(u"ListLoad"_s)->setListIndex(0);
       found << Overflows(game);
       game.click("C_LoadYes");
       QCOMPARE(game.label("L_Och")->caption(), u"32766"_s);
-    } else {
       found << Overflows(game);
-      game.click("C_LoadNo");
     }
-    found << Overflows(game);
-
-    game.click("L_Save");
-    found << Overflows(game);
-    game.click("C_SaveNo");
-
-    game.click("L_Tabl");
-    found << Overflows(game);
-    game.click("Fr_Tabl", {5, 5});
+    game.walkRooms([&](const Room&) { found << Overflows(game); });
 
     game.click("L_Bybor");
     game.click("LabUrov(8)");
@@ -500,10 +491,6 @@ class FitTest : public QObject {
     QCOMPARE(game.label("LabUrGam")->caption(), u"Выбрано :  Уровень - 9,  Игра - 24"_s);
     found << Overflows(game);
     game.click("ComVybNo");
-
-    game.click("L_Rulez");
-    QVERIFY(game.label("Label6(3)")->isVisibleTo(&game.window()));
-    found << Overflows(game);
     found.removeDuplicates();
     QVERIFY(NoneCut(found));
   }

@@ -5,15 +5,48 @@
 
 #include "game/rating.h"
 #include "save/savefile.h"
+#include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/panels/filestate.h"
+#include "window/room.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+
+void ZelvoTestAccess::SetupBoard(F_Zelvo& w) {
+  w.SetupBoard();
+}
+void ZelvoTestAccess::PaintBoard(F_Zelvo& w) {
+  w.PaintBoard();
+}
+void ZelvoTestAccess::ShowRating(F_Zelvo& w) {
+  w.ShowRating();
+}
+void ZelvoTestAccess::ShowTitle(F_Zelvo& w) {
+  w.ShowTitle();
+}
+const ui::Tile& ZelvoTestAccess::RedTile(const F_Zelvo& w, int k) {
+  return w.I_Red.at(k);
+}
+const ui::Tile& ZelvoTestAccess::BlueTile(const F_Zelvo& w, int k) {
+  return w.I_Blu.at(k);
+}
+const std::vector<Room>& ZelvoTestAccess::Rooms(const F_Zelvo& w) {
+  return w.Rooms;
+}
+const Room* ZelvoTestAccess::ShownRoom(const F_Zelvo& w) {
+  return w.ShownRoom();
+}
+const Room& ZelvoTestAccess::AddRoom(F_Zelvo& w, Room room) {
+  w.AddRoom(std::move(room));
+  return w.Rooms.back();
+}
 
 Game::Game() {
   // A window closed by a test must not end the test program.
@@ -38,6 +71,15 @@ Game::Game() {
   if (!QTest::qWaitForWindowExposed(window_.get())) {
     qFatal("the window was never shown");
   }
+  for (std::size_t i = 0; i < rooms().size(); ++i) {
+    if (rooms()[i].shows()) {
+      opening_.push_back(i);
+    }
+  }
+}
+
+ui::Form& Game::window() {
+  return *window_;
 }
 
 Game::~Game() {
@@ -192,4 +234,53 @@ QList<QPair<int, int>> Game::solve(bool leaveLast) {
 
 bool Game::requestClose() {
   return window_->close();
+}
+
+const std::vector<Room>& Game::rooms() {
+  return ZelvoTestAccess::Rooms(*window_);
+}
+
+const Room* Game::shownRoom() {
+  return ZelvoTestAccess::ShownRoom(*window_);
+}
+
+QString Game::nameOf(const Room& room) {
+  QString name = room.frame->objectName();
+  if (room.command) {
+    name += u" by "_s + room.command->objectName();
+  } else if (!room.key.isEmpty()) {
+    name += u" by "_s + room.key.toString();
+  }
+  return name;
+}
+
+void Game::buildRooms() {
+  for (const Room& room : rooms()) {
+    room.frame->ensureBuilt();
+  }
+}
+
+void Game::walkRooms(const std::function<void(const Room&)>& shown) {
+  for (std::size_t i = 0; i < rooms().size(); ++i) {
+    const Room& room = rooms()[i];
+    const QString name = nameOf(room);
+    if (!room.command && room.key.isEmpty()) {
+      // A room the player cannot open is one the game shows by itself, as the window opens.
+      QVERIFY2(std::find(opening_.begin(), opening_.end(), i) != opening_.end(),
+               qPrintable(name + u": its record has no command label and no key, and it did not "
+                                 u"show as the window opened"_s));
+      continue;
+    }
+    QVERIFY2(!shownRoom(), qPrintable(name + u": another room still shows"_s));
+    if (room.command) {
+      click(room.command);
+    } else {
+      QTest::keySequence(window_->windowHandle(), room.key);
+    }
+    QVERIFY2(shownRoom() == &room, qPrintable(name + u": it does not show once opened"_s));
+    shown(room);
+    QVERIFY2(room.cancel, qPrintable(name + u": its record has no cancel"_s));
+    QTest::keyClick(window_->windowHandle(), Qt::Key_Escape);
+    QVERIFY2(!shownRoom(), qPrintable(name + u": it still shows after Escape"_s));
+  }
 }

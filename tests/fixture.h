@@ -8,31 +8,40 @@
 // carried out, and the controls found by their design names.
 
 #include "game/ModZelvo.h"
+#include "save/SaveRec.h"
+#include "tests/compare.h"
 #include "tests/named.h"
-#include "window/F_Zelvo.h"
-#include "window/panels/filestate.h"
+#include "ui/controls.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
-// The private steps a test may run directly, where no click leads to them yet.
+// The window itself and its rooms' records are declared here and defined in window/F_Zelvo.h and
+// window/room.h, which a test includes where it reaches into them, so that a change to the window
+// rebuilds those tests alone.
+class F_Zelvo;
+struct Room;
+
+// The private steps a test may run directly, where no click leads to them yet, and the rooms'
+// records, which are the one list of the window's rooms.
 class ZelvoTestAccess {
  public:
-  static void SetupBoard(F_Zelvo& w) { w.SetupBoard(); }
-  static void PaintBoard(F_Zelvo& w) { w.PaintBoard(); }
-  static void ShowRating(F_Zelvo& w) { w.ShowRating(); }
-  static void ShowTitle(F_Zelvo& w) { w.ShowTitle(); }
-  static void BuildPanels(F_Zelvo& w) {
-    for (ui::Frame* panel : {w.FrVybor, w.Fr_Tabl, w.Fr_Load, w.Fr_Save}) {
-      panel->ensureBuilt();
-    }
-  }
-  static const ui::Tile& RedTile(const F_Zelvo& w, int k) { return w.I_Red.at(k); }
-  static const ui::Tile& BlueTile(const F_Zelvo& w, int k) { return w.I_Blu.at(k); }
+  static void SetupBoard(F_Zelvo& w);
+  static void PaintBoard(F_Zelvo& w);
+  static void ShowRating(F_Zelvo& w);
+  static void ShowTitle(F_Zelvo& w);
+  static const ui::Tile& RedTile(const F_Zelvo& w, int k);
+  static const ui::Tile& BlueTile(const F_Zelvo& w, int k);
+  static const std::vector<Room>& Rooms(const F_Zelvo& w);
+  static const Room* ShownRoom(const F_Zelvo& w);
+  // A room added as a room of the game adds itself where it is built, the record as the window
+  // keeps it.
+  static const Room& AddRoom(F_Zelvo& w, Room room);
 };
 
 // The letters in ascending order, as a start layout holds them.
@@ -52,16 +61,18 @@ class Game {
   Game();
   ~Game();
 
-  F_Zelvo& window() { return *window_; }
+  // The window as the toolkit has it, and as the game's own class.
+  ui::Form& window();
+  F_Zelvo& zelvo() { return *window_; }
 
   // A control by its design name; the panels not yet shown are built for it, as their first
   // showing would build them.
   template <class Control>
   Control* find(const QString& name) {
-    auto* found = FindNamed<Control>(*window_, name);
+    auto* found = FindNamed<Control>(window(), name);
     if (!found) {
-      ZelvoTestAccess::BuildPanels(*window_);
-      found = FindNamed<Control>(*window_, name);
+      buildRooms();
+      found = FindNamed<Control>(window(), name);
     }
     if (!found) {
       qFatal("no control named %s", qPrintable(name));
@@ -102,6 +113,21 @@ class Game {
   // Asks the window to close, as the window system does.
   bool requestClose();
 
+  // The window's rooms, from their records, in the order their panels lie; the room shown now,
+  // as the window's keys find it, none while the board is uncovered.
+  const std::vector<Room>& rooms();
+  const Room* shownRoom();
+  // A room by its panel and the command label or key that opens it, for a test's messages.
+  static QString nameOf(const Room& room);
+  // Every room's panel built, as its first showing builds it.
+  void buildRooms();
+  // Every room that the player opens from the board, opened in turn through its record (a click
+  // on its command label, or its key where it has none), handed to `shown` while it shows, and
+  // closed with Escape, which gives its record's cancel. The rooms that the game shows by itself
+  // are those shown as the window opens, which the test sees before it enters the name. Fails
+  // the test for a room whose record gives no way in or out, or that does not show when opened.
+  void walkRooms(const std::function<void(const Room&)>& shown);
+
   // Answers for the coming message boxes, first to last; a box with no answer queued fails.
   void answer(std::initializer_list<int> answers) { answers_.insert(answers_.end(), answers); }
   const std::vector<ui::MsgBoxRequest>& boxes() const { return boxes_; }
@@ -112,6 +138,8 @@ class Game {
   QTemporaryDir folder_;
   QString previous_folder_;
   std::unique_ptr<F_Zelvo> window_;
+  // The rooms shown as the window opened, by their place among the records.
+  std::vector<std::size_t> opening_;
   std::deque<int> answers_;
   std::vector<ui::MsgBoxRequest> boxes_;
   bool ended_ = false;

@@ -6,6 +6,8 @@
 
 #include "tests/fixture.h"
 #include "tests/keyboard.h"
+#include "window/design.h"
+#include "window/room.h"
 
 #include <QKeySequence>
 #include <QListWidget>
@@ -47,15 +49,11 @@ void Reach(Game& game, const QString& state) {
   }
 }
 
-// What the game shows: the panel, the pick, the hint mode, the counters, the game, the board and
-// the hint label.
+// What the game shows: the panel of the room shown, the pick, the hint mode, the counters, the
+// game, the board and the hint label.
 QString Shows(Game& game) {
-  QString panel = u"-"_s;
-  for (const char* name : {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save", "FrPlayer"}) {
-    if (game.find<QWidget>(QString::fromLatin1(name))->isVisible()) {
-      panel = QString::fromLatin1(name);
-    }
-  }
+  const Room* room = game.shownRoom();
+  const QString panel = room ? room->frame->objectName() : u"-"_s;
   return QStringLiteral("%1 pick=%2 hint=%3 moves=%4/%5 game=%6.%7 %8 %9")
       .arg(panel, Picked ? QString::number(SelCell) : u"-"_s, QString::number(HintMode))
       .arg(GoodMoves)
@@ -313,6 +311,39 @@ class KeysTest : public QObject {
     QCOMPARE(Shows(game), shows);
     QCOMPARE(FocusedControl(), focus);
     QCOMPARE(game.find<QWidget>(u"T_Igr"_s)->isVisible(), state == u"start");
+  }
+
+  // A room whose record gives a key and what it does, but no command label, may act by its key
+  // while no room covers the board: not while the name is asked, nor under another room or its
+  // own; a room's key with a command label clicks the label.
+  void aKeyWithoutACommandActsOverTheBareBoard() {
+    Game game;
+    ui::Frame* panel = design::MakeRoomPanel(&game.window(), u"FrNew"_s, {0, 4200, 4755, 3855});
+    int opened = 0;
+    const Room& added =
+        ZelvoTestAccess::AddRoom(game.zelvo(), {.frame = panel,
+                                                .cancel = [panel] { panel->hide(); },
+                                                .key = QKeySequence(Qt::Key_F2),
+                                                .keyAct =
+                                                    [panel, &opened] {
+                                                      ++opened;
+                                                      design::ShowOverBoard(panel);
+                                                    }});
+    QVERIFY(!panel->visible());
+    QVERIFY(!added.keyAllowed());
+    game.enterName(u"Иван"_s);
+    QVERIFY(added.keyAllowed());
+    game.click("L_Tabl");
+    QVERIFY(!added.keyAllowed());
+    Press(game, Qt::Key_Escape);
+    QVERIFY(added.keyAllowed());
+    added.keyAct();
+    QCOMPARE(opened, 1);
+    QCOMPARE(game.shownRoom(), &added);
+    QVERIFY(!added.keyAllowed());
+    for (const Room& room : game.rooms()) {
+      QVERIFY(room.key.isEmpty() || (room.keyAllowed && room.keyAct));
+    }
   }
 
   // In the name box H is a letter like any other.

@@ -6,6 +6,7 @@
 
 #include "tests/fixture.h"
 
+#include "game/hints.h"
 #include "game/rating.h"
 #include "save/SaveRec.h"
 #include "tests/rating_cases.h"

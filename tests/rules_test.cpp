@@ -12,6 +12,7 @@
 #include "game/rating.h"
 #include "game/series.h"
 #include "game/turn.h"
+#include "tests/compare.h"
 #include "tests/rating_cases.h"
 
 #include <QLocale>

@@ -8,6 +8,7 @@
 #include "save/SaveRec.h"
 #include "save/rules.h"
 #include "save/savefile.h"
+#include "tests/compare.h"
 #include "tests/records.h"
 
 #include <QFile>

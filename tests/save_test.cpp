@@ -11,6 +11,7 @@
 #include "save/savefile.h"
 #include "tests/rating_cases.h"
 #include "tests/records.h"
+#include "window/panels/filestate.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -393,7 +394,7 @@ class SaveTest : public QObject {
     if (fileThere) {
       WriteFile(Bytes(anna));
     }
-    ZelvoTestAccess::BuildPanels(s.window());
+    s.buildRooms();
     // The input is closed for the save alone, and given back however the test ends.
     struct Input {
       int kept = ::dup(0);

@@ -3,6 +3,7 @@
 
 // The toolkit layer on its own: what the game relies on its controls and message boxes to do.
 
+#include "tests/compare.h"
 #include "ui/controls.h"
 #include "ui/press.h"
 

@@ -10,7 +10,9 @@
 #include "tests/layout.h"
 #include "tests/rating_cases.h"
 #include "tests/records.h"
+#include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/room.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -109,16 +111,17 @@ class WindowTest : public QObject {
     QVERIFY(!game.label("Lab8zn")->visible());
   }
 
-  // The panels the player has not opened yet hold no controls: each is built when it is first
-  // shown, once, and keeps its controls from then on.
+  // The panels the player has not opened yet hold no controls: every room's panel but the name
+  // panel's, which the first frame shows, is built when it is first shown, once, and keeps its
+  // controls from then on.
   void panelsAreBuiltWhenFirstShown() {
     Game game;
-    game.enterName(u"Иван"_s);
-    const char* panels[] = {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save"};
-    for (const char* name : panels) {
-      auto* panel = FindNamed<ui::Frame>(game.window(), QString::fromLatin1(name));
-      QVERIFY2(panel && panel->findChildren<QWidget*>().isEmpty(), name);
+    for (const Room& room : game.rooms()) {
+      if (!room.frame->isVisible()) {
+        QVERIFY2(room.frame->findChildren<QWidget*>().isEmpty(), qPrintable(Game::nameOf(room)));
+      }
     }
+    game.enterName(u"Иван"_s);
     game.click("L_Bybor");
     auto* choose = FindNamed<ui::Button>(game.window(), u"ComVybYes"_s);
     QVERIFY(choose && choose->isVisible());
@@ -137,7 +140,7 @@ class WindowTest : public QObject {
   // its own in each color; element 0 none but the blank Tag of the blue one.
   void theTilesOfEveryLetter() {
     Game game;
-    const F_Zelvo& w = game.window();
+    const F_Zelvo& w = game.zelvo();
     QList<ui::Picture> seen;
     for (int k = 1; k <= kLetters; ++k) {
       const QString letter(QChar(char16_t(u'А' + k - 1)));
@@ -181,7 +184,7 @@ class WindowTest : public QObject {
       for (int g = 1; g <= kGamesPerLevel; ++g) {
         CurLevel = qint16(level);
         CurGame = qint16(g);
-        ZelvoTestAccess::SetupBoard(game.window());
+        ZelvoTestAccess::SetupBoard(game.zelvo());
         const QString puzzle = Puzzles[level][g].text();
         const QString where = QStringLiteral("level %1, game %2").arg(level).arg(g);
         QCOMPARE(CurPuzzle.text(), puzzle);
@@ -203,7 +206,7 @@ class WindowTest : public QObject {
 
   void paintBoardRecounts() {
     Game game;
-    ZelvoTestAccess::PaintBoard(game.window());
+    ZelvoTestAccess::PaintBoard(game.zelvo());
     QCOMPARE(PrevInPlace, qint16(8));
     QCOMPARE(game.redCells(), (QList<int>{1, 3, 5, 8, 10, 12, 13, 15}));
   }
@@ -217,7 +220,7 @@ class WindowTest : public QObject {
     Game game;
     GoodMoves = good;
     AllMoves = all;
-    ZelvoTestAccess::ShowRating(game.window());
+    ZelvoTestAccess::ShowRating(game.zelvo());
     QCOMPARE(game.label("L_NRay")->caption(), text);
     QCOMPARE(RatingText(Rating), text);
     QCOMPARE(game.bar(), LitBar(lit));
@@ -280,7 +283,7 @@ class WindowTest : public QObject {
     GoodMoves = 37;
     AllMoves = 52;
     Rating = 0.5;
-    game.window().UstPole();
+    game.zelvo().UstPole();
     QCOMPARE(game.label("LabPlayer")->caption(), u"Иван    "_s);
     QCOMPARE(game.label("L_Och")->caption(), u"37"_s);
     QCOMPARE(game.label("L_NRay")->caption(), u"0,71"_s);
@@ -487,7 +490,7 @@ class WindowTest : public QObject {
   // file names no other.
   void controlsStandAtTheirPlaces() {
     Game game;
-    ZelvoTestAccess::BuildPanels(game.window());
+    game.buildRooms();
     const QList<QWidget*> controls = NamedControls(game.window());
     if (qEnvironmentVariableIsSet("ZELVO_WRITE_LAYOUT")) {
       WriteLayout(controls);
@@ -510,7 +513,7 @@ class WindowTest : public QObject {
     QApplication::setPalette(fusion->standardPalette());
     const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
     Game game;
-    ZelvoTestAccess::BuildPanels(game.window());
+    game.buildRooms();
     const QList<QWidget*> controls = NamedControls(game.window());
     if (qEnvironmentVariableIsSet("ZELVO_WRITE_LAYOUT")) {
       WriteLooks(controls);
@@ -559,14 +562,15 @@ class WindowTest : public QObject {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    for (const char* panel : {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save"}) {
-      QVERIFY2(!game.find<ui::Frame>(panel)->visible(), panel);
-    }
-    // The panels lie above the board panel; the rating above its bar.
+    // Only the name panel shows; every room's panel lies above the board panel, the rating above
+    // its bar.
     const QObjectList stack = game.window().children();
     auto at = [&](const char* name) { return stack.indexOf(game.find<QObject>(name)); };
-    for (const char* panel : {"FrVybor", "Fr_Tabl", "Fr_Load", "Fr_Save", "FrPlayer"}) {
-      QVERIFY2(at(panel) > at("Frame1"), panel);
+    for (const Room& room : game.rooms()) {
+      const QByteArray name = Game::nameOf(room).toUtf8();
+      QVERIFY2(room.frame->visible() == (room.frame == game.find<ui::Frame>("FrPlayer")),
+               name.constData());
+      QVERIFY2(stack.indexOf(room.frame) > at("Frame1"), name.constData());
     }
     QVERIFY(at("L_NRay") > at("L_Ray(19)"));
     // Widening the window moves nothing.

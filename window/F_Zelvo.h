@@ -3,16 +3,20 @@
 
 #pragma once
 
-#include "game/ModZelvo.h"
-#include "game/rating.h"
-#include "game/turn.h"
-#include "save/SaveRec.h"
+#include "content/tables.h"
+#include "game/shapes.h"
 #include "ui/controls.h"
 #include "window/design.h"
 #include "window/room.h"
 
 #include <array>
 #include <vector>
+
+// The rules' types the window's members take, declared here and defined in the rules' headers, so
+// that a change to a rule rebuilds what calls it and not every part of the window.
+enum class AfterSwap;
+struct Turned;
+struct SaveRec;
 
 // The names of the design, kept as they are because the design speaks of them so. Most are short
 // transliterated Russian words with a prefix for the kind of control: L_ or Lab a label, I_ an

@@ -55,26 +55,19 @@ void F_Zelvo::SetupKeys() {
   I_Slo[0]->setFocus();
 }
 
-// The keys a desktop's games share: each does what a click on its command label does, and only
-// while that label could be clicked, unless the room it opens says otherwise; H stands for the
-// hint label. S tells the counters, which no key reaches otherwise, while the board is not
-// covered by a room; Ctrl+Q asks to leave as the window's close does.
+// The keys a desktop's games share: each room's key does what its record says (AddRoom gives
+// the sound default: a click on its command label, while that label could be clicked), and H
+// clicks the hint label as the rooms' keys click theirs. S tells the counters, which no key
+// reaches otherwise, while the board is not covered by a room; Ctrl+Q asks to leave as the
+// window's close does.
 void F_Zelvo::BindDesktopKeys() {
-  auto byCommand = [this](const QKeySequence& key, ui::Label* command) {
-    bindKey(
-        key, [command] { return ui::ReachedSomewhere(command); }, [command] { command->act(); });
-  };
   for (const Room& room : Rooms) {
-    if (room.key.isEmpty()) {
-      continue;
-    }
-    if (room.keyAct) {
+    if (!room.key.isEmpty()) {
       bindKey(room.key, room.keyAllowed, room.keyAct);
-    } else {
-      byCommand(room.key, room.command);
     }
   }
-  byCommand(QKeySequence(Qt::Key_H), LabPod);
+  const auto hintReached = [this] { return ui::ReachedSomewhere(LabPod); };
+  bindKey(QKeySequence(Qt::Key_H), hintReached, [this] { LabPod->act(); });
   const auto noRoom = [this] { return !ShownRoom(); };
   bindKey(QKeySequence(Qt::Key_S), noRoom, [this] { TellStatus(); });
   const auto always = [] { return true; };

@@ -37,7 +37,8 @@ struct Room {
   std::function<void(QWidget* to)> focusIn{};
   // The command label that opens the room, and the key of a desktop's games that stands for it:
   // the key clicks the label, and only while a click could reach it, unless the room says
-  // otherwise with keyAllowed and keyAct.
+  // otherwise with keyAllowed and keyAct. A room with a key and no command label gives keyAct;
+  // its key may act while no room covers the board, unless keyAllowed says otherwise.
   ui::Label* command = nullptr;
   QKeySequence key{};
   std::function<bool()> keyAllowed{};

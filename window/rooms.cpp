@@ -10,7 +10,9 @@
 #include <algorithm>
 
 // A room's panel lies hidden at its design place until the room is shown; a screen reader takes
-// it for a dialog. A panel that two rooms share is made ready once.
+// it for a dialog. A panel that two rooms share is made ready once. A room's key clicks its command
+// label while a click could reach the label; a room with a key and no label says what the key
+// does, which it may do while no room covers the board, as every command may.
 void F_Zelvo::AddRoom(Room room) {
   const bool known = std::any_of(Rooms.begin(), Rooms.end(),
                                  [&room](const Room& other) { return other.frame == room.frame; });
@@ -21,6 +23,20 @@ void F_Zelvo::AddRoom(Room room) {
   if (!room.shows) {
     const ui::Frame* frame = room.frame;
     room.shows = [frame] { return frame->visible(); };
+  }
+  ui::Label* command = room.command;
+  if (!room.key.isEmpty() && command) {
+    if (!room.keyAllowed) {
+      room.keyAllowed = [command] { return ui::ReachedSomewhere(command); };
+    }
+    if (!room.keyAct) {
+      room.keyAct = [command] { command->act(); };
+    }
+  } else if (!room.key.isEmpty()) {
+    Q_ASSERT_X(room.keyAct, "AddRoom", "a room's key with no command label needs its keyAct");
+    if (!room.keyAllowed) {
+      room.keyAllowed = [this] { return !ShownRoom(); };
+    }
   }
   Rooms.push_back(std::move(room));
 }
