@@ -93,16 +93,16 @@ class ControlFace : public QAccessibleWidget,
         }
         return {};
       case QAccessible::Description:
+        // What Space does is said of the cell the focus stands on: a screen reader that reads the
+        // descriptions of the other cells of a row with it (Orca 48 does) says none of theirs.
+        if (ReadWithItsRow(w) && w->window()->focusWidget() != w) {
+          return {};
+        }
         if (const std::optional<QString> words = SpokenDescription(w)) {
           return *words;
         }
         if (!w->accessibleDescription().isEmpty()) {
           return w->accessibleDescription();
-        }
-        // What Space does is said of the cell the focus stands on: a screen reader that reads the
-        // descriptions of the other cells of a row with it (Orca 48 does) says none of theirs.
-        if (ReadWithItsRow(w) && !w->hasFocus()) {
-          return {};
         }
         return knows_.tip().trimmed();
       default:

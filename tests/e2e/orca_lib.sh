@@ -85,6 +85,14 @@ fi
 # builds them for the row it reads there and leaves them out of what it says.
 entering_board=("Поле." "$board")
 [ "${orca_major:-0}" -lt 48 ] || entering_board=()
+# Orca's "where am I" on a cell names its role before its place; Orca 48's names none (an empty
+# phrase is heard at once).
+[ "${orca_major:-0}" -lt 48 ] || cell=""
+# A label with the focus, said with its role, which Orca 48 leaves out; and the window named again
+# as the focus comes back to it from a message box, which Orca 48 does not do (an empty phrase is
+# heard at once).
+labelled() { if [ "${orca_major:-0}" -lt 48 ]; then echo "$1 $label"; else echo "$1"; fi; }
+named_again() { [ "${orca_major:-0}" -ge 48 ] || echo "$1 $frame"; }
 # A rating as the locale writes it: r 0.5 is 0,5 in Russian; and a cell's place in a table as
 # Orca's "where am I" tells it, by column and row.
 r() { if [ "$language" = ru ]; then echo "${1/./,}"; else echo "$1"; fi; }

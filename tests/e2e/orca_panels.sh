@@ -71,7 +71,7 @@ in_order "Загрузить $button" "$notice ZELVO  уровень - 2    иг
 # whole says each cell under its column's name, the current game and the best saved one by name,
 # then which cell the focus stands on; a cell read alone along its row says its column as Orca
 # reads a table. The arrows go over the table, up to its edges.
-step ctrl+h -- "Рекорды $dialog" "РЕКОРДЫ $label"
+step ctrl+h -- "Рекорды $dialog" "$(labelled "РЕКОРДЫ")"
 step Tab -- "Текущая игра. Имя Игрока: Anna." "Уровень: 2." "Игра: 5." "Ходов: 7." \
   "Рейтинг: $(r 0.7)." "Фокус в столбце Имя Игрока: Anna."
 step Tab -- "Уровень $header 2."
@@ -85,7 +85,7 @@ step Escape -- "Загрузить $button"
 
 # The rules, read whole as they open and a line at a time with Tab.
 step Tab -- "Правила $button"
-step space -- "Правила игры $dialog" "Игра  ZELVO $label"
+step space -- "Правила игры $dialog" "$(labelled "Игра  ZELVO")"
 step Tab -- "Версия 1.02"
 step Escape -- "Правила $button"
 
@@ -122,7 +122,7 @@ done < <(solving_swaps 9 24)
 # Clicked fast, the swaps outrun Orca, which drops what it has not said yet once the question
 # comes up: only the question is waited for.
 hears "РЕШЕНО ВЕРНО !" "Да $button"
-step Return -- "ZELVO  уровень - 1    игра - 1 $frame" \
+step Return -- "$(named_again "ZELVO  уровень - 1    игра - 1")" \
   "Это была последняя игра серии, дальше снова уровень 1, игра 1. Новое поле: на своих местах $(start_in_place 1 1) из 16 букв."
 
 leave
