@@ -1288,6 +1288,7 @@ class SaveTest : public QObject {
     s.clickCell(swaps.last().second);
     QVERIFY(s.panel("Fr_Save")->isVisible());
     QVERIFY(!s.ended());
+    s.answer({ui::kOk});
     s.click("C_SaveYes");
     QVERIFY(s.ended());
     QCOMPARE(FileBytes().mid(8, 4).toHex(), QByteArray("18000900"));
@@ -1343,6 +1344,7 @@ class SaveTest : public QObject {
     if (!locked) {
       QVERIFY(QDir().rmdir(savefile::kFileName));
     }
+    s.answer({ui::kOk});
     s.click("L_Save");
     s.click("C_SaveYes");
     QVERIFY(s.ended());

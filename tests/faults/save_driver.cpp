@@ -67,6 +67,10 @@ QByteArray Bytes(const QList<SaveRec>& recs) {
 const QString kSave = u"С о х р а н и т ь ?"_s;
 const QString kOverwrite = u"П е р е п и с а т ь ?"_s;
 const QString kLastGame = u"Это была последняя Игра !"_s;
+// What the finished series says before the program ends: its save, into the loaded game's record.
+const QString kSeriesEndTitle = u" КОНЕЦ СЕРИИ"_s;
+const QString kSeriesSaved =
+    u"Игра сохранена под именем Иван поверх записи 2. Программа закрывается."_s;
 const QString kWontOpen = u"Файл записей dorvik.sav не удается открыть или создать."_s;
 const QString kBusy = u"Файл записей dorvik.sav занят: игра не сохранена."_s;
 const QString kWontLock = u"Файл записей dorvik.sav не удается заблокировать: игра не сохранена."_s;
@@ -205,6 +209,7 @@ int PlayASave(const Scenario& scenario) {
   std::vector<QString> boxes;
   bool eachOverThePanel = true;
   bool congratulated = false;
+  QString farewell;
   QString asked;
   ui::Frame* panel = nullptr;
   ui::SetMsgBoxHook([&](const ui::MsgBoxRequest& request) {
@@ -214,6 +219,8 @@ int PlayASave(const Scenario& scenario) {
     }
     if (request.text == kLastGame) {
       congratulated = true;
+    } else if (request.title == kSeriesEndTitle) {
+      farewell = request.text;
     } else {
       boxes.push_back(request.text);
       eachOverThePanel = eachOverThePanel && panel && panel->isVisible();
@@ -326,7 +333,7 @@ int PlayASave(const Scenario& scenario) {
     if (!fired) {
       return Wrong("a message, but no fault");
     }
-    if (ended) {
+    if (ended || !farewell.isEmpty()) {
       return Wrong("the save of the finished series failed, but the program ended");
     }
     // A write or a sync of the file that fails is the disk's: the player hears that the game
@@ -344,6 +351,8 @@ int PlayASave(const Scenario& scenario) {
     return Wrong("no message, but not the right save");
   } else if (scenario.last && !ended) {
     return Wrong("the finished series is saved, but the program goes on");
+  } else if (scenario.last && farewell != kSeriesSaved) {
+    return Wrong("the finished series is saved, but the program ends without saying so");
   } else if (!scenario.exists && !Seen("zelvo_faults_folder_synced")) {
     return Wrong("the file is made, but its folder is not synced");
   }

@@ -105,12 +105,3 @@ void F_Zelvo::ShowRecord(const RecordRow& row, const SaveRec& rec, const QString
   row[3]->setCaption(QString::number(rec.GoodMoves));
   row[4]->setCaption(RatingText(rec.Rating));
 }
-
-// After the last game of the series the program ends once the finished series is saved or the
-// player has answered "Нет"; a save that failed leaves the series in play, so that the player can
-// save it again or leave through the exit question, which warns that it is not saved.
-void F_Zelvo::EndIfFinishing() {
-  if (FinishAfterSave) {
-    ui::EndProgram();
-  }
-}

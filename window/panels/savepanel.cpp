@@ -10,6 +10,7 @@
 #include "save/rules.h"
 #include "save/savefile.h"
 #include "ui/busywait.h"
+#include "ui/end.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/panels/filestate.h"
@@ -80,6 +81,7 @@ RecordRow F_Zelvo::LowerSaveRow() const {
 void F_Zelvo::C_SaveYes_Click() {
   const savefile::ShownChoice shown{SameNameRec, SameNameStored};
   bool saved = false;
+  qint64 record = 0;
   savefile::LockResult locked = savefile::LockResult::Busy;
   {
     // The busy pointer only while the lock is waited for, not over a message after it.
@@ -108,19 +110,24 @@ void F_Zelvo::C_SaveYes_Click() {
       case savefile::SaveStep::Overwrite:
       case savefile::SaveStep::Append:
         // Written only into the file as it was just read: one of any other length is not touched.
-        saved = OpenFile->Put(SameNameRec > 0 ? SameNameRec : count + 1, Recs[0], FileLength);
+        record = SameNameRec > 0 ? SameNameRec : count + 1;
+        saved = OpenFile->Put(record, Recs[0], FileLength);
         if (!saved) {
           FileTrouble(paneltexts::kFileWontWrite);
         }
         break;
     }
   }
-  CloseFilePanel(Fr_Save);
-  // Only a save that reached the disk counts, and only it ends a finished series.
-  if (saved) {
-    Unchanged = true;
-    EndIfFinishing();
+  // Only a save that reached the disk counts, and only it ends a finished series. A screen reader
+  // hears under which name and into which record it went; a save that failed has said why in its
+  // message, and leaves a finished series in play, so that the player can save it again or leave
+  // through the exit question, which warns that it is not saved.
+  if (!saved) {
+    CloseFilePanel(Fr_Save);
+    return;
   }
+  Unchanged = true;
+  ClosePanelTelling(SavedWords(record));
 }
 
 // Looks for the player's name among every record of the file: those read into Recs where they
@@ -142,10 +149,26 @@ bool F_Zelvo::FindSameName() {
   return true;
 }
 
-// Closes the panel and the file unwritten.
+// Closes the panel and the file unwritten, which a screen reader is told.
 void F_Zelvo::C_SaveNo_Click() {
+  ClosePanelTelling(paneltexts::kNotSaved);
+}
+
+// The save panel answered: it goes with its file, and a screen reader hears the outcome with the
+// control the focus comes back to. After the last game of the series the program ends then: the
+// outcome is shown first, in a message that a screen reader reads whole before the player lets
+// the program end, as words told in passing could be cut off by the end.
+void F_Zelvo::ClosePanelTelling(const QString& outcome) {
+  if (FinishAfterSave) {
+    CloseFilePanel(Fr_Save);
+    design::Ask(this, outcome + paneltexts::kProgramEnds, ui::Buttons::Ok, ui::Icon::Information,
+                paneltexts::kSeriesEndTitle);
+    ui::EndProgram();
+    return;
+  }
+  TellNews(outcome);
   CloseFilePanel(Fr_Save);
-  EndIfFinishing();
+  FlushNews();
 }
 
 // Ctrl+S opens the panel as the save command does; while saving is off, a screen reader hears why
