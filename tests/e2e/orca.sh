@@ -158,7 +158,7 @@ step KP_Enter -- "$cell" "$(place 3 1)"
 mark
 wmctrl -i -c "$window"
 hears "ВНИМАНИЕ !" "Выйти из игры"
-step Escape -- "ZELVO  уровень - 1    игра - 2 $frame"
+step Escape -- "$(named_again "ZELVO  уровень - 1    игра - 2")"
 
 # The last game of the series, loaded, so that saving is on, and solved: the congratulation's
 # title is said as its word, by Orca's title command too, and the save panel says before it is

@@ -63,7 +63,9 @@ rm -f "$log"
 
 # Orca's own words: the role of each kind of control, and what it says of a table, a list and a
 # place in a table. From Orca 48 on, a push button is a plain button.
-orca_major=$(orca --version 2>/dev/null | grep -o '[0-9][0-9]*' | head -n 1)
+# Orca's version is read from its package: asked itself, Orca would start the accessibility bus
+# and a speech server of its own before the test's.
+orca_major=$(dpkg-query -W -f='${Version}' orca 2>/dev/null | grep -o '^[0-9]*')
 if [ "$language" = ru ]; then
   reader_on="Чтение с экрана включено."
   frame="рамка" dialog="диалог" text="текст" label="метка" button="нажимаемая кнопка"
