@@ -13,7 +13,8 @@ play=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
 quick=("${play[@]}" ninja-build clang-format qt6ct)
 test=("${quick[@]}" xvfb xauth x11-xkb-utils x11-utils xdotool xclip imagemagick openbox wmctrl
   clang clang-tidy libclang-rt-dev appstream desktop-file-utils file at-spi2-core python3-pyatspi
-  dbus-daemon lintian reuse git orca speech-dispatcher locales weston xwayland qt6-wayland)
+  dbus-daemon lintian reuse git orca speech-dispatcher locales libsm-dev weston xwayland
+  qt6-wayland)
 bench=("${play[@]}" xvfb xauth libx11-dev libxdamage-dev libxfixes-dev time valgrind)
 soak=("${test[@]}" stress-ng)
 

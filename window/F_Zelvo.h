@@ -246,7 +246,7 @@ class F_Zelvo : public ui::Form {
   void ShowSaveChoice();
   RecordRow UpperSaveRow() const;
   RecordRow LowerSaveRow() const;
-  bool FindSameName();
+  void FindSameName();
   void C_SaveYes_Click();
   void C_SaveNo_Click();
   void ClosePanelTelling(const QString& outcome);

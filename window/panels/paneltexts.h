@@ -90,6 +90,8 @@ inline const QString kFileWontRead =
     QStringLiteral("Файл записей dorvik.sav не удается прочитать.");
 inline const QString kFileBusy =
     QStringLiteral("Файл записей dorvik.sav занят: игра не сохранена.");
+inline const QString kFileBusyToRead =
+    QStringLiteral("Файл записей dorvik.sav занят: прочитать его пока не удается.");
 inline const QString kFileWontLock =
     QStringLiteral("Файл записей dorvik.sav не удается заблокировать: игра не сохранена.");
 inline const QString kFileWontReadAgain =

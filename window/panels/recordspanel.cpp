@@ -33,7 +33,7 @@ const QString kColumnNames[design::kColumns] = {paneltexts::kNameHeader, panelte
 // table shown.
 void F_Zelvo::L_Tabl_Click() {
   FillCurrentRecord();
-  if (!OpenAndReadRecords(false, savefile::kMostRecordsInTable)) {
+  if (!OpenAndReadRecords(false, savefile::kMostRecords)) {
     return;
   }
   CloseSaveFile();
