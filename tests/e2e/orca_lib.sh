@@ -216,7 +216,7 @@ step() {
   [ $# -eq 0 ] || shift
   mark
   this_step=$mark
-  [ "${orca_major:-0}" -lt 48 ] || wait_until "Orca to let go of what it kept" lets_go "$(wc -l <"$log")"
+  [ "${orca_major:-0}" -lt 48 ] || within 10 lets_go "$(wc -l <"$log")" || true
   for key in "${keys[@]}"; do
     press "$key"
   done
@@ -228,7 +228,9 @@ step() {
 # Orca 48 keeps what it has made of an object (its description, the text of a dialog) and says
 # that again for two seconds, however the object has changed meanwhile: a panel opened anew within
 # them is read as it was. Its log tells when it lets go of what it kept, and a step of Orca 48
-# presses its keys only after that, as a player's keys after a moment's pause would.
+# presses its keys only after that, as a player's keys after a moment's pause would; an Orca busy
+# for longer (it waits for an answer of a program that has ended) gets the keys after ten seconds,
+# as it would from a player.
 lets_go() { tail -n +"$(($1 + 1))" "$log" | grep -aq 'GENERATOR: Clearing cache'; }
 
 # Fails, once the next step has been heard, when Orca said a phrase in the step just taken, or
