@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <initializer_list>
 
 namespace savefile {
 namespace {
