@@ -73,7 +73,7 @@ step() {
   local name=$1 dir=$2
   shift 2
   local log=$work/$name.log start=$SECONDS rc=0
-  echo "== $name: $* (in $dir)"
+  echo "== $name, in $dir: ${*%%$'\n'*}"
   in_root "$dir" "$@" 2>&1 | stamp | tee "$log" || rc=$?
   {
     printf '%-10s %5d s in all, exit %d\n' "$name" "$((SECONDS - start))" "$rc"
@@ -109,7 +109,7 @@ if [ -n "${DISPLAY:-}" ]; then
   shown=()
 else
   # play.sh ends in the game itself, so its process is the game's once the build is done.
-  step play /root/zelvo bash -c '
+  step play /root/zelvo bash -c '# bash tools/play.sh, offscreen, stopped after ten seconds
     QT_QPA_PLATFORM=offscreen bash tools/play.sh & game=$!
     until [ "$(readlink /proc/$game/exe)" = "$PWD/build-release/window/zelvo" ]; do
       kill -0 $game 2>/dev/null || { wait $game; echo "play.sh ended, exit $?, with no game"; exit 1; }
