@@ -92,9 +92,10 @@ class BoardBench : public QObject {
   }
 
   // Each panel of saved games opened and closed again, on an empty save file and on the longest
-  // one the game uses, 32767 records of loadable games under as many names: the load panel lists
-  // 999 of them, the records table sorts 998, and the save panel looks for the player's name in
-  // every one. The two files side by side show what the file's length costs an opening.
+  // one the game uses, 32767 records of loadable games under as many names: every panel works
+  // with 999 of them, which the load panel lists, the records table sorts and the save panel
+  // searches for the player's name. The two files side by side show what the file's length costs
+  // an opening.
   void panelOpening_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("close");

@@ -56,14 +56,29 @@ int RegularOnly(int fd) {
   return fd;
 }
 
-// Whether the link under the name may be followed, by the owner of the link and the kind of the
-// folder it stands in, and whether it leads to a regular file.
-bool FollowsToAFile(const char* path, const struct stat& link) {
-  struct stat folder {};
-  struct stat target {};
-  return ::stat(FolderPath().constData(), &folder) == 0 &&
-         MayFollowLink({folder.st_mode, link.st_uid, ::geteuid()}) && ::stat(path, &target) == 0 &&
-         S_ISREG(target.st_mode);
+bool SameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// How the name leads to the open file: the game takes a regular file under the name, or a link
+// that the player owns to one; any other link, anything else under the name, and a name that
+// cannot be looked at are refused.
+SaveFile::Named HowTheNameLeads(const char* path, int fd) {
+  struct stat look {};
+  if (::lstat(path, &look) != 0) {
+    return errno == ENOENT ? SaveFile::Named::Nothing : SaveFile::Named::Refused;
+  }
+  const bool link = S_ISLNK(look.st_mode);
+  if (link ? !MayFollowLink({look.st_uid, ::geteuid()}) : !S_ISREG(look.st_mode)) {
+    return SaveFile::Named::Refused;
+  }
+  struct stat named {};
+  struct stat open {};
+  if (::stat(path, &named) != 0 || !S_ISREG(named.st_mode) || ::fstat(fd, &open) != 0) {
+    return SaveFile::Named::Refused;
+  }
+  return SameFile(named, open) && (link || SameFile(look, open)) ? SaveFile::Named::ThisFile
+                                                                 : SaveFile::Named::AnotherFile;
 }
 
 // Syncs the folder the file stands in, so that a name just made there is on the disk.
@@ -78,22 +93,29 @@ bool SyncFolder() {
 }
 
 // What one look at the name and the opening of what it found came to: the descriptor opened, or
-// -1, and then whether to look again (another program made or removed the name meanwhile) and
-// whether nothing stood under the name and no file could be made there.
+// -1, and then whether to look again (another program made, removed or changed the name
+// meanwhile), whether nothing stood under the name and no file could be made there, and whether
+// another program made the name between the look and the making.
 struct Opened {
   int fd = -1;
   bool lookAgain = false;
   bool nothingThere = false;
+  bool madeMeanwhile = false;
 };
+
+int Flags(bool writing) {
+  return (writing ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
+}
 
 // Where nothing at all, not even a link, stands under the name, the file is made. A save is not
 // written into a new file whose name the disk may yet lose; a panel that only reads can do
 // without.
-Opened MadeAnew(const QByteArray& path, int flags, bool writing) {
-  const int fd = OpenRetrying(path.constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+Opened MadeAnew(const QByteArray& path, bool writing) {
+  const int fd =
+      OpenRetrying(path.constData(), Flags(writing) | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
   if (fd < 0) {
     const bool madeMeanwhile = errno == EEXIST;
-    return {-1, madeMeanwhile, !madeMeanwhile};
+    return {-1, madeMeanwhile, !madeMeanwhile, madeMeanwhile};
   }
   if (!SyncFolder() && writing) {
     ::close(fd);
@@ -102,19 +124,36 @@ Opened MadeAnew(const QByteArray& path, int flags, bool writing) {
   return {fd};
 }
 
+// A link is opened only where the player may follow it to a regular file, and kept only once the
+// name is seen to lead to the very file opened, through a link the player owns: another program
+// may have put another link in its place between the look and the opening.
+Opened ThroughTheLink(const QByteArray& path, const struct stat& link, bool writing) {
+  struct stat target {};
+  if (!MayFollowLink({link.st_uid, ::geteuid()}) || ::stat(path.constData(), &target) != 0 ||
+      !S_ISREG(target.st_mode)) {
+    return {};
+  }
+  const int fd = OpenRetrying(path.constData(), Flags(writing));
+  if (fd >= 0 && HowTheNameLeads(path.constData(), fd) != SaveFile::Named::ThisFile) {
+    ::close(fd);
+    return {-1, true};
+  }
+  return {fd};
+}
+
 // Only a regular file, or a link that may be followed to one, is opened at all; nothing else
 // under the name is touched.
-Opened OpenWhatStandsThere(const QByteArray& path, int flags, bool writing) {
+Opened OpenWhatStandsThere(const QByteArray& path, bool writing) {
   struct stat st {};
   if (::lstat(path.constData(), &st) != 0) {
-    return errno == ENOENT ? MadeAnew(path, flags, writing) : Opened{};
+    return errno == ENOENT ? MadeAnew(path, writing) : Opened{};
   }
   if (S_ISREG(st.st_mode)) {
-    const int fd = OpenRetrying(path.constData(), flags | O_NOFOLLOW);
+    const int fd = OpenRetrying(path.constData(), Flags(writing) | O_NOFOLLOW);
     return {fd, fd < 0 && (errno == ENOENT || errno == ELOOP)};
   }
-  if (S_ISLNK(st.st_mode) && FollowsToAFile(path.constData(), st)) {
-    return {OpenRetrying(path.constData(), flags)};
+  if (S_ISLNK(st.st_mode)) {
+    return ThroughTheLink(path, st, writing);
   }
   return {};
 }
@@ -131,14 +170,13 @@ void SetFolder(const QString& folder) {
 std::unique_ptr<SaveFile> SaveFile::Open(Access access, bool* nothingThere) {
   const QByteArray path = FilePath();
   const bool writing = access == Access::ReadWrite;
-  const int flags = (writing ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC;
   if (nothingThere) {
     *nothingThere = false;
   }
-  // Another program may create or remove the name between the look and the opening: then the
-  // name is looked at again, a few times.
+  // Another program may create, remove or change the name between the look and the opening:
+  // then the name is looked at again, a few times.
   for (int round = 0; round < 3; ++round) {
-    const Opened opened = OpenWhatStandsThere(path, flags, writing);
+    const Opened opened = OpenWhatStandsThere(path, writing);
     if (opened.lookAgain) {
       continue;
     }
@@ -154,16 +192,15 @@ std::unique_ptr<SaveFile> SaveFile::Open(Access access, bool* nothingThere) {
   return nullptr;
 }
 
-bool SaveFile::StillNamed() const {
-  struct stat named {};
-  struct stat open {};
-  return ::stat(FilePath().constData(), &named) == 0 && ::fstat(fd_, &open) == 0 &&
-         named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+SaveFile::Named SaveFile::HowNamed() const {
+  return HowTheNameLeads(FilePath().constData(), fd_);
 }
 
 // The lock is taken before the name is looked at, so that no other copy of the game can put a
-// new file in its place between the look and the write; a file found replaced is let go, and
-// the one under the name now is opened and locked in its turn.
+// new file in its place between the look and the write. The save goes on only in the file the
+// panel read, still under the name as the game may take it; where the file was removed, it is
+// made anew and locked in its turn, as the only other file a save may go into is one the game
+// itself makes.
 LockResult LockTheNamedFile(std::unique_ptr<SaveFile>& file, const WaitALittle& wait) {
   for (int round = 0; round < 3; ++round) {
     switch (file->Lock(wait)) {
@@ -174,13 +211,22 @@ LockResult LockTheNamedFile(std::unique_ptr<SaveFile>& file, const WaitALittle& 
       case SaveFile::Locking::WontLock:
         return LockResult::WontLock;
     }
-    if (file->StillNamed()) {
-      return LockResult::Locked;
+    switch (file->HowNamed()) {
+      case SaveFile::Named::ThisFile:
+        return LockResult::Locked;
+      case SaveFile::Named::AnotherFile:
+        return LockResult::Replaced;
+      case SaveFile::Named::Refused:
+        return LockResult::WontOpen;
+      case SaveFile::Named::Nothing:
+        break;
     }
-    file = SaveFile::Open(Access::ReadWrite);
-    if (!file) {
-      return LockResult::WontOpen;
+    const Opened made = MadeAnew(FilePath(), true);
+    const int fd = RegularOnly(made.fd);
+    if (fd < 0) {
+      return made.madeMeanwhile ? LockResult::Replaced : LockResult::WontOpen;
     }
+    file.reset(new SaveFile(fd, true));
   }
   return LockResult::Busy;
 }

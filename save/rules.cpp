@@ -7,8 +7,6 @@
 #include "game/ModZelvo.h"
 #include "game/rating.h"
 
-#include <sys/stat.h>
-
 #include <cmath>
 
 namespace savefile {
@@ -102,8 +100,7 @@ SaveStep DecideSave(const ShownChoice& shown, qint64 found, const SaveRec& found
 }
 
 bool MayFollowLink(const LinkPlace& link) {
-  const bool shared = (link.folderMode & S_ISVTX) != 0 && (link.folderMode & S_IWOTH) != 0;
-  return !shared || link.linkOwner == link.player;
+  return link.linkOwner == link.player;
 }
 
 void SortByGoodMoves(RecordTable& recs, int count) {

@@ -23,14 +23,14 @@ struct GameState;
 
 namespace savefile {
 
-// The save and load panels read up to 999 records; the records table needs the last element for
-// its sort, so it reads one record fewer.
+// Every panel works with the first 999 records of the file, the one set of records that the save
+// panel searches, the load list offers and the records table ranks.
 inline constexpr int kMostRecords = 999;
-inline constexpr int kMostRecordsInTable = kMostRecords - 1;
 
-// The game's table of records: element 0 is the current game, elements 1.. the file's records in
-// file order, and the last element the scratch room of the records table's sort.
-using RecordTable = std::array<SaveRec, kMostRecords + 1>;
+// The game's table of records: element 0 is the current game, elements 1..999 the file's records
+// in file order, and the element after them the scratch room of the records table's sort, so that
+// the table ranks all 999.
+using RecordTable = std::array<SaveRec, kMostRecords + 2>;
 
 // Whether a record is one that a game could have written: a name the name box could have taken,
 // a level and game of the series, counters that play could have reached and the rating they give.
@@ -101,18 +101,17 @@ enum class SaveStep {
 // appeared, or the shown one gone, moved or changed, is never written over unasked.
 SaveStep DecideSave(const ShownChoice& shown, qint64 found, const SaveRec& foundRec, qint64 count);
 
-// What the game knows of a link that stands under the save file's name, and of the folder it
-// stands in, for the choice whether to follow it.
+// What the game knows of a link that stands under the save file's name, for the choice whether to
+// follow it.
 struct LinkPlace {
-  std::uint32_t folderMode = 0;  // the folder's permission bits, as stat gives them
   std::uint32_t linkOwner = 0;
   std::uint32_t player = 0;  // the user the game runs as
 };
 
-// A link in a folder that everyone may write to but only a file's owner may rename in (sticky
-// and world-writable, as /tmp) may have been put there by anyone, so the game follows one there
-// only when the player owns it, as the kernel does where it protects such links; anywhere else
-// it follows the link.
+// A save goes only into a file that the player's own game made or that the player chose: the
+// game follows a link only when the player owns it, in any folder. Another user who may write to
+// the folder (in a folder shared by a group, or open to all) could otherwise lead a save into
+// any file the player may write.
 bool MayFollowLink(const LinkPlace& link);
 
 // Orders records 1..count by good moves, largest first, exchanging whole records through the

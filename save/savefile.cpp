@@ -3,6 +3,8 @@
 
 #include "save/savefile.h"
 
+#include "save/endsignals.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -95,7 +97,9 @@ bool SaveFile::Get(qint64 first, std::span<SaveRec> recs) const {
   return true;
 }
 
+// From its first write to its last undo, a save is not cut short by a signal to end the game.
 bool SaveFile::Put(qint64 n, const SaveRec& rec, qint64 expectedLength) {
+  const SaveUnderWay underWay;
   const std::optional<qint64> found = LengthOf(fd_);
   if (!writable_ || !found || *found != expectedLength) {
     return false;
@@ -130,18 +134,21 @@ bool SaveFile::Put(qint64 n, const SaveRec& rec, qint64 expectedLength) {
   return false;
 }
 
-SaveFile::Locking SaveFile::Lock(const WaitALittle& wait) {
+namespace {
+
+// Tries the lock of the given kind without waiting, again and again until the patience is spent.
+SaveFile::Locking TakeLock(int fd, int kind, const WaitALittle& wait) {
   using Clock = std::chrono::steady_clock;
   const auto giveUp = Clock::now() + std::chrono::milliseconds(kLockPatienceMs);
   while (true) {
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-      return Locking::Locked;
+    if (::flock(fd, kind | LOCK_NB) == 0) {
+      return SaveFile::Locking::Locked;
     }
     if (errno != EWOULDBLOCK && errno != EINTR) {
-      return Locking::WontLock;
+      return SaveFile::Locking::WontLock;
     }
     if (Clock::now() >= giveUp) {
-      return Locking::Busy;
+      return SaveFile::Locking::Busy;
     }
     if (wait) {
       wait(kLockRetryMs);
@@ -149,6 +156,16 @@ SaveFile::Locking SaveFile::Lock(const WaitALittle& wait) {
       std::this_thread::sleep_for(std::chrono::milliseconds(kLockRetryMs));
     }
   }
+}
+
+}  // namespace
+
+SaveFile::Locking SaveFile::Lock(const WaitALittle& wait) {
+  return TakeLock(fd_, LOCK_EX, wait);
+}
+
+SaveFile::Locking SaveFile::LockToRead(const WaitALittle& wait) {
+  return TakeLock(fd_, LOCK_SH, wait);
 }
 
 void SaveFile::Unlock() {

@@ -36,17 +36,21 @@ inline constexpr int kLockRetryMs = 20;
 // painting meanwhile.
 using WaitALittle = std::function<void(int ms)>;
 
+class SaveFile;
+enum class LockResult { Locked, Busy, WontLock, WontOpen, Replaced };
+LockResult LockTheNamedFile(std::unique_ptr<SaveFile>& file, const WaitALittle& wait);
+
 class SaveFile {
  public:
   // Opens the file, creating an empty one where the name stands for nothing at all; a new file's
   // folder is synced too, so that the new name outlasts a power cut. Only a regular file is
   // taken, and it is never waited for: a folder, a pipe, a socket or a device under the name is
   // refused, and so is a link that leads to anything else or to nothing. A link is followed only
-  // to an existing regular file and, in a folder that everyone may write to and only its owners
-  // may rename in (as /tmp), only when the player owns it. Returns nothing when the file is
-  // refused or cannot be opened or created; nothingThere, when given, then tells whether that is
-  // because nothing stands under the name and no file could be made there (a folder the player
-  // may not write to), where a reader finds no records at all.
+  // to an existing regular file, and only when the player owns it: a link of another user's, in
+  // any folder, may lead to a file the player never meant the game to write. Returns nothing when
+  // the file is refused or cannot be opened or created; nothingThere, when given, then tells
+  // whether that is because nothing stands under the name and no file could be made there (a
+  // folder the player may not write to), where a reader finds no records at all.
   static std::unique_ptr<SaveFile> Open(Access access, bool* nothingThere = nullptr);
 
   ~SaveFile();
@@ -77,23 +81,32 @@ class SaveFile {
   // a file system that cannot lock, is given up at once as WontLock.
   enum class Locking { Locked, Busy, WontLock };
   Locking Lock(const WaitALittle& wait = {});
+  // A shared lock, as for Lock, that any number of copies of the game hold at once to read the
+  // file, and none while another holds the exclusive one: a panel never reads a file in the
+  // middle of a save, or of its undo.
+  Locking LockToRead(const WaitALittle& wait = {});
   void Unlock();
 
-  // Whether the file's name still names this very file, and not another file that some program
-  // has put in its place, or nothing at all.
-  bool StillNamed() const;
+  // How the file's name leads to this very file now: as the game may take it (the regular file
+  // under the name, or through a link the player owns), not at all (nothing stands there), to
+  // another regular file that some program has put in its place, or in a way the game refuses
+  // (anything else under the name, another user's link, a name that cannot be looked at).
+  enum class Named { ThisFile, Nothing, AnotherFile, Refused };
+  Named HowNamed() const;
 
  private:
   SaveFile(int fd, bool writable) : fd_(fd), writable_(writable) {}
+  friend LockResult LockTheNamedFile(std::unique_ptr<SaveFile>& file, const WaitALittle& wait);
 
   int fd_;
   bool writable_;
 };
 
-// Locks the file that the name names at this moment: the open file, while the name still names
-// it, or else the one that now stands under the name, opened (or created) in its place, so that
-// a save never goes into a file that another program has replaced or removed.
-enum class LockResult { Locked, Busy, WontLock, WontOpen };
+// Locks the open file for a save while its name still leads to it as the game may take it, so that
+// a save goes into the very file the panel read, or into a new one that the game makes where that
+// file was removed and nothing stands under the name. A name that now leads to another file is
+// Replaced, and anything else under it, another user's link among them, WontOpen: nothing is
+// written then.
 LockResult LockTheNamedFile(std::unique_ptr<SaveFile>& file, const WaitALittle& wait);
 
 }  // namespace savefile

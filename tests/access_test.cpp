@@ -10,6 +10,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 
 using namespace Qt::StringLiterals;
@@ -120,7 +122,8 @@ class AccessTest : public QObject {
     QCOMPARE(Name(game.label("Lab8zn")), u"Только 8 знаков!"_s);
     // So is a refused character, in words that say what a name can hold.
     Type(game.find<QWidget>("T_Igr"), u"Ł"_s);
-    QCOMPARE(Announced(game), u"Только русские и латинские буквы, цифры и знаки!"_s);
+    QCOMPARE(Announced(game),
+             u"Только русские и латинские буквы, цифры и знаки! В поле имени: Константин."_s);
     QCOMPARE(Name(game.label("LabBukvy")), u"Только русские и латинские буквы, цифры и знаки!"_s);
   }
 
@@ -205,7 +208,8 @@ class AccessTest : public QObject {
     QCOMPARE(Name(game.cell(0)), u"Строка 1, столбец 1: А, не на месте"_s);
     QCOMPARE(Name(game.cell(1)), u"столбец 2: А, на своем месте"_s);
     QCOMPARE(Description(game.cell(0)),
-             u"Фокус в столбце 1: А. Выбрать букву. Имя игрока: Иван."_s);
+             u"Фокус в столбце 1: А. Выбрать букву. Имя игрока: Иван. Новое поле: на своих "
+             u"местах 8 из 16 букв."_s);
     QCOMPARE(Name(game.cell(15)), u"Строка 4, столбец 4: Я, на своем месте"_s);
 
     Press(game, Qt::Key_Right);
@@ -342,7 +346,8 @@ class AccessTest : public QObject {
     QCOMPARE(Name(game.label("LabChto")), u"Что загрузить?"_s);
     QCOMPARE(Description(game.find<QWidget>("Fr_Load")), u"Что загрузить? Сохраненных игр: 1."_s);
     auto* list = game.find<ui::ListBox>("ListLoad")->view();
-    QCOMPARE(Accessible(list)->child(0)->text(QAccessible::Name), u"Иван, уровень 3, игра 2"_s);
+    QCOMPARE(Accessible(list)->child(0)->text(QAccessible::Name),
+             u"Иван, уровень 3, игра 2. Ничего не выбрано: пробел выберет эту игру."_s);
     game.click("C_LoadNo");
   }
 
@@ -420,7 +425,10 @@ class AccessTest : public QObject {
     QCOMPARE(Announced(game),
              u"Имя не введено: наберите имя, не больше 8 знаков, и нажмите Enter."_s);
     game.enterName(u"  Константин "_s);
-    QVERIFY(Description(game.cell(0)).endsWith(u"Имя игрока: Констант, взяты первые 8 знаков."_s));
+    // The first board's letters in place are said after it, as every later board's are.
+    QVERIFY(Description(game.cell(0))
+                .endsWith(u"Имя игрока: Констант, взяты первые 8 знаков. Новое поле: на своих "
+                          u"местах 8 из 16 букв."_s));
     // It is said once: the next time the focus comes to the cell it says no more of it.
     Press(game, Qt::Key_Right);
     Press(game, Qt::Key_Left);
@@ -436,6 +444,21 @@ class AccessTest : public QObject {
     QTest::keyClick(game.find<QWidget>("T_Igr"), Qt::Key_Return);
     Press(game, Qt::Key_Up);
     QCOMPARE(Announced(game), u"Край поля."_s);
+    // Home, End and the page keys go to the ends of a row or a column; where the focus stands
+    // there already, they say the edge.
+    Press(game, Qt::Key_S);
+    Press(game, Qt::Key_Home);
+    QCOMPARE(Announced(game), u"Край поля."_s);
+    Press(game, Qt::Key_End);
+    QCOMPARE(FocusName(), u"I_Slo(3)"_s);
+    Press(game, Qt::Key_PageDown);
+    QCOMPARE(FocusName(), u"I_Slo(15)"_s);
+    Press(game, Qt::Key_S);
+    Press(game, Qt::Key_PageDown);
+    QCOMPARE(Announced(game), u"Край поля."_s);
+    Press(game, Qt::Key_PageUp);
+    Press(game, Qt::Key_Home);
+    QCOMPARE(FocusName(), u"I_Slo(0)"_s);
     Press(game, Qt::Key_S);
     const QString counters =
         u"Игрок Sasha. Уровень 1, игра 1. На своих местах 8 из 16 букв. Верных ходов 1, "
@@ -446,6 +469,145 @@ class AccessTest : public QObject {
     Press(game, Qt::Key_S);
     QVERIFY(game.find<QWidget>("FrPlayer")->isVisible());
     QCOMPARE(Announced(game), counters);
+  }
+
+  // The key S tells, after the counters, a letter picked and its cell, the hint mode and saving
+  // off, each while it holds.
+  void theStatusTellsWhatElseHolds() {
+    Game game;
+    game.enterName(u"Иван"_s);
+    const QString counters =
+        u"Игрок Иван. Уровень 1, игра 1. На своих местах 8 из 16 букв. Верных ходов 1, "
+        u"рейтинг 1."_s;
+    game.clickCell(6);
+    Press(game, Qt::Key_S);
+    QCOMPARE(Announced(game), counters + u" Выбрана буква И: строка 2, столбец 3."_s);
+    game.clickCell(6);
+    game.click("LabPod");
+    Press(game, Qt::Key_S);
+    QCOMPARE(Announced(game),
+             counters +
+                 u" Режим подсказки включен. Клетка верхней строки подскажет столбец, "
+                 u"клетка левого столбца - строку; Escape отменит подсказку."_s);
+    game.click("LabPod");
+    game.breakSeries();
+    Press(game, Qt::Key_S);
+    QCOMPARE(Announced(game),
+             counters +
+                 u" Сохранение выключено: игра выбрана не по порядку. Сохранить можно "
+                 u"будет, загрузив сохраненную игру."_s);
+  }
+
+  // A refused character is said with what the box holds after it, or that it is empty.
+  void aRefusalSaysWhatTheBoxHolds() {
+    Game game;
+    auto* box = game.find<ui::TextBox>("T_Igr");
+    Type(box, u"Ł"_s);
+    QCOMPARE(Announced(game),
+             u"Только русские и латинские буквы, цифры и знаки! Поле имени пусто."_s);
+    QGuiApplication::clipboard()->setText(u"Ив\tан"_s);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Announced(game),
+             u"Только русские и латинские буквы, цифры и знаки! В поле имени: Иван."_s);
+  }
+
+  // A save says under which name and into which record it went, a new one or the one written
+  // over; "Нет" and Escape say that nothing was saved.
+  void aSaveSaysWhatItDid() {
+    Game game;
+    WriteRecords({Rec(u"Анна"_s, 2, 5, 7, 10)});
+    game.enterName(u"Иван"_s);
+    game.label("L_Save")->setFocus();
+    game.click("L_Save");
+    QCOMPARE(Description(game.find<QWidget>("C_SaveYes")), QString());
+    game.click("C_SaveYes");
+    QCOMPARE(Announced(game), u"Игра сохранена под именем Иван, новой записью 2."_s);
+    game.click("L_Save");
+    game.click("C_SaveYes");
+    QCOMPARE(Announced(game), u"Игра сохранена под именем Иван поверх записи 2."_s);
+    game.click("L_Save");
+    game.click("C_SaveNo");
+    QCOMPARE(Announced(game), u"Игра не сохранена."_s);
+    game.click("L_Save");
+    Press(game, Qt::Key_Escape);
+    QVERIFY(!game.find<QWidget>("Fr_Save")->isVisible());
+    QCOMPARE(Announced(game), u"Игра не сохранена."_s);
+    QVERIFY(!game.ended());
+  }
+
+  // After the last game of the series the congratulation's title is said as its word; the save
+  // panel says, before it is answered, that either answer ends the program, and the outcome is
+  // shown, and read, before the program ends.
+  void theSeriesEndSaysWhatEachAnswerDoes_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("Да") << true
+                        << u"Игра сохранена под именем Иван, новой записью 1. Программа "
+                           u"закрывается."_s;
+    QTest::newRow("Нет") << false << u"Игра не сохранена. Программа закрывается."_s;
+  }
+  void theSeriesEndSaysWhatEachAnswerDoes() {
+    QFETCH(bool, yes);
+    QFETCH(QString, outcome);
+    Game game;
+    game.enterName(u"Иван"_s);
+    game.layOut(9, 24);
+    const auto swaps = game.solve(true);
+    game.answer({ui::kOk});
+    game.clickCell(swaps.last().first);
+    game.clickCell(swaps.last().second);
+    QCOMPARE(game.boxes().back().title, u" П О З Д Р А В Л Я Ю !"_s);
+    QCOMPARE(game.boxes().back().spokenTitle, u"Поздравляю!"_s);
+    QVERIFY(Description(game.find<QWidget>("Fr_Save"))
+                .endsWith(u". Серия окончена: Да сохранит игру и закроет программу, Нет закроет "
+                          u"программу без сохранения."_s));
+    QCOMPARE(Description(game.find<QWidget>("C_SaveYes")), u"Сохранить игру и закрыть программу"_s);
+    QCOMPARE(Description(game.find<QWidget>("C_SaveNo")), u"Закрыть программу без сохранения"_s);
+    QVERIFY(!game.ended());
+    game.answer({ui::kOk});
+    game.click(yes ? "C_SaveYes" : "C_SaveNo");
+    QVERIFY(game.ended());
+    QCOMPARE(game.boxes().back().text, outcome);
+    QCOMPARE(game.boxes().back().title, u" КОНЕЦ СЕРИИ"_s);
+    QCOMPARE(game.boxes().back().buttons, ui::Buttons::Ok);
+  }
+
+  // The load list says, of the entry the keys stand on, that nothing is picked until one is, as
+  // "Да" then loads nothing; its ends are said, as the board's are.
+  void theLoadListSaysNothingIsPicked() {
+    Game game;
+    WriteRecords({Rec(u"Анна"_s, 2, 5, 7, 10), Rec(u"Борис"_s, 3, 1, 12, 20)});
+    game.enterName(u"Иван"_s);
+    Press(game, Qt::Key_O, Qt::ControlModifier);
+    auto* list = game.find<ui::ListBox>("ListLoad");
+    QVERIFY(list->view()->hasFocus());
+    QAccessibleInterface* entries = Accessible(list->view());
+    QCOMPARE(entries->child(0)->text(QAccessible::Name),
+             u"Анна, уровень 2, игра 5. Ничего не выбрано: пробел выберет эту игру."_s);
+    QCOMPARE(entries->child(1)->text(QAccessible::Name),
+             u"Борис, уровень 3, игра 1. Ничего не выбрано: пробел выберет эту игру."_s);
+    Press(game, Qt::Key_Up);
+    QCOMPARE(Announced(game), u"Край списка."_s);
+    QCOMPARE(list->listIndex(), -1);
+    game.click("C_LoadYes");
+    QCOMPARE(Announced(game), u"Игра не выбрана: выберите ее в списке."_s);
+    list->view()->setFocus();
+    Press(game, Qt::Key_Space);
+    QCOMPARE(list->listIndex(), 0);
+    QCOMPARE(entries->child(0)->text(QAccessible::Name), u"Анна, уровень 2, игра 5"_s);
+    QCOMPARE(entries->child(1)->text(QAccessible::Name), u"Борис, уровень 3, игра 1"_s);
+    Press(game, Qt::Key_Down);
+    QCOMPARE(list->listIndex(), 1);
+    QCOMPARE(Announced(game), u"Игра не выбрана: выберите ее в списке."_s);
+    Press(game, Qt::Key_Down);
+    QCOMPARE(Announced(game), u"Край списка."_s);
+    QCOMPARE(list->listIndex(), 1);
+    // Opened again, the list asks again: its entries are new, as a screen reader is told when
+    // one listens, and say what the first ones said.
+    Press(game, Qt::Key_Escape);
+    Press(game, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(list->view()->item(1)->data(Qt::AccessibleTextRole).toString(),
+             u"Борис, уровень 3, игра 1. Ничего не выбрано: пробел выберет эту игру."_s);
   }
 
   // A solved board kept in play is said to be solved; the next board says its letters in place,
@@ -515,6 +677,27 @@ class AccessTest : public QObject {
     Press(game, Qt::Key_Left);
     Press(game, Qt::Key_Left);
     QCOMPARE(Description(game.label("LabUrov(0)")), u"На этом уровне уже выбирались игры: 2."_s);
+    // The edges of the numbers are said, and the games beyond the last number that cannot be
+    // picked; the note of how the focus came to its number goes, as it answers no later key.
+    for (const Qt::Key edge : {Qt::Key_Up, Qt::Key_Left, Qt::Key_Home}) {
+      QVERIFY(Announced(game) != u"Край номеров."_s);
+      Press(game, edge);
+      QCOMPARE(FocusName(), u"LabUrov(0)"_s);
+      QCOMPARE(Announced(game), u"Край номеров."_s);
+      QCOMPARE(Description(game.label("LabUrov(0)")), QString());
+      game.click("LabUrov(0)");
+      game.label("LabUrov(0)")->setFocus();
+    }
+    game.label("LabGame(23)")->setFocus();
+    Press(game, Qt::Key_Right);
+    QCOMPARE(Announced(game), u"Край номеров."_s);
+    game.label("LabGame(16)")->setFocus();
+    Press(game, Qt::Key_Down);
+    QCOMPARE(Announced(game), u"Край номеров."_s);
+    game.label("LabGame(9)")->setFocus();
+    Press(game, Qt::Key_Up);
+    QCOMPARE(FocusName(), u"LabGame(9)"_s);
+    QCOMPARE(Announced(game), u"Край номеров: дальше только игра 2, она уже выбиралась."_s);
     // Under the panel Ctrl+S says nothing, though saving is off.
     const QString before = Announced(game);
     Press(game, Qt::Key_S, Qt::ControlModifier);

@@ -112,6 +112,11 @@ class KeysTest : public QObject {
     row("stops at the right edge", "named", "Right Right Right Right", "I_Slo(3)");
     row("stops at the bottom", "named", "Down Down Down Down Right", "I_Slo(13)");
     row("stops at the left and top", "named", "Down Right Left Left Up Up", "I_Slo(0)");
+    row("Home to the row's first cell", "named", "Down Right Right Home", "I_Slo(4)");
+    row("End to the row's last cell", "named", "Down End", "I_Slo(7)");
+    row("PageDown to the column's foot", "named", "Right PgDown", "I_Slo(13)");
+    row("PageUp to the column's head", "named", "Right PgDown PgUp", "I_Slo(1)");
+    row("Home at the row's start stays", "named", "Down Home Home", "I_Slo(4)");
     row("board to the first command", "named", "Tab", "L_Bybor");
     row("the commands in order", "named", "Tab Tab Tab Tab", "L_Rulez");
     row("the last command", "named", "Tab Tab Tab Tab Tab Tab", "LabPod");
@@ -126,6 +131,11 @@ class KeysTest : public QObject {
     row("selection: on into the games", "named", "Tab Space Right Right Right", "LabGame(0)");
     row("selection: games by arrows", "named", "Tab Space Tab Right Down Down Down", "LabGame(17)");
     row("selection: back to the levels", "named", "Tab Space Tab Left", "LabUrov(2)");
+    row("selection: End over the games", "named", "Tab Space Tab End", "LabGame(7)");
+    row("selection: Home keeps to the games", "named", "Tab Space Tab Right Right Home",
+        "LabGame(0)");
+    row("selection: Home keeps to the levels", "named", "Tab Space Right Right Home", "LabUrov(0)");
+    row("selection: PageDown to the foot", "named", "Tab Space Tab Right PgDown", "LabGame(17)");
     row("selection: the stops", "named", "Tab Space Tab Tab", "ComVybYes");
     row("selection: round", "named", "Tab Space Tab Tab Tab Tab", "LabUrov(0)");
     row("selection: back round", "named", "Tab Space Shift+Tab", "ComVybNo");
@@ -142,6 +152,9 @@ class KeysTest : public QObject {
     row("rules: Space returns", "named", "Tab Tab Tab Tab Space Tab Space", "L_Rulez");
     row("records: the heading", "named", "Shift+Tab Shift+Tab Space", "Label10");
     row("records: the current game", "named", "Shift+Tab Shift+Tab Space Tab Tab", "LabUro(0)");
+    row("records: End along a row", "named", "Shift+Tab Shift+Tab Space Tab End", "LabRay(0)");
+    row("records: Home back along it", "named", "Shift+Tab Shift+Tab Space Tab End Home",
+        "LabIma(0)");
     row("records: Enter returns", "named", "Shift+Tab Shift+Tab Space Return", "L_Tabl");
     row("records: Escape returns", "named", "Shift+Tab Shift+Tab Space Escape", "L_Tabl");
   }

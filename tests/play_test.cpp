@@ -298,11 +298,13 @@ class PlayTest : public QObject {
     QCOMPARE(game.boxes()[0].title, u" П О З Д Р А В Л Я Ю !"_s);
     QCOMPARE(game.boxes()[0].buttons, ui::Buttons::Ok);
     QCOMPARE(game.boxes()[0].icon, ui::Icon::Exclamation);
-    // The save panel comes first; the program ends once it is answered.
+    // The save panel comes first; the program ends once it is answered and its outcome shown.
     QVERIFY(game.find<ui::Frame>("Fr_Save")->isVisible());
     QVERIFY(!game.ended());
+    game.answer({ui::kOk});
     game.click("C_SaveNo");
     QVERIFY(game.ended());
+    QCOMPARE(game.boxes().back().text, u"Игра не сохранена. Программа закрывается."_s);
   }
 
   void lastGameWithTheSaveableFlagOffAsks() {

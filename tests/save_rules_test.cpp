@@ -375,24 +375,22 @@ class SaveRulesTest : public QObject {
     QCOMPARE(DecideSave({2, odd}, 2, odd, 3), SaveStep::Overwrite);
   }
 
+  // Only the player's own link is followed, whatever the folder: the folder's modes are no part
+  // of the choice.
   void whichLinksAreFollowed_data() {
-    QTest::addColumn<int>("folderMode");
     QTest::addColumn<int>("linkOwner");
+    QTest::addColumn<int>("player");
     QTest::addColumn<bool>("followed");
-    // The player is user 1000.
-    QTest::newRow("the player's folder, the player's link") << 0755 << 1000 << true;
-    QTest::newRow("the player's folder, another's link") << 0755 << 0 << true;
-    QTest::newRow("open to all as /tmp, the player's link") << 01777 << 1000 << true;
-    QTest::newRow("open to all as /tmp, another's link") << 01777 << 0 << false;
-    QTest::newRow("open to all, not sticky") << 0777 << 0 << true;
-    QTest::newRow("sticky, not open to all") << 01775 << 0 << true;
+    QTest::newRow("the player's link") << 1000 << 1000 << true;
+    QTest::newRow("another user's link") << 1001 << 1000 << false;
+    QTest::newRow("the superuser's link") << 0 << 1000 << false;
+    QTest::newRow("a plain user's link, the superuser playing") << 1000 << 0 << false;
   }
   void whichLinksAreFollowed() {
-    QFETCH(int, folderMode);
     QFETCH(int, linkOwner);
+    QFETCH(int, player);
     QFETCH(bool, followed);
-    const LinkPlace link{std::uint32_t(040000 | folderMode), std::uint32_t(linkOwner), 1000};
-    QCOMPARE(MayFollowLink(link), followed);
+    QCOMPARE(MayFollowLink({std::uint32_t(linkOwner), std::uint32_t(player)}), followed);
   }
 
   void theRecordsOrder_data() {

@@ -11,6 +11,7 @@
 #include "save/savefile.h"
 #include "tests/rating_cases.h"
 #include "tests/records.h"
+#include "ui/spoken.h"
 #include "window/panels/filestate.h"
 
 #include <QApplication>
@@ -136,16 +137,49 @@ bool Replace(const QByteArray& bytes) {
          ::close(fd) == 0 && ::rename("dorvik.new", "dorvik.sav") == 0;
 }
 
-// A second process that takes the save file's lock and holds it for the given time; returns once
-// it holds it, or -1.
-pid_t HoldLock(int holdMs) {
+// The player and another user of the player's group, made for the test: neither stands in
+// /etc/passwd, and the superuser, which the tests run as, takes either user for a while.
+constexpr uid_t kPlayer = 4242;
+constexpr uid_t kOtherUser = 4343;
+constexpr gid_t kPlayersGroup = 4242;
+
+// Acts as a user of the players' group while it lives, and as the superuser again after.
+struct AsUser {
+  explicit AsUser(uid_t user) {
+    QVERIFY(::seteuid(0) == 0 && ::setegid(kPlayersGroup) == 0 && ::seteuid(user) == 0);
+  }
+  ~AsUser() { (void)!(::seteuid(0) == 0 && ::setegid(0) == 0); }
+};
+
+// The test's folder as one that the players' group shares, writable by all of it and without the
+// sticky bit, and a file of the player's in it.
+void ShareTheFolderWithTheGroup() {
+  QCOMPARE(::chown(".", 0, kPlayersGroup), 0);
+  QCOMPARE(::chmod(".", 0775), 0);
+}
+void GiveThePlayer(const char* name, const QByteArray& bytes) {
+  QFile file(QString::fromLatin1(name));
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(bytes), bytes.size());
+  file.close();
+  QCOMPARE(::chown(name, kPlayer, kPlayersGroup), 0);
+}
+
+// A text file of the player's that is no save file; a save written into it as its third record
+// would take its bytes from 48 on.
+const QByteArray kNotes = "The player's own notes, which the game must never write into.";
+
+// A second process that takes the save file's lock and holds it for the given time, as another
+// copy of the game does while it saves: it adds the given bytes to the file's end just before it
+// lets go. Returns once it holds the lock, or -1.
+pid_t HoldLock(int holdMs, const QByteArray& added = {}) {
   int locked[2];
   if (::pipe(locked) != 0) {
     return -1;
   }
   const pid_t other = ::fork();
   if (other == 0) {
-    const int fd = ::open("dorvik.sav", O_RDWR);
+    const int fd = ::open("dorvik.sav", O_RDWR | O_APPEND);
     if (fd < 0 || ::flock(fd, LOCK_EX) != 0) {
       ::_exit(1);
     }
@@ -153,6 +187,7 @@ pid_t HoldLock(int holdMs) {
     (void)!::write(locked[1], &held, 1);
     const timespec hold{holdMs / 1000, (holdMs % 1000) * 1000000L};
     ::nanosleep(&hold, nullptr);
+    (void)!::write(fd, added.constData(), size_t(added.size()));
     ::_exit(0);
   }
   ::close(locked[1]);
@@ -380,8 +415,9 @@ class SaveTest : public QObject {
     QVERIFY(!OpenFile);
   }
 
-  // A game started with its standard input closed, as a launcher may leave it, finds the save
-  // file opened as descriptor 0, the lowest one free: it saves there, new or not, as anywhere.
+  // A game whose standard input is closed while it runs (one started so gets the null device
+  // there first) finds the save file opened as descriptor 0, the lowest one free: it saves there,
+  // new or not, as anywhere.
   void aGameWithoutAnInputSaves_data() {
     QTest::addColumn<bool>("fileThere");
     QTest::newRow("a new file") << false;
@@ -600,20 +636,24 @@ class SaveTest : public QObject {
     QCOMPARE(s.table(), (QStringList{u"Иван:1"_s, u"В:2"_s}));
   }
 
+  // Every panel keeps the first 999 records, and the records table ranks all of them: a best game
+  // saved as the 999th leads the table, and the row said to hold the best saved game names it. A
+  // record past them is one the game never wrote, and no panel takes it.
   void aLongFile() {
     QList<SaveRec> recs;
     for (int n = 1; n <= 1000; ++n) {
-      recs << Rec(QStringLiteral("И%1").arg(n), 1, 1, n <= 998 ? 1 : 500, 500);
+      recs << Rec(QStringLiteral("И%1").arg(n), 1, 1, n < 999 ? 1 : n == 999 ? 500 : 700, 700);
     }
     Saving s;
     const QByteArray bytes = Records(recs);
     WriteFile(bytes);
     s.click("L_Load");
     QCOMPARE(s.list()->listCount(), 999);
+    QCOMPARE(s.entries().last(), u"И999    "_s);
     s.click("C_LoadNo");
-    // The records table reads 998: the two high counts at 999 and 1000 stay out.
     s.click("L_Tabl");
-    QCOMPARE(s.table().at(1), u"И1:1"_s);
+    QCOMPARE(s.table().at(1), u"И999:500"_s);
+    QCOMPARE(ui::InRowWords(s.label("LabIma(1)")), u"Лучшая сохраненная игра. Имя Игрока: И999"_s);
     s.click("Fr_Tabl");
     // No room for a new name: a message, and the file as it was.
     s.answer({ui::kOk});
@@ -753,43 +793,61 @@ class SaveTest : public QObject {
     QCOMPARE(kept.readAll(), before + Bytes(Rec(u"Иван"_s, 1, 1, 1, 1, 1)));
   }
 
-  // In a folder that everyone may write to and only owners rename in, as /tmp, a link is
-  // followed only when the player owns it: anyone else's may lead to a file the player never
-  // meant to write.
-  void aLinkInAFolderOpenToAll_data() {
-    QTest::addColumn<bool>("players");
-    QTest::newRow("the player's own link") << true;
-    QTest::newRow("another user's link") << false;
+  // A link is followed only when the player owns it, whatever the folder: in the player's own
+  // folder, in one that the player's group shares, and in one open to all, as /tmp, another
+  // user's link may lead to any file the player may write. Every panel refuses it, and nothing is
+  // written where it leads.
+  void aLinkOfAnotherUser_data() {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("players");  // whether the link is the player's own
+    for (const auto& [folder, mode] :
+         {std::pair{"the player's folder", 0755}, std::pair{"a folder the group shares", 0775},
+          std::pair{"a folder open to all, as /tmp", 01777}}) {
+      QTest::newRow((QByteArray(folder) + ", the player's link").constData()) << mode << true;
+      QTest::newRow((QByteArray(folder) + ", another user's link").constData()) << mode << false;
+    }
   }
-  void aLinkInAFolderOpenToAll() {
+  void aLinkOfAnotherUser() {
+    QFETCH(int, folderMode);
     QFETCH(bool, players);
+    if (::geteuid() != 0) {
+      QSKIP("only the superuser can play two users");
+    }
     Saving s;
     Unchanged = false;
-    QCOMPARE(::chmod(".", 01777), 0);
+    QCOMPARE(::chown(".", folderMode == 0755 ? kPlayer : 0, kPlayersGroup), 0);
+    QCOMPARE(::chmod(".", mode_t(folderMode)), 0);
     const QByteArray target = Records({Rec(u"Анна"_s, 4, 9, 29, 50, 0.58)});
-    {
-      QFile file(u"target.sav"_s);
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write(target);
-    }
+    GiveThePlayer("target.sav", target);
     QCOMPARE(::symlink("target.sav", "dorvik.sav"), 0);
+    QCOMPARE(::lchown("dorvik.sav", players ? kPlayer : kOtherUser, kPlayersGroup), 0);
     if (!players) {
-      if (::geteuid() != 0) {
-        QSKIP("only root can give a link to another user");
+      s.answer({ui::kOk, ui::kOk, ui::kOk});
+    }
+    {
+      const AsUser player(kPlayer);
+      if (players) {
+        s.click("L_Load");
+        QCOMPARE(s.entries(), QStringList{u"Анна    "_s});
+        s.click("C_LoadNo");
+        s.click("L_Tabl");
+        QCOMPARE(s.table(), (QStringList{u"Иван:1"_s, u"Анна:29"_s}));
+        s.click("Fr_Tabl");
+        s.click("L_Save");
+        s.click("C_SaveYes");
+      } else {
+        // Each panel says so, and none opens.
+        std::size_t told = 0;
+        for (const char* command : {"L_Load", "L_Tabl", "L_Save"}) {
+          s.click(command);
+          QCOMPARE(s.behindMessages.size(), ++told);
+          QCOMPARE(s.behindMessages.back().panels, QStringList());
+        }
       }
-      QCOMPARE(::lchown("dorvik.sav", 65534, 65534), 0);
-      s.answer({ui::kOk, ui::kOk});
     }
-    s.click("L_Load");
-    QCOMPARE(s.list()->listCount(), players ? 1 : 0);
-    s.click("C_LoadNo");
-    s.click("L_Save");
-    if (players) {
-      s.click("C_SaveYes");
-    }
-    QCOMPARE(s.boxes().size(), std::size_t(players ? 0 : 2));
-    if (!players) {
-      QCOMPARE(s.boxes().back().text, u"Файл записей dorvik.sav не удается открыть или создать."_s);
+    QCOMPARE(s.boxes().size(), std::size_t(players ? 0 : 3));
+    for (const ui::MsgBoxRequest& box : s.boxes()) {
+      QCOMPARE(box.text, u"Файл записей dorvik.sav не удается открыть или создать."_s);
     }
     QCOMPARE(Unchanged, players);
     QFile file(u"target.sav"_s);
@@ -869,69 +927,101 @@ class SaveTest : public QObject {
     QVERIFY(Unchanged);
   }
 
-  // Another program puts a new file in the save file's place, or removes it, while the panel is
-  // open: "Да" works on the file that the name names then. A new file is read and asked about as
-  // any other change, a removed one is made anew, and the old file gets nothing.
-  void theFileReplacedOrRemovedBeforeYes_data() {
-    QTest::addColumn<QStringList>("before");       // name:good moves; the player is Иван
-    QTest::addColumn<QStringList>("replacement");  // the new file; "-" for the file removed
-    QTest::addColumn<bool>("asked");               // whether the panel asks again
-    QTest::addColumn<bool>("sameName");            // whether it then offers to overwrite
-    QTest::addColumn<int>("upperMoves");           // the good moves the upper row then shows
-    QTest::addColumn<QStringList>("after");        // after the last "Да"; * is the current game
+  // While the panel is open, the player's other programs or another user of the player's group
+  // change what the name names, in a folder the group shares. "Да" saves only into the very file
+  // the panel read: another file renamed over it, a copy of it among them, or a link put in its
+  // place is refused with nothing written anywhere, even the player's own link to the player's
+  // notes; a link of the player's to the very file is taken, another user's never; and a file
+  // that was removed is made anew, asked about again where the panel offered to overwrite.
+  void theNameChangedBeforeYes_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("players");        // whether the player makes the change
+    QTest::addColumn<QStringList>("before");  // name:good moves; the player is Иван
+    QTest::addColumn<QString>("message");     // empty where the game is saved
+    QTest::addColumn<bool>("asked");          // whether the panel asks again first
+    QTest::addColumn<QStringList>("after");   // the file saved into; * is the current game
     const QString kMine = u"*"_s;
-    const QStringList kRemoved{u"-"_s};
-    QTest::newRow("replaced by one with a record of the name")
-        << QStringList{u"А:3"_s} << QStringList{u"Б:4"_s, u"Иван:7"_s} << true << true << 7
-        << QStringList{u"Б:4"_s, kMine};
-    QTest::newRow("replaced by one without the shown record")
-        << QStringList{u"Иван:5"_s} << QStringList{u"Б:4"_s} << true << false << 1
-        << QStringList{u"Б:4"_s, kMine};
-    QTest::newRow("replaced by a copy")
-        << QStringList{u"А:3"_s, u"Иван:5"_s} << QStringList{u"А:3"_s, u"Иван:5"_s} << false << true
-        << 5 << QStringList{u"А:3"_s, kMine};
-    QTest::newRow("replaced by one with a record more")
-        << QStringList{u"А:3"_s} << QStringList{u"А:3"_s, u"Б:4"_s} << false << false << 1
-        << QStringList{u"А:3"_s, u"Б:4"_s, kMine};
-    QTest::newRow("removed") << QStringList{u"А:3"_s} << kRemoved << false << false << 1
+    const QString kBusy = u"Файл записей dorvik.sav занят: игра не сохранена."_s;
+    const QString kWontOpen = u"Файл записей dorvik.sav не удается открыть или создать."_s;
+    const QStringList kTwo{u"А:3"_s, u"Иван:5"_s};
+    QTest::newRow("another file renamed over it")
+        << u"rename"_s << false << kTwo << kBusy << false << QStringList{};
+    QTest::newRow("a copy renamed over it")
+        << u"copy"_s << true << kTwo << kBusy << false << QStringList{};
+    QTest::newRow("the player's link to the notes")
+        << u"link to notes"_s << true << kTwo << kBusy << false << QStringList{};
+    QTest::newRow("another user's link to the notes")
+        << u"link to notes"_s << false << kTwo << kWontOpen << false << QStringList{};
+    QTest::newRow("the player's link to the very file")
+        << u"link to old"_s << true << kTwo << QString() << false << QStringList{u"А:3"_s, kMine};
+    QTest::newRow("another user's link to the very file")
+        << u"link to old"_s << false << kTwo << kWontOpen << false << QStringList{};
+    QTest::newRow("removed") << u"remove"_s << false << QStringList{u"А:3"_s} << QString() << false
                              << QStringList{kMine};
     QTest::newRow("removed while an overwrite was shown")
-        << QStringList{u"Иван:5"_s} << kRemoved << true << false << 1 << QStringList{kMine};
+        << u"remove"_s << true << kTwo << QString() << true << QStringList{kMine};
   }
-  void theFileReplacedOrRemovedBeforeYes() {
+  void theNameChangedBeforeYes() {
+    QFETCH(QString, change);
+    QFETCH(bool, players);
     QFETCH(QStringList, before);
-    QFETCH(QStringList, replacement);
+    QFETCH(QString, message);
     QFETCH(bool, asked);
-    QFETCH(bool, sameName);
-    QFETCH(int, upperMoves);
     QFETCH(QStringList, after);
+    if (::geteuid() != 0) {
+      QSKIP("only the superuser can play two users");
+    }
     Saving s;
     Unchanged = false;
-    WriteFile(Entries(before));
-    s.click("L_Save");
-    // The old file stays reachable under a second name, to be looked into afterwards.
-    QCOMPARE(::link("dorvik.sav", "old.sav"), 0);
-    const bool removed = replacement == QStringList{u"-"_s};
-    const QByteArray bytes = removed ? QByteArray() : Entries(replacement);
-    InAnotherProcess([&] { return removed ? ::unlink("dorvik.sav") == 0 : Replace(bytes); });
-    s.click("C_SaveYes");
-    QVERIFY(s.boxes().empty());
-    QCOMPARE(s.panel("Fr_Save")->isVisible(), asked);
-    if (asked) {
-      QVERIFY(!Unchanged);
-      QCOMPARE(FileBytes(), bytes);
-      QCOMPARE(s.label("Label4")->caption(),
-               sameName ? u"П е р е п и с а т ь ?"_s : u"С о х р а н и т ь ?"_s);
-      QCOMPARE(s.cellText(3), QString::number(upperMoves));
-      QCOMPARE(s.cellShown(5), sameName);
+    ShareTheFolderWithTheGroup();
+    GiveThePlayer("dorvik.sav", Entries(before));
+    GiveThePlayer("notes.txt", kNotes);
+    const QByteArray renamed = change == u"copy" ? Entries(before) : Entries({u"Б:4"_s});
+    {
+      const AsUser player(kPlayer);
+      s.click("L_Save");
+      // The file the panel read stays reachable under a second name, to be looked into after.
+      QCOMPARE(::link("dorvik.sav", "old.sav"), 0);
+      InAnotherProcess([&] {
+        if (::seteuid(0) != 0 || ::seteuid(players ? kPlayer : kOtherUser) != 0) {
+          return false;
+        }
+        if (change == u"rename" || change == u"copy") {
+          return Replace(renamed);
+        }
+        const char* target = change == u"link to notes" ? "notes.txt" : "old.sav";
+        return ::unlink("dorvik.sav") == 0 &&
+               (change == u"remove" || ::symlink(target, "dorvik.sav") == 0);
+      });
+      if (!message.isEmpty()) {
+        s.answer({ui::kOk});
+      }
       s.click("C_SaveYes");
-      QVERIFY(!s.panel("Fr_Save")->isVisible());
+      QCOMPARE(s.panel("Fr_Save")->isVisible(), asked);
+      if (asked) {
+        QCOMPARE(s.label("Label4")->caption(), u"С о х р а н и т ь ?"_s);
+        s.click("C_SaveYes");
+      }
     }
-    QCOMPARE(FileBytes(), Entries(after));
-    QVERIFY(Unchanged);
-    QFile old(u"old.sav"_s);
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), Entries(before));
+    QVERIFY(!s.panel("Fr_Save")->isVisible());
+    QVERIFY(!OpenFile);
+    QCOMPARE(s.boxes().size(), std::size_t(message.isEmpty() ? 0 : 1));
+    if (!message.isEmpty()) {
+      QCOMPARE(s.boxes().back().text, message);
+    }
+    QCOMPARE(Unchanged, message.isEmpty());
+    auto bytesOf = [](const QString& name) {
+      QFile file(name);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+    };
+    const bool intoTheOld = message.isEmpty() && change == u"link to old";
+    QCOMPARE(bytesOf(u"old.sav"_s), intoTheOld ? Entries(after) : Entries(before));
+    QCOMPARE(bytesOf(u"notes.txt"_s), kNotes);
+    if (message.isEmpty()) {
+      QCOMPARE(FileBytes(), Entries(after));
+    } else if (change == u"rename" || change == u"copy") {
+      QCOMPARE(FileBytes(), renamed);
+    }
   }
 
   // Something that is not a file put in the file's place meanwhile is neither written nor taken
@@ -958,14 +1048,15 @@ class SaveTest : public QObject {
     QCOMPARE(old.readAll(), before);
   }
 
-  // The player's name is searched for in every record of the file, also past the 999 that the
-  // panels keep: the record found is offered and overwritten, the last of the name winning.
+  // The save panel looks for the player's name among the records the load list offers, the first
+  // 999: a record of the name past them (only another program writes one) is neither offered for
+  // loading nor written over, and a file that long has no room for the name.
   void theNameBeyondTheRecordsKept_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("mine");  // the numbers of the player's records
-    QTest::newRow("the last of 1000") << 1000 << QList<int>{1000};
+    QTest::newRow("the 1000th") << 1000 << QList<int>{1000};
     QTest::newRow("one of 1500") << 1500 << QList<int>{1234};
-    QTest::newRow("kept and beyond: the last wins") << 1100 << QList<int>{500, 1001};
+    QTest::newRow("kept and beyond: the kept one") << 1100 << QList<int>{500, 1001};
   }
   void theNameBeyondTheRecordsKept() {
     QFETCH(int, count);
@@ -978,14 +1069,26 @@ class SaveTest : public QObject {
     Saving s;
     Unchanged = false;
     WriteFile(Records(recs));
+    const bool kept = mine.first() <= 999;
+    s.click("L_Load");
+    QCOMPARE(s.entries().count(u"Иван    "_s), kept ? 1 : 0);
+    s.click("C_LoadNo");
     s.click("L_Save");
-    QCOMPARE(SameNameRec, qint64(mine.last()));
-    QCOMPARE(s.label("Label4")->caption(), u"П е р е п и с а т ь ?"_s);
-    QCOMPARE(s.cellText(3), u"77"_s);
+    QCOMPARE(SameNameRec, qint64(kept ? mine.first() : 0));
+    QCOMPARE(s.label("Label4")->caption(),
+             kept ? u"П е р е п и с а т ь ?"_s : u"С о х р а н и т ь ?"_s);
+    if (!kept) {
+      s.answer({ui::kOk});
+    }
     s.click("C_SaveYes");
-    QVERIFY(s.boxes().empty());
-    QVERIFY(Unchanged);
-    recs[mine.last() - 1] = Rec(u"Иван"_s, 1, 1, 1, 1, 1);
+    QCOMPARE(Unchanged, kept);
+    if (kept) {
+      QVERIFY(s.boxes().empty());
+      recs[mine.first() - 1] = Rec(u"Иван"_s, 1, 1, 1, 1, 1);
+    } else {
+      QCOMPARE(s.boxes().back().text,
+               u"В файле записей уже 999 игр: новая запись не поместится."_s);
+    }
     QCOMPARE(FileBytes(), Records(recs));
   }
 
@@ -1183,9 +1286,9 @@ class SaveTest : public QObject {
     Unchanged = false;
     const QByteArray before = Records({Rec(u"А"_s, 2, 2, 3, 3, 1)});
     WriteFile(before);
+    s.click("L_Save");
     const pid_t other = HoldLock(holdMs);
     QVERIFY(other > 0);
-    s.click("L_Save");
     if (!saved) {
       s.answer({ui::kOk});
     }
@@ -1215,6 +1318,58 @@ class SaveTest : public QObject {
       QVERIFY(!busyOverTheMessage);
       QCOMPARE(FileBytes(), before);
       QVERIFY(!Unchanged);
+    }
+  }
+
+  // Every panel reads the file under a lock that readers share and a save holds alone, and
+  // waits for it as a save waits for its own: no panel shows a record of another copy's save
+  // that is not done. A lock let go within that time lets the panel read the file as the save
+  // left it; one held on gets a message, and no panel shows.
+  void aPanelWaitsForASaveUnderWay_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<QString>("message");  // empty where the panel reads the file
+    for (const char* command : {"L_Save", "L_Load", "L_Tabl"}) {
+      const QString busy = QByteArray(command) == "L_Save"
+                               ? u"Файл записей dorvik.sav занят: игра не сохранена."_s
+                               : u"Файл записей dorvik.sav занят: прочитать его пока не удается."_s;
+      QTest::newRow((QByteArray(command) + ", let go in a moment").constData())
+          << QString::fromLatin1(command) << 300 << QString();
+      QTest::newRow((QByteArray(command) + ", held on").constData())
+          << QString::fromLatin1(command) << 5000 << busy;
+    }
+  }
+  void aPanelWaitsForASaveUnderWay() {
+    QFETCH(QString, command);
+    QFETCH(int, holdMs);
+    QFETCH(QString, message);
+    Saving s;
+    s.buildRooms();
+    WriteFile(Records({Rec(u"Анна"_s, 2, 2, 3, 3, 1)}));
+    // The other copy saves Иван's game, with more good moves than any.
+    const pid_t other = HoldLock(holdMs, Bytes(Rec(u"Иван"_s, 5, 5, 40, 50)));
+    QVERIFY(other > 0);
+    if (!message.isEmpty()) {
+      s.answer({ui::kOk});
+    }
+    s.click(command);
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    if (!message.isEmpty()) {
+      QCOMPARE(s.boxes().size(), std::size_t(1));
+      QCOMPARE(s.boxes().back().text, message);
+      QCOMPARE(s.behindMessages.back().panels, QStringList());
+      QVERIFY(!OpenFile);
+      return;
+    }
+    QVERIFY(s.boxes().empty());
+    if (command == u"L_Save") {
+      QCOMPARE(s.label("Label4")->caption(), u"П е р е п и с а т ь ?"_s);
+      QCOMPARE(s.cellText(3), u"40"_s);
+    } else if (command == u"L_Load") {
+      QCOMPARE(s.entries(), (QStringList{u"Анна    "_s, u"Иван    "_s}));
+    } else {
+      QCOMPARE(s.table(), (QStringList{u"Иван:1"_s, u"Иван:40"_s, u"Анна:3"_s}));
     }
   }
 
@@ -1288,6 +1443,7 @@ class SaveTest : public QObject {
     s.clickCell(swaps.last().second);
     QVERIFY(s.panel("Fr_Save")->isVisible());
     QVERIFY(!s.ended());
+    s.answer({ui::kOk});
     s.click("C_SaveYes");
     QVERIFY(s.ended());
     QCOMPARE(FileBytes().mid(8, 4).toHex(), QByteArray("18000900"));
@@ -1313,12 +1469,12 @@ class SaveTest : public QObject {
     }
     s.layOut(9, 24);
     const auto swaps = s.solve(true);
-    const pid_t other = locked ? HoldLock(5000) : 0;
-    QVERIFY(other >= 0);
     s.answer({ui::kOk, ui::kOk});
     s.clickCell(swaps.last().first);
     s.clickCell(swaps.last().second);
     QCOMPARE(s.panel("Fr_Save")->isVisible(), locked);
+    const pid_t other = locked ? HoldLock(5000) : 0;
+    QVERIFY(other >= 0);
     if (locked) {
       s.click("C_SaveYes");
       ::kill(other, SIGKILL);
@@ -1343,6 +1499,7 @@ class SaveTest : public QObject {
     if (!locked) {
       QVERIFY(QDir().rmdir(savefile::kFileName));
     }
+    s.answer({ui::kOk});
     s.click("L_Save");
     s.click("C_SaveYes");
     QVERIFY(s.ended());

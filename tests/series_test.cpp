@@ -53,6 +53,7 @@ class SeriesTest : public QObject {
     }
     // The finished series is saved, and then the program ends.
     QVERIFY(!game.ended());
+    game.answer({ui::kOk});
     game.click(game.find<ui::Button>(u"C_SaveYes"_s));
     QVERIFY(game.ended());
     QCOMPARE(QFileInfo(u"dorvik.sav"_s).size(), 24);

@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -197,6 +198,35 @@ class UiTest : public QObject {
     QCOMPARE(seen.text, u"Выйти из игры ?"_s);
     QCOMPARE(seen.title, u" ВНИМАНИЕ !"_s);
     QCOMPARE(seen.icon, ui::Icon::Stop);
+  }
+
+  // A title spaced out letter by letter shows as it is, and a screen reader hears the box named
+  // by the words given for it; a box without them is named by its title.
+  void aMessageBoxIsNamedByItsSpokenTitle() {
+    QString shownTitle;
+    QString spoken;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shownTitle = box->windowTitle();
+        spoken = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+      }
+    });
+    AnswerNextBoxWith(Qt::Key_Return);
+    ui::MsgBox(nullptr,
+               {u"Это была последняя Игра !"_s, u" П О З Д Р А В Л Я Ю !"_s, ui::Buttons::Ok,
+                ui::Icon::Exclamation, u"Поздравляю!"_s},
+               kAnswers);
+    QCOMPARE(shownTitle, u" П О З Д Р А В Л Я Ю !"_s);
+    QCOMPARE(spoken, u"Поздравляю!"_s);
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        spoken = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+      }
+    });
+    AnswerNextBoxWith(Qt::Key_Return);
+    ui::MsgBox(nullptr, u"Следующая Игра ?"_s, ui::Buttons::YesNo, ui::Icon::Information,
+               u" РЕШЕНО ВЕРНО !"_s, kAnswers);
+    QCOMPARE(spoken.trimmed(), u"РЕШЕНО ВЕРНО !"_s);
   }
 
   void endHook() {

@@ -12,7 +12,7 @@ play=(build-essential cmake qt6-base-dev libgl-dev fonts-liberation)
 quick=("${play[@]}" ninja-build clang-format qt6ct)
 test=("${quick[@]}" xvfb xauth x11-xkb-utils x11-utils xdotool xclip imagemagick openbox wmctrl
   clang clang-tidy libclang-rt-dev appstream desktop-file-utils file at-spi2-core python3-pyatspi
-  dbus-daemon lintian reuse orca speech-dispatcher locales)
+  dbus-daemon lintian reuse orca speech-dispatcher locales libsm-dev)
 bench=("${play[@]}" xvfb xauth libx11-dev libxdamage-dev libxfixes-dev time valgrind)
 soak=("${test[@]}" stress-ng)
 

@@ -44,7 +44,16 @@ class InputDrop : public QObject {
   }
 };
 
+int& PausesUnderWay() {
+  static int pauses = 0;
+  return pauses;
+}
+
 }  // namespace
+
+bool BusyWaiting() {
+  return PausesUnderWay() > 0;
+}
 
 BusyWait::~BusyWait() {
   if (pointerBusy_) {
@@ -59,9 +68,11 @@ void BusyWait::pause(int ms) {
   }
   InputDrop drop;
   qApp->installEventFilter(&drop);
+  ++PausesUnderWay();
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
+  --PausesUnderWay();
   qApp->removeEventFilter(&drop);
 }
 

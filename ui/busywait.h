@@ -9,6 +9,9 @@ namespace ui {
 // pointer shows busy and the window keeps painting, but whatever the player types or clicks
 // meanwhile, and a request to close the window, is dropped rather than kept for later, so that
 // nothing reaches the controls until the wait is over.
+// Whether a busy wait runs its pause now, while the window takes no answer from the player.
+bool BusyWaiting();
+
 class BusyWait {
  public:
   BusyWait() = default;

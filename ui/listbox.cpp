@@ -22,6 +22,10 @@
 namespace ui {
 namespace {
 
+// Where an entry keeps what a screen reader hears of it, where that is more than its text; while
+// none is picked, the words that say so follow.
+constexpr int kSpokenRole = Qt::UserRole + 1;
+
 // The list, with a way to let go of a press that no longer picks: the view stops selecting by
 // the pointer and stops scrolling towards it. With the keyboard focus, while the player is on
 // the keys, the entry the keys stand on shows that it has it; a list with no entry to stand on
@@ -109,6 +113,7 @@ QListWidget* ListBox::view() {
   // A pick is a change of the selection: the list taking the focus moves its current row
   // without selecting anything, and that is no pick.
   connect(view_, &QListWidget::itemSelectionChanged, this, [this] {
+    describeEntries();
     if (listIndex() >= 0 && onClick) {
       onClick();
     }
@@ -139,9 +144,34 @@ void ListBox::addItem(const QString& text, int data, const QString& spoken) {
   auto* item = new QListWidgetItem(text, view());
   item->setData(Qt::UserRole, data);
   if (!spoken.isEmpty()) {
-    item->setData(Qt::AccessibleTextRole, spoken);
+    item->setData(kSpokenRole, spoken);
   }
   fitItem(item);
+  describeEntries();
+}
+
+void ListBox::setUnpickedWords(const QString& words) {
+  unpicked_ = words;
+  describeEntries();
+}
+
+// Every entry says that none is picked while none is, after its own words, and its own words
+// alone once one is. They are its name, which a screen reader says of an entry whatever else it
+// leaves out, as the description it says once more after a panel's own.
+void ListBox::describeEntries() {
+  if (!view_) {
+    return;
+  }
+  const bool none = listIndex() < 0 && !unpicked_.isEmpty();
+  for (int i = 0; i < view_->count(); ++i) {
+    QListWidgetItem* item = view_->item(i);
+    const QVariant given = item->data(kSpokenRole);
+    const QString own = given.isValid() ? given.toString() : item->text().trimmed();
+    const QVariant words = none ? QVariant(own + QStringLiteral(". ") + unpicked_) : given;
+    if (item->data(Qt::AccessibleTextRole) != words) {
+      item->setData(Qt::AccessibleTextRole, words);
+    }
+  }
 }
 
 QString ListBox::text() const {

@@ -36,6 +36,9 @@ class ListBox : public Placed<QWidget> {
   // An entry, the number the game keeps with it, and what a screen reader hears of it when that
   // is more than its text.
   void addItem(const QString& text, int data = 0, const QString& spoken = {});
+  // What a screen reader hears after every entry's words while none is picked, such as that
+  // Space picks the one the keys stand on; nothing once one is.
+  void setUnpickedWords(const QString& words);
   QString text() const;   // the selected row's text, empty when none is selected
   int listIndex() const;  // the selected row, from 0; -1 when none is selected
   void setListIndex(int row);
@@ -56,6 +59,7 @@ class ListBox : public Placed<QWidget> {
  private:
   void updateGrid();
   void tellCurrent();
+  void describeEntries();
   // Where an entry's text is drawn in its cell: the cell less the list's margins at the sides.
   QRect itemTextRect() const;
   void fitItem(QListWidgetItem* item);
@@ -63,6 +67,7 @@ class ListBox : public Placed<QWidget> {
 
   QListWidget* view_ = nullptr;
   HeldPress press_;
+  QString unpicked_;
 };
 
 }  // namespace ui

@@ -77,13 +77,19 @@ MsgBoxHook SetMsgBoxHook(MsgBoxHook hook) {
 
 int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
            const Answers& answers) {
+  return MsgBox(parent, {text, title, buttons, icon, {}}, answers);
+}
+
+int MsgBox(QWidget* parent, const MsgBoxRequest& request, const Answers& answers) {
   if (TheMsgBoxHook()) {
-    return TheMsgBoxHook()({text, title, buttons, icon});
+    return TheMsgBoxHook()(request);
   }
+  const auto& [text, title, buttons, icon, spokenTitle] = request;
   QMessageBox box(parent);
   box.setTextFormat(Qt::PlainText);
   box.setText(text);
   box.setWindowTitle(title);
+  box.setAccessibleName(spokenTitle);
   box.setIcon(BoxIcon(icon));
   if (buttons == Buttons::Ok) {
     QPushButton* ok = box.addButton(answers.ok, QMessageBox::AcceptRole);

@@ -24,6 +24,9 @@ struct MsgBoxRequest {
   QString title;
   Buttons buttons;
   Icon icon;
+  // What a screen reader says for the title, where that is not the title itself, as for a title
+  // spaced out letter by letter; empty where it is.
+  QString spokenTitle;
 };
 
 // What the buttons of a message box say: its OK, or its Yes and No.
@@ -34,7 +37,10 @@ struct Answers {
 };
 
 // Shows a modal message box and returns the answer: 1 for OK, 6 for Yes, 7 for No. The first
-// button is the default, so Enter answers it; Escape answers No, or OK where OK is alone.
+// button is the default, so Enter answers it; Escape answers No, or OK where OK is alone. A screen
+// reader hears the box named by the request's spoken title, where it has one, and by its title
+// otherwise.
+int MsgBox(QWidget* parent, const MsgBoxRequest& request, const Answers& answers);
 int MsgBox(QWidget* parent, const QString& text, Buttons buttons, Icon icon, const QString& title,
            const Answers& answers);
 

@@ -229,6 +229,7 @@ class F_Zelvo : public ui::Form {
   void NoteNumber(QWidget* number, const QString& words);
   void NoteGamesPassed(int index, const QList<int>& passed);
   void NoteLevelReached(int index);
+  void NoteNumbersEdge(const QList<int>& beyond);
   void NoteFocusMoved(const QWidget* to);
 
   // window/panels/panelfile.cpp: what the three panels of saved games share.
@@ -238,7 +239,6 @@ class F_Zelvo : public ui::Form {
   void CloseSaveFile();
   void FileTrouble(const QString& text);
   void CloseFilePanel(ui::Frame* panel);
-  void EndIfFinishing();
   static void ShowRecord(const RecordRow& row, const SaveRec& rec, const QString& name);
 
   // window/panels/savepanel.cpp
@@ -246,19 +246,23 @@ class F_Zelvo : public ui::Form {
   void ShowSaveChoice();
   RecordRow UpperSaveRow() const;
   RecordRow LowerSaveRow() const;
-  bool FindSameName();
+  void FindSameName();
   void C_SaveYes_Click();
   void C_SaveNo_Click();
+  void ClosePanelTelling(const QString& outcome);
   void SaveByKey();
 
-  // window/panels/savewords.cpp: what a screen reader hears the save panel ask.
+  // window/panels/savewords.cpp: what a screen reader hears the save panel ask, and what a save
+  // did.
   void DescribeSaveChoice();
+  QString SavedWords(qint64 record) const;
 
   // window/panels/loadpanel.cpp
   void L_Load_Click();
   void ListLoad_Click();
   void C_LoadYes_Click();
   void C_LoadNo_Click();
+  bool LoadListEdge(const QWidget* focused, int dx, int dy);
 
   // window/panels/recordspanel.cpp
   void L_Tabl_Click();

@@ -86,8 +86,8 @@ ui::Button* MakeButton(QWidget* parent, const QString& name, Place place, const 
 }
 
 int Ask(QWidget* parent, const QString& text, ui::Buttons buttons, ui::Icon icon,
-        const QString& title) {
-  return ui::MsgBox(parent, text, buttons, icon, title,
+        const QString& title, const QString& spokenTitle) {
+  return ui::MsgBox(parent, {text, title, buttons, icon, spokenTitle},
                     {windowtexts::kOkButton, windowtexts::kYesButton, windowtexts::kNoButton});
 }
 

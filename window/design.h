@@ -146,8 +146,9 @@ int IndexIn(const Array& controls, const QWidget* control) {
   return found == controls.end() ? -1 : int(found - controls.begin());
 }
 
-// A message box of the game, its buttons saying OK, or Да and Нет.
+// A message box of the game, its buttons saying OK, or Да and Нет; a title spaced out letter by
+// letter is said as its words.
 int Ask(QWidget* parent, const QString& text, ui::Buttons buttons, ui::Icon icon,
-        const QString& title);
+        const QString& title, const QString& spokenTitle = {});
 
 }  // namespace design

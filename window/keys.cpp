@@ -19,6 +19,8 @@
 
 #include <QKeySequence>
 
+#include <algorithm>
+
 using namespace ModZelvo;
 
 namespace {
@@ -119,13 +121,23 @@ bool F_Zelvo::Form_Tab(bool forward) {
   return true;
 }
 
+// The arrows step one control over; Home and End go to the ends of the row, PageUp and PageDown
+// to the ends of the column.
 void F_Zelvo::Form_KeyDown(int keyCode, int) {
   if (keyCode == Qt::Key_Escape) {
     CloseByKey();
     return;
   }
-  const int dx = keyCode == Qt::Key_Left ? -1 : keyCode == Qt::Key_Right ? 1 : 0;
-  const int dy = keyCode == Qt::Key_Up ? -1 : keyCode == Qt::Key_Down ? 1 : 0;
+  const int dx = keyCode == Qt::Key_Left    ? -1
+                 : keyCode == Qt::Key_Right ? 1
+                 : keyCode == Qt::Key_Home  ? -kAllTheWay
+                 : keyCode == Qt::Key_End   ? kAllTheWay
+                                            : 0;
+  const int dy = keyCode == Qt::Key_Up         ? -1
+                 : keyCode == Qt::Key_Down     ? 1
+                 : keyCode == Qt::Key_PageUp   ? -kAllTheWay
+                 : keyCode == Qt::Key_PageDown ? kAllTheWay
+                                               : 0;
   if (dx == 0 && dy == 0) {
     return;
   }
@@ -153,13 +165,14 @@ void F_Zelvo::CloseByKey() {
   }
 }
 
-// One cell over, stopping at the edges, which a screen reader is told of. In the hint mode the
-// keys step over the two halves of cell 0 as the pointer does, so that either of its words can
-// be asked; a screen reader hears which word Space will ask for.
+// The given cells over, as far as the board goes, stopping at its edges: a key that cannot move
+// the focus at all tells a screen reader the edge. In the hint mode the keys step over the two
+// halves of cell 0 as the pointer does, so that either of its words can be asked; a screen
+// reader hears which word Space will ask for. The left half is as far left as the board goes.
 void F_Zelvo::MoveOverBoard(int cell, int dx, int dy) {
   if (HintMode == kHintOn && cell == 0 && dy == 0) {
     const bool row = CellZero == Head::Row;
-    if ((dx > 0 && !row) || (dx < 0 && row)) {
+    if ((dx == 1 && !row) || (dx < 0 && row)) {
       AskCellZeroFor(dx > 0);
       I_Slo[0]->showToolTip();
       ToldAction = ActionWords(0);
@@ -169,13 +182,14 @@ void F_Zelvo::MoveOverBoard(int cell, int dx, int dy) {
       return;
     }
   }
-  const int column = cell % kSide + dx;
-  const int row = cell / kSide + dy;
-  if (column < 0 || column >= kSide || row < 0 || row >= kSide) {
+  const int column = std::clamp(cell % kSide + dx, 0, kSide - 1);
+  const int row = std::clamp(cell / kSide + dy, 0, kSide - 1);
+  const int to = row * kSide + column;
+  if (to == cell) {
     ui::Announce(this, windowtexts::kBoardEdge);
     return;
   }
-  FocusCell(row * kSide + column, dx < 0);
+  FocusCell(to, dx < 0);
 }
 
 // The focus on a cell. In the hint mode the cell's tooltip shows at once what a key will ask

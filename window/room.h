@@ -15,6 +15,10 @@
 
 #include <functional>
 
+// The steps of Home and End along a row, and of PageUp and PageDown along a column: more than
+// any row or column of the window holds.
+inline constexpr int kAllTheWay = 1000;
+
 struct Room {
   // The panel; two rooms may share one, as the name panel and the rules do.
   ui::Frame* frame = nullptr;
@@ -30,7 +34,9 @@ struct Room {
   std::function<bool(const QWidget* stop, const QWidget* focused)> onStop{};
   // What Escape does: what the room's own cancel does; none where it has none.
   std::function<void()> cancel{};
-  // The arrows over the room's controls: true when the focused control is one they move over.
+  // The arrows over the room's controls, and Home, End, PageUp and PageDown, which go as far as
+  // the row or the column goes (steps of kAllTheWay): dx and dy steps at most, as many as there
+  // are controls to go to. True when the focused control is one they move over.
   std::function<bool(const QWidget* focused, int dx, int dy)> arrows{};
   // What a screen reader is to hear of a control of the room as the focus comes to it, beyond
   // the control's own words; asked of every room at every move of the focus.

@@ -40,7 +40,7 @@ void F_Zelvo::NextGame() {
 // player has answered it, so that the finished series can be saved.
 void F_Zelvo::FinishGame() {
   Answer = design::Ask(this, windowtexts::kLastGameNotice, ui::Buttons::Ok, ui::Icon::Exclamation,
-                       windowtexts::kCongratulationsTitle);
+                       windowtexts::kCongratulationsTitle, windowtexts::kCongratulationsWords);
   if (Answer == ui::kOk) {
     FinishAfterSave = true;
     L_Save_Click();

@@ -105,11 +105,25 @@ void F_Zelvo::FlushNews() {
   }
 }
 
-// The key S: who plays, the game, the letters in place and the counters, which Tab never reaches.
+// The key S: who plays, the game, the letters in place and the counters, which Tab never reaches;
+// then what else the sighted see of the state of play: the picked letter and its cell, the hint
+// mode, and saving off.
 void F_Zelvo::TellStatus() {
-  ui::Announce(this, windowtexts::kStatus.arg(TrimBlanks(PlayerName.text()))
-                             .arg(CurLevel)
-                             .arg(CurGame)
-                             .arg(CountInPlace(Board, CurPuzzle)) +
-                         TellScore());
+  QString words = windowtexts::kStatus.arg(TrimBlanks(PlayerName.text()))
+                      .arg(CurLevel)
+                      .arg(CurGame)
+                      .arg(CountInPlace(Board, CurPuzzle)) +
+                  TellScore();
+  if (Picked) {
+    words += windowtexts::kStatusPicked.arg(QChar(Board[SelCell]))
+                 .arg(SelCell / kSide + 1)
+                 .arg(SelCell % kSide + 1);
+  }
+  if (HintMode == kHintOn) {
+    words += windowtexts::kStatusHintMode;
+  }
+  if (!Saveable) {
+    words += QLatin1Char(' ') + windowtexts::kSavingOff;
+  }
+  ui::Announce(this, words);
 }

@@ -81,9 +81,11 @@ inline const QString kRatingMeaning = QStringLiteral("Рейтинг");
 inline const QString kPickedLetter = QStringLiteral("Выбрана буква %1");
 inline const QString kSwapped = QStringLiteral("%1; %2. На своих местах %3 из 16 букв. ");
 inline const QString kScore = QStringLiteral("Верных ходов %1, рейтинг %2.");
-inline const QString kHintModeOn = QStringLiteral(
-    "В каких строках или столбцах? Клетка верхней строки подскажет столбец, клетка левого "
-    "столбца - строку; Escape отменит подсказку.");
+// What the cells ask in the hint mode, said as it comes on and again on request.
+inline const QString kHintHowTo = QStringLiteral(
+    "Клетка верхней строки подскажет столбец, клетка левого столбца - строку; Escape отменит "
+    "подсказку.");
+inline const QString kHintModeOn = kWhichWords + QLatin1Char(' ') + kHintHowTo;
 inline const QString kHintCancelled = QStringLiteral("Подсказка отменена.");
 inline const QString kNoMeaning = QStringLiteral("Значения этого слова в словаре нет. ");
 // A pick ended by Space on the picked cell again, a move the arrows cannot make, and the board's
@@ -93,6 +95,14 @@ inline const QString kPickCancelled =
 inline const QString kBoardEdge = QStringLiteral("Край поля.");
 inline const QString kStatus =
     QStringLiteral("Игрок %1. Уровень %2, игра %3. На своих местах %4 из 16 букв. ");
+// What else the state of play on request tells, as the sighted see it: a letter picked and its
+// cell, the hint mode on, and saving off from a game chosen out of the series' order until a
+// saved game is loaded.
+inline const QString kStatusPicked = QStringLiteral(" Выбрана буква %1: строка %2, столбец %3.");
+inline const QString kStatusHintMode = QStringLiteral(" Режим подсказки включен. ") + kHintHowTo;
+inline const QString kSavingOff = QStringLiteral(
+    "Сохранение выключено: игра выбрана не по порядку. Сохранить можно будет, загрузив "
+    "сохраненную игру.");
 // The place of a hint's word, said before its meaning, and a word asked for again on one board.
 inline const QString kRowPlace = QStringLiteral("Строка %1: ");
 inline const QString kColumnPlace = QStringLiteral("Столбец %1: ");
@@ -112,6 +122,8 @@ inline const QString kNextGameQuestion = QStringLiteral("Следующая Иг
 inline const QString kSolvedTitle = QStringLiteral(" РЕШЕНО ВЕРНО !");
 inline const QString kLastGameNotice = QStringLiteral("Это была последняя Игра !");
 inline const QString kCongratulationsTitle = QStringLiteral(" П О З Д Р А В Л Я Ю !");
+// The congratulation's title, spaced out letter by letter, as a screen reader says it.
+inline const QString kCongratulationsWords = QStringLiteral("Поздравляю!");
 inline const QString kExitQuestion = QStringLiteral("Выйти из игры ");
 inline const QString kExitUnsaved = QStringLiteral(" БЕЗ   СОХРАНЕНИЯ ");
 inline const QString kExitQuestionMark = QStringLiteral("?");

@@ -7,8 +7,8 @@
 # board, its rows and which cell of a row the focus stands on, its edges; a pick, a pick
 # cancelled and a swap, and what Space does as that changes; the counters on request; hints on a
 # column, asked again, and on a row; the solved game kept in play and the next one; the load
-# panel with nothing to load; Orca's "where am I"; and the question on leaving
-# (tests/e2e/orca_lib.sh). The panels are tests/e2e/orca_panels.sh's.
+# panel with nothing to load; Orca's "where am I"; the question on leaving, answered Нет; and the
+# end of a loaded series, answered Нет (tests/e2e/orca_lib.sh). The panels are tests/e2e/orca_panels.sh's.
 source "$(dirname "$0")/orca_lib.sh"
 
 start_reader
@@ -25,6 +25,16 @@ printf '%s' "Ł" | xclip -selection clipboard -i
 focus
 press ctrl+v
 hears "Только русские и латинские буквы, цифры и знаки!"
+# A refusal says what the box holds after it: nothing, or what was kept of a paste.
+hears "Только русские и латинские буквы, цифры и знаки! Поле имени пусто."
+mark
+printf '%s' "Łuk" | xclip -selection clipboard -i
+press ctrl+v
+hears "$notice Только русские и латинские буквы, цифры и знаки! В поле имени: uk."
+mark
+printf 'Ив\tан' | xclip -selection clipboard -i
+press ctrl+a ctrl+v
+hears "$notice Только русские и латинские буквы, цифры и знаки! В поле имени: Иван."
 type_name "Константин"
 hears "Только 8 знаков!"
 
@@ -34,6 +44,8 @@ step Return -- "Поле." "$board" "Строка 1, столбец 1: А, не 
   "столбец 2: А, на своем месте." "столбец 4: А, на своем месте." \
   "Фокус в столбце 1: А. Выбрать букву. Имя игрока: Констант, взяты первые 8 знаков."
 then_unsaid "Строка 1, столбец 2"
+# The first board says how many of its letters stand in place, as every later one does.
+hears "Имя игрока: Констант, взяты первые 8 знаков. Новое поле: на своих местах $(start_in_place 1 1) из 16 букв."
 # Along a row each cell is read alone, with its row, and what Space does is not said again.
 step Right -- "Строка 1, столбец 2: А, на своем месте."
 then_unsaid "Выбрать букву"
@@ -44,6 +56,14 @@ then_unsaid "Выбрать букву"
 # The board's edges.
 step Left -- "$notice Край поля."
 step Up -- "$notice Край поля."
+# Home and End go to the ends of a row, PageDown and PageUp to the ends of a column; where the
+# focus stands there already, they say the edge as the arrows do.
+step Home -- "$notice Край поля."
+step End -- "Строка 1, столбец 4: А, на своем месте."
+step Next -- "Строка 4, столбец 1: С, на своем месте." "Фокус в столбце 4: Я."
+step Next -- "$notice Край поля."
+step Prior -- "Строка 1, столбец 1: А, не на месте." "Фокус в столбце 4: А."
+step Home -- "Строка 1, столбец 1: А, не на месте."
 
 # A pick; what Space does is said as it changes: a swap on the other cells, the pick's end on the
 # picked one, where Space again cancels the pick and says so.
@@ -64,6 +84,8 @@ step Down -- "Строка 3, столбец 1: П, на своем месте."
   "столбец 4: Р, не на месте." "Фокус в столбце 2: П."
 then_unsaid "Выбрать букву"
 step space -- "$notice Выбрана буква П"
+# S tells the picked letter and its cell after the counters.
+step s -- "$notice Игрок Констант. Уровень 1, игра 1. На своих местах 8 из 16 букв. Верных ходов 1, рейтинг 1. Выбрана буква П: строка 3, столбец 2."
 at=9
 go_to 0
 step space -- "$notice Строка 3, столбец 2: А, на своем месте; Строка 1, столбец 1: П, на своем месте. На своих местах 10 из 16 букв. Верных ходов 2, рейтинг 1."
@@ -75,6 +97,8 @@ step s -- "$notice Игрок Констант. Уровень 1, игра 1. Н
 # meaning after it.
 step shift+Tab -- "Подсказка $button" "Подсказать значение слова"
 step space -- "$notice В каких строках или столбцах?"
+# S tells that the hint mode is on, and what its cells ask.
+step s -- "рейтинг 1. Режим подсказки включен. Клетка верхней строки подскажет столбец, клетка левого столбца - строку; Escape отменит подсказку."
 step Tab -- "Строка 1, столбец 1: П, на своем месте." "Фокус в столбце 1: П. Этот столбец ?"
 then_said_once "Этот столбец ?"
 step Right -- "$notice Эта строка ?"
@@ -130,5 +154,28 @@ step Escape -- "Фокус в столбце 3"
 # on a cell, a pick that changes nothing the steps after this one look at.
 step KP_Enter -- "$cell" "$(place 3 1)"
 
-leave
+# The question on leaving; Нет keeps the game in play.
+mark
+wmctrl -i -c "$window"
+hears "ВНИМАНИЕ !" "Выйти из игры"
+step Escape -- "ZELVO  уровень - 1    игра - 2 $frame"
+
+# The last game of the series, loaded, so that saving is on, and solved: the congratulation's
+# title is said as its word, by Orca's title command too, and the save panel says before it is
+# answered what each answer does; Нет says that nothing was saved before the program ends. The
+# game loaded lays out a new board, which ends the pick that a late "where am I" may have left.
+save_record Vera 9 24 5 10 0.5
+before=$(saved_bytes)
+step ctrl+o -- "Чтение $dialog Что загрузить? Сохраненных игр: 1." "Vera, уровень 9, игра 24"
+step space --
+step Tab -- "Да $button"
+step space -- "ZELVO  уровень - 9    игра - 24."
+finish_series
+hears "Запись $dialog Запись с таким именем уже есть ! Переписать? Записано: Vera, уровень 9, игра 24, верных ходов 5, рейтинг $(r 0.5). Будет записано: Vera, уровень 9, игра 24" \
+  "Серия окончена: Да сохранит игру и закроет программу, Нет закроет программу без сохранения." \
+  "Да $button"
+step Escape -- "$alert  КОНЕЦ СЕРИИ" "Игра не сохранена. Программа закрывается." "OK $button"
+step Return --
+game_ended
+[ "$(saved_bytes)" = "$before" ] || fail "the finished series was saved on Нет"
 echo "PASS: Orca follows the whole game by keys"

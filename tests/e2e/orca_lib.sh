@@ -292,6 +292,35 @@ leave() {
   wmctrl -i -c "$window"
   hears "ВНИМАНИЕ !" "Выйти из игры"
   step Return --
+  game_ended
+}
+game_ended() {
   wait_until "the game to end" quietly_gone "$game_pid"
   kill -0 "$bystander" 2>/dev/null || fail "the test ended another program named orca"
+}
+
+# Solves the last game of the series, loaded, by clicks, and answers the congratulation: its
+# title, spaced out letter by letter on the screen, is said as its word, by Orca's title command
+# too. Clicked fast, the swaps outrun Orca, which drops what it has not said yet once the message
+# comes up: only the message is waited for. The save panel is left open.
+finish_series() {
+  mark
+  while read -r a b; do
+    click_at "$(cell_x "$a")" "$(cell_y "$a")"
+    click_at "$(cell_x "$b")" "$(cell_y "$b")"
+  done < <(solving_swaps 9 24)
+  hears "$alert Поздравляю!" "Это была последняя Игра !" "OK $button"
+  then_unsaid "П О З Д Р А В Л Я Ю"
+  local box
+  box=$(wait_window " П О З Д Р А В Л Я Ю !") || fail "no congratulation"
+  step KP_Insert+KP_Enter -- "Поздравляю!"
+  then_unsaid "П О З Д Р А В Л Я Ю"
+  # Orca's own keys can reach the game too when Orca answers late, on a busy machine: a leaked
+  # Enter has answered the message already.
+  if showing "$box"; then
+    step Return -- "Запись $dialog"
+  else
+    echo "Orca's title command reached the game and answered the congratulation" >&2
+    step -- "Запись $dialog"
+  fi
 }

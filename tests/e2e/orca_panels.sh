@@ -8,8 +8,9 @@
 # Ctrl+S then tells; the load panel, Да before a pick, and a loaded game that says who plays now,
 # its counters and its new board; the records, which Ctrl+H opens at their heading and Tab and
 # the arrows walk, each cell read under its column's name, the current and the best game named;
-# the rules; a game loaded with the focus on the board; and the last game of the series, chosen
-# and solved, after which the series begins again and says so (tests/e2e/orca_lib.sh).
+# the rules; a game loaded with the focus on the board; the last game of the series, chosen and
+# solved, after which the series begins again and says so; and the last game loaded and solved,
+# whose save ends the program (tests/e2e/orca_lib.sh).
 source "$(dirname "$0")/orca_lib.sh"
 
 save_record Anna 2 5 7 10 0.7
@@ -25,7 +26,13 @@ step Tab -- "Сохранить $button"
 step space -- "Запись $dialog Запись под именем - Иван Сохранить? Иван, уровень 1, игра 1, верных ходов 1, рейтинг 1" \
   "Да $button"
 step space -- "Сохранить $button"
+# A save says under which name and into which record it went, once the focus is back; Escape
+# says that nothing was saved.
+hears "$notice Игра сохранена под именем Иван, новой записью 3."
+in_order "Сохранить $button" "$notice Игра сохранена"
 wait_until "the save file to hold three records" test "$(stat -c %s "$work/dorvik.sav")" -eq 72
+step space -- "Запись $dialog Запись с таким именем уже есть !" "Да $button"
+step Escape -- "Сохранить $button" "$notice Игра не сохранена."
 
 # The selection panel: what is picked is said after each pick. A game started from it says its
 # title, its letters in place and that saving is now off, after the command the focus is back on.
@@ -38,6 +45,8 @@ step Tab -- "Выбрать $button"
 step space -- "$notice ZELVO  уровень - 1    игра - 2. Новое поле: на своих местах $(start_in_place 1 2) из 16 букв. Сохранение выключено: игра выбрана не по порядку."
 in_order "Выбрать $button" "$notice ZELVO  уровень - 1    игра - 2."
 step ctrl+s -- "$notice Сохранить нельзя: игра выбрана не по порядку."
+# S tells it too, after the counters.
+step s -- "$notice Игрок Иван. Уровень 1, игра 2." "Сохранение выключено: игра выбрана не по порядку."
 
 # Opened again on that game, the panel says it cannot be chosen again; the arrows say which games
 # they pass over, a level which of its games were chosen, and Выбрать why it does nothing.
@@ -49,7 +58,14 @@ step Left -- "Игра 1." "Пропущена игра 2: она уже выб�
 step Left -- "Уровень 3."
 step Left -- "Уровень 2."
 step Left -- "Уровень 1." "На этом уровне уже выбирались игры: 2."
+# The edges are said as the board's are, and up from game 10 that only a game that cannot be
+# chosen lies beyond.
+step Left -- "$notice Край номеров."
+step Up -- "$notice Край номеров."
 step Tab -- "Игра 1."
+step Down -- "Игра 9."
+step Right -- "Игра 10."
+step Up -- "$notice Край номеров: дальше только игра 2, она уже выбиралась."
 step Tab -- "Выбрать $button"
 step space -- "$notice Игра 2 уровня 1 уже выбиралась, выбрать ее снова нельзя"
 step Escape -- "Выбрать $button"
@@ -58,10 +74,19 @@ step Escape -- "Выбрать $button"
 # under whose name it will be saved, its counters, its new board and that saving is back on.
 step Tab -- "Загрузить $button"
 step space -- "Чтение $dialog Что загрузить? Сохраненных игр: 3." "Anna, уровень 2, игра 5"
+# Until Space or an arrow picks a game, the entry the keys stand on says that nothing is picked,
+# as "Да" then loads nothing; so does Orca's "where am I" there. The list's ends are said.
+hears "Anna, уровень 2, игра 5. Ничего не выбрано: пробел выберет эту игру."
+step KP_Enter -- "Anna, уровень 2, игра 5" "Ничего не выбрано: пробел выберет эту игру."
+step Up -- "$notice Край списка."
 step Tab -- "Да $button"
 step space -- "$notice Игра не выбрана: выберите ее в списке."
 step shift+Tab -- "Anna, уровень 2, игра 5"
 step Down -- "Boris, уровень 3, игра 1"
+then_unsaid "Ничего не выбрано"
+step Down -- "Иван, уровень 1, игра 1"
+step Down -- "$notice Край списка."
+step Up -- "Boris, уровень 3, игра 1"
 step Up -- "Anna, уровень 2, игра 5"
 step Tab -- "Да $button"
 step space -- "$notice ZELVO  уровень - 2    игра - 5. Играет Anna, и игра сохранится под этим именем. Верных ходов 7, рейтинг $(r 0.7). Новое поле: на своих местах $(start_in_place 2 5) из 16 букв. Сохранение снова включено."
@@ -81,6 +106,12 @@ step Right -- "Игра $header 1."
 step Down -- "Имя Игрока: Anna." "Игра: 5." "Фокус в столбце Игра: 5."
 step Down -- "Имя Игрока: Иван." "Ходов: 1." "Фокус в столбце Игра: 1."
 step Down -- "$notice Край таблицы."
+# Home and End go to the ends of a row, PageUp and PageDown to the ends of a column, and say the
+# edge where the focus stands there already.
+step Home -- "Имя Игрока $header Иван."
+step End -- "Рейтинг $header 1."
+step Prior -- "Текущая игра. Имя Игрока: Anna." "Фокус в столбце Рейтинг: $(r 0.7)."
+step Prior -- "$notice Край таблицы."
 step Escape -- "Загрузить $button"
 
 # The rules, read whole as they open and a line at a time with Tab.
@@ -111,6 +142,8 @@ step Tab -- "Игра 1."
 for key in Down Down Right Right Right Right Right Right Right; do
   step "$key" -- "Игра"
 done
+step Right -- "$notice Край номеров."
+step Down -- "$notice Край номеров."
 step space -- "$notice Выбрано: уровень 9, игра 24."
 step Tab -- "Выбрать $button"
 step space -- "$notice ZELVO  уровень - 9    игра - 24. Новое поле: на своих местах $(start_in_place 9 24) из 16 букв."
@@ -125,5 +158,25 @@ hears "РЕШЕНО ВЕРНО !" "Да $button"
 step Return -- "ZELVO  уровень - 1    игра - 1 $frame" \
   "Это была последняя игра серии, дальше снова уровень 1, игра 1. Новое поле: на своих местах $(start_in_place 1 1) из 16 букв."
 
-leave
+# The last game of the series, loaded, so that saving is on again, and solved: the save panel
+# says before it is answered what each answer does, every button too; Да saves the finished
+# series and says so, under which name and into which record, before the program ends.
+save_record Vera 9 24 5 10 0.5
+step ctrl+o -- "Чтение $dialog Что загрузить? Сохраненных игр: 4."
+step End -- "Vera, уровень 9, игра 24"
+step Tab -- "Да $button"
+step space -- "ZELVO  уровень - 9    игра - 24."
+finish_series
+hears "Запись $dialog Запись с таким именем уже есть ! Переписать? Записано: Vera, уровень 9, игра 24, верных ходов 5, рейтинг $(r 0.5)." \
+  "Серия окончена: Да сохранит игру и закроет программу, Нет закроет программу без сохранения." \
+  "Да $button"
+step Tab -- "Нет $button" "Закрыть программу без сохранения."
+step shift+Tab -- "Да $button" "Сохранить игру и закрыть программу."
+step space -- "$alert  КОНЕЦ СЕРИИ" \
+  "Игра сохранена под именем Vera поверх записи 4. Программа закрывается." "OK $button"
+step Return --
+game_ended
+fourth=$(saved_bytes | cut -c 145-192)
+[ "${fourth:16:8}" = 18000900 ] && [ "${fourth:24:4}" != 0500 ] ||
+  fail "the finished series is not in Vera's record: $fourth"
 echo "PASS: Orca follows every panel by keys"

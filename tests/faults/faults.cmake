@@ -9,11 +9,12 @@
 # A failing pwrite lets half of its bytes through, and in runs of their own none (a full disk),
 # one, and all of a record's but the last. The kind eof makes a read find the file's end before
 # its bytes; gone and vanish make an opening find nothing under the name, once or from then on,
-# and restat makes the name name another file.
+# and restat makes the name name another file. A shared lock that fails, as on a file system that
+# cannot lock, must leave the panel reading the file as it is.
 #   cmake -DDRIVER=<save_driver> -DSHIM=<libsyscall_faults.so>
 #         -DSCENARIO=append|overwrite|tail|byte|beyond|new|last -DWORK=<folder> -P faults.cmake
 cmake_minimum_required(VERSION 3.22)
-set(reached open lstat stat fstat pwrite fsync flock fifo folder link restat)
+set(reached open lstat stat fstat pwrite fsync flock sharedlock fifo folder link restat)
 if(NOT SCENARIO STREQUAL "new")
   list(APPEND reached pread eof gone vanish)
 endif()

@@ -8,7 +8,7 @@
 // second "Да" then saving rightly.
 //   save_driver append|overwrite|tail|byte|beyond|new|last
 // tail and byte save after a broken tail of three bytes and of one; beyond overwrites the
-// player's record past the 999 that the panel keeps, which only the same-name search reads; new
+// player's record as the last of the 999 that the panel keeps, in a file with one more; new
 // saves where there is no file yet; last saves the finished series, the last game of the series
 // solved in a loaded game, where a save that fails must leave the program running and a save that
 // succeeds must end it. A save that fails must also leave the game unsaved for the exit question,
@@ -18,25 +18,36 @@
 //
 //   save_driver reads
 // opens every panel on files of many lengths, the fault library counting the bytes each opening
-// reads, and fails when one reads more than its panel works with: a panel's work is bounded by
-// the file's length nowhere, and a file too long to count is refused unread.
+// reads, and fails when one reads more than the 999 records every panel works with, whatever the
+// file's length, or reads any of a file too long to count.
 //
 //   save_driver stopped
 // saves without a window into files of three records, a sync failing after the write so that the
 // save is undone, and stops the program, through the library, before each of the undo's steps in
-// turn: however far the undo got, each whole record of the file must be as it was or the one the
-// save meant, never old bytes mixed with new, and an undo run to its end leaves the file as it was.
+// turn: killed, however far the undo got, each whole record of the file must be as it was or the
+// one the save meant, never old bytes mixed with new; sent a signal that ends the game (SIGTERM,
+// SIGINT, SIGHUP), the game must end by it only once its undo has left the file as it was, as an
+// undo run to its end does.
+//
+//   save_driver readers
+// halts (SIGSTOP) another copy's save before each step of its undo in turn, while the game's
+// window opens its panels: each must wait for the save's lock and say that the file is busy,
+// listing nothing; once the other copy is let go and its undo is done, the load list shows the
+// file as it was.
 
 #include "game/ModZelvo.h"
 #include "save/SaveRec.h"
+#include "save/endsignals.h"
 #include "save/rules.h"
 #include "save/savefile.h"
 #include "tests/records.h"
 #include "window/F_Zelvo.h"
+#include "window/panels/filestate.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
@@ -48,6 +59,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -66,8 +78,13 @@ QByteArray Bytes(const QList<SaveRec>& recs) {
 const QString kSave = u"С о х р а н и т ь ?"_s;
 const QString kOverwrite = u"П е р е п и с а т ь ?"_s;
 const QString kLastGame = u"Это была последняя Игра !"_s;
+// What the finished series says before the program ends: its save, into the loaded game's record.
+const QString kSeriesEndTitle = u" КОНЕЦ СЕРИИ"_s;
+const QString kSeriesSaved =
+    u"Игра сохранена под именем Иван поверх записи 2. Программа закрывается."_s;
 const QString kWontOpen = u"Файл записей dorvik.sav не удается открыть или создать."_s;
 const QString kBusy = u"Файл записей dorvik.sav занят: игра не сохранена."_s;
+const QString kBusyToRead = u"Файл записей dorvik.sav занят: прочитать его пока не удается."_s;
 const QString kWontLock = u"Файл записей dorvik.sav не удается заблокировать: игра не сохранена."_s;
 const QString kWontWrite = u"В файл записей dorvik.sav не удается записать: игра не сохранена."_s;
 const QString kExitUnsaved = u"Выйти из игры  БЕЗ   СОХРАНЕНИЯ ?"_s;
@@ -99,11 +116,12 @@ bool ScenarioNamed(const QByteArray& name, Scenario& scenario) {
     scenario = {true, Bytes(kTwo) + QByteArray("\x7f", 1), Bytes(kTwo + QList{kMine}), kSave};
   } else if (name == "beyond") {
     QList<SaveRec> many;
-    for (int n = 1; n <= 999; ++n) {
+    for (int n = 1; n <= 998; ++n) {
       many << Rec(QStringLiteral("И%1").arg(n), 1, 1, 1, 1, 1);
     }
-    scenario = {true, Bytes(many + QList{Rec(u"Иван"_s, 7, 7, 9, 9, 1)}),
-                Bytes(many + QList{kMine}), kOverwrite};
+    const SaveRec past = Rec(u"Петр"_s, 4, 4, 5, 6, 0.83);
+    scenario = {true, Bytes(many + QList{Rec(u"Иван"_s, 7, 7, 9, 9, 1), past}),
+                Bytes(many + QList{kMine, past}), kOverwrite};
   } else if (name == "new") {
     scenario = {false, QByteArray(), Bytes({kMine}), kSave};
   } else if (name == "last") {
@@ -204,6 +222,7 @@ int PlayASave(const Scenario& scenario) {
   std::vector<QString> boxes;
   bool eachOverThePanel = true;
   bool congratulated = false;
+  QString farewell;
   QString asked;
   ui::Frame* panel = nullptr;
   ui::SetMsgBoxHook([&](const ui::MsgBoxRequest& request) {
@@ -213,6 +232,8 @@ int PlayASave(const Scenario& scenario) {
     }
     if (request.text == kLastGame) {
       congratulated = true;
+    } else if (request.title == kSeriesEndTitle) {
+      farewell = request.text;
     } else {
       boxes.push_back(request.text);
       eachOverThePanel = eachOverThePanel && panel && panel->isVisible();
@@ -309,6 +330,9 @@ int PlayASave(const Scenario& scenario) {
   if (fired && kind == "gone" && !boxes.empty()) {
     return Wrong("the file went away for a moment and came back, but is not saved into");
   }
+  if (fired && kind == "sharedlock" && !boxes.empty()) {
+    return Wrong("a file system that cannot lock, but the panel does not read the file as it is");
+  }
   if (fired && kind == "flock" && boxes != std::vector{kWontLock}) {
     return Wrong("a lock that fails, but not the message that the file cannot be locked");
   }
@@ -325,7 +349,7 @@ int PlayASave(const Scenario& scenario) {
     if (!fired) {
       return Wrong("a message, but no fault");
     }
-    if (ended) {
+    if (ended || !farewell.isEmpty()) {
       return Wrong("the save of the finished series failed, but the program ended");
     }
     // A write or a sync of the file that fails is the disk's: the player hears that the game
@@ -343,6 +367,8 @@ int PlayASave(const Scenario& scenario) {
     return Wrong("no message, but not the right save");
   } else if (scenario.last && !ended) {
     return Wrong("the finished series is saved, but the program goes on");
+  } else if (scenario.last && farewell != kSeriesSaved) {
+    return Wrong("the finished series is saved, but the program ends without saying so");
   } else if (!scenario.exists && !Seen("zelvo_faults_folder_synced")) {
     return Wrong("the file is made, but its folder is not synced");
   }
@@ -352,8 +378,10 @@ int PlayASave(const Scenario& scenario) {
     }
     QDir here;
     QStringList left = here.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    // The file moved aside is the one that stood under the name when it was swapped: the old
+    // one, or in a new file the one the panel made, if the swap came after it.
     QStringList meant{u"dorvik.sav"_s};
-    if (scenario.exists) {
+    if (scenario.exists || QFileInfo::exists(u"dorvik.old"_s)) {
       meant << u"dorvik.old"_s;
     }
     if (kind == "link") {
@@ -371,9 +399,8 @@ int PlayASave(const Scenario& scenario) {
   return fired ? 0 : 2;
 }
 
-// Every panel opened on files of many lengths, each opening's reading counted: the load panel
-// reads its 999 records at most, the records table its 998, the save panel each record of the
-// file once in its search for the player's name, and no panel a byte of a file too long to count.
+// Every panel opened on files of many lengths, each opening's reading counted: each reads the 999
+// records it works with at most, and none a byte of a file too long to count.
 int CountTheReads() {
   auto* counted = Library<long long (*)()>("zelvo_faults_bytes_read");
   auto* anew = Library<void (*)()>("zelvo_faults_count_reads");
@@ -412,8 +439,8 @@ int CountTheReads() {
       qint64 read;
     } panels[] = {
         {"L_Load", "C_LoadNo", std::min<qint64>(records, savefile::kMostRecords)},
-        {"L_Tabl", "Fr_Tabl", std::min<qint64>(records, savefile::kMostRecordsInTable)},
-        {"L_Save", "C_SaveNo", records},
+        {"L_Tabl", "Fr_Tabl", std::min<qint64>(records, savefile::kMostRecords)},
+        {"L_Save", "C_SaveNo", std::min<qint64>(records, savefile::kMostRecords)},
     };
     for (const auto& panel : panels) {
       messages = 0;
@@ -443,93 +470,218 @@ int CountTheReads() {
   return 0;
 }
 
-// The save of one record into a file as it stood, stopped before the k-th call that changes the
-// file, in a child process: whether the child was stopped, and the file as it was left.
+void PrepareTheFile(const QByteArray& bytes) {
+  QFile file(savefile::kFileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    std::exit(Wrong("the save file cannot be prepared"));
+  }
+}
+
+// Starts the save of one record into the file in a child process, as the game saves: the signals
+// that end the game wait for saves, and the file is locked before it is written. The save's write
+// goes through and its sync fails, so that the undo runs, and the library sends the child the
+// given signal before the k-th call that changes the file. The child exits with 0 once the save
+// has failed and been undone.
+pid_t StartASave(int stop, int signal, qint64 length, qint64 number, const SaveRec& mine) {
+  const pid_t saving = ::fork();
+  if (saving == 0) {
+    savefile::EndSignalsWaitForSaves();
+    Library<void (*)(const char*)>("zelvo_faults_set")("fsync:1");
+    Library<void (*)(int)>("zelvo_faults_stop_with")(signal);
+    Library<void (*)(int)>("zelvo_faults_stop_before")(stop);
+    Arm();
+    auto file = savefile::SaveFile::Open(savefile::Access::ReadWrite);
+    const bool locked = file && file->Lock() == savefile::SaveFile::Locking::Locked;
+    ::_exit(locked && !file->Put(number, mine, length) ? 0 : 1);
+  }
+  if (saving < 0) {
+    std::exit(Wrong("the saving process did not start"));
+  }
+  return saving;
+}
+
+// How the save in the child ended: by the signal, or undone to its end; and the file it left.
 struct Stopped {
-  bool killed = false;
+  bool bySignal = false;
   bool undone = false;
   QByteArray after;
 };
 
-Stopped SaveStoppedBefore(int stop, const QByteArray& before, qint64 number, const SaveRec& mine) {
-  {
-    QFile file(savefile::kFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(before) != before.size()) {
-      std::exit(Wrong("stopped: the save file cannot be prepared"));
-    }
-  }
-  const pid_t saving = ::fork();
-  if (saving == 0) {
-    // The save's write goes through and its sync fails, so that the undo runs.
-    Library<void (*)(const char*)>("zelvo_faults_set")("fsync:1");
-    Library<void (*)(int)>("zelvo_faults_stop_before")(stop);
-    Arm();
-    auto file = savefile::SaveFile::Open(savefile::Access::ReadWrite);
-    ::_exit(file && !file->Put(number, mine, before.size()) ? 0 : 1);
-  }
+Stopped SaveStoppedBefore(int stop, int signal, const QByteArray& before, qint64 number,
+                          const SaveRec& mine) {
+  PrepareTheFile(before);
+  const pid_t saving = StartASave(stop, signal, before.size(), number, mine);
   int status = 0;
-  if (saving < 0 || ::waitpid(saving, &status, 0) != saving) {
+  if (::waitpid(saving, &status, 0) != saving) {
     std::exit(Wrong("stopped: the saving process did not run"));
   }
   Stopped stopped;
-  stopped.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  stopped.bySignal = WIFSIGNALED(status) && WTERMSIG(status) == signal;
   stopped.undone = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   stopped.after = BytesOf(savefile::kFileName);
   return stopped;
 }
 
+// Files of three records and the saves into them whose undo the runs stop.
+const QList<SaveRec> kThree{Rec(u"А"_s, 2, 2, 3, 3, 1), Rec(u"Б"_s, 4, 4, 5, 6, 0.83),
+                            Rec(u"В"_s, 5, 5, 7, 9, 0.77)};
+const SaveRec kSaved = Rec(u"Иван"_s, 9, 9, 30, 40);
+struct Undone {
+  const char* name;
+  QByteArray before;
+  qint64 number;  // the record the save writes
+};
+const Undone kUndone[] = {
+    {"append over a broken tail", Bytes(kThree) + QByteArray("\xc0\xed\xed", 3), 4},
+    {"append", Bytes(kThree), 4},
+    {"overwrite", Bytes(kThree), 2},
+};
+
+// Whether each whole record of the file is as it was or as the save meant it.
+bool EachRecordWhole(const QByteArray& after, const Undone& one) {
+  for (qsizetype at = 0; at + kRecordLength <= after.size(); at += kRecordLength) {
+    const QByteArray record = after.mid(at, kRecordLength);
+    const bool asItWas =
+        at + kRecordLength <= one.before.size() && record == one.before.mid(at, kRecordLength);
+    const bool asMeant = at == (one.number - 1) * kRecordLength && record == Bytes({kSaved});
+    if (!asItWas && !asMeant) {
+      std::fprintf(stderr, "record %lld: ", static_cast<long long>(at / kRecordLength + 1));
+      return false;
+    }
+  }
+  return true;
+}
+
+// A kill leaves each whole record as it was or as meant; a signal that ends the game waits for
+// the undo's end, and the file is as it was.
 int StopTheUndo() {
-  if (!Library<void (*)(int)>("zelvo_faults_stop_before")) {
+  if (!Library<void (*)(int)>("zelvo_faults_stop_with")) {
     return Wrong("stopped: the fault library is not preloaded");
   }
   QTemporaryDir folder;
   if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
     return Wrong("stopped: no folder of its own");
   }
-  const QList<SaveRec> three{Rec(u"А"_s, 2, 2, 3, 3, 1), Rec(u"Б"_s, 4, 4, 5, 6, 0.83),
-                             Rec(u"В"_s, 5, 5, 7, 9, 0.77)};
-  const SaveRec mine = Rec(u"Иван"_s, 9, 9, 30, 40);
-  const struct {
-    const char* name;
-    QByteArray before;
-    qint64 number;  // the record the save writes
-  } cases[] = {
-      {"append over a broken tail", Bytes(three) + QByteArray("\xc0\xed\xed", 3), 4},
-      {"append", Bytes(three), 4},
-      {"overwrite", Bytes(three), 2},
-  };
-  for (const auto& one : cases) {
-    // The first two calls are the save's write and its failing sync; the undo's begin at 3.
-    bool undoneToTheEnd = false;
-    for (int stop = 3; !undoneToTheEnd; ++stop) {
-      if (stop >= 20) {
-        return Wrong("stopped: the undo never ends");
-      }
-      const Stopped stopped = SaveStoppedBefore(stop, one.before, one.number, mine);
-      if (stopped.undone) {
-        if (stopped.after != one.before) {
-          std::fprintf(stderr, "%s: undone to the end, ", one.name);
-          return Wrong("but the file is not as it was");
+  for (const int signal : {SIGKILL, SIGTERM, SIGINT, SIGHUP}) {
+    for (const Undone& one : kUndone) {
+      // The first two calls are the save's write and its failing sync; the undo's begin at 3.
+      bool undoneToTheEnd = false;
+      for (int stop = 3; !undoneToTheEnd; ++stop) {
+        if (stop >= 20) {
+          return Wrong("stopped: the undo never ends");
         }
-        undoneToTheEnd = true;
-        continue;
-      }
-      if (!stopped.killed) {
-        std::fprintf(stderr, "%s, stopped before call %d: ", one.name, stop);
-        return Wrong("the save neither failed nor was stopped");
-      }
-      for (qsizetype at = 0; at + kRecordLength <= stopped.after.size(); at += kRecordLength) {
-        const QByteArray record = stopped.after.mid(at, kRecordLength);
-        const bool asItWas =
-            at + kRecordLength <= one.before.size() && record == one.before.mid(at, kRecordLength);
-        const bool asMeant = at == (one.number - 1) * kRecordLength && record == Bytes({mine});
-        if (!asItWas && !asMeant) {
-          std::fprintf(stderr, "%s, stopped before call %d: record %lld ", one.name, stop,
-                       static_cast<long long>(at / kRecordLength + 1));
+        const Stopped stopped = SaveStoppedBefore(stop, signal, one.before, one.number, kSaved);
+        std::fprintf(stderr, "%s, signal %d before call %d: ", one.name, signal, stop);
+        undoneToTheEnd = stopped.undone;
+        if (!stopped.undone && !stopped.bySignal) {
+          return Wrong("the save neither failed nor was stopped");
+        }
+        if ((stopped.undone || signal != SIGKILL) && stopped.after != one.before) {
+          return Wrong("the save was undone or its end waited for, but the file is not as it was");
+        }
+        if (!EachRecordWhole(stopped.after, one)) {
           return Wrong("mixes old bytes with new");
         }
+        std::fprintf(stderr, "%s\n", stopped.undone ? "undone" : "ended rightly");
       }
+    }
+  }
+  return 0;
+}
+
+// The panels this copy opens while another copy's save is halted, and what each then says.
+struct ReadingPanel {
+  const char* command;
+  const char* frame;
+  QString busy;
+};
+const ReadingPanel kReadingPanels[] = {{"L_Load", "Fr_Load", kBusyToRead},
+                                       {"L_Tabl", "Fr_Tabl", kBusyToRead},
+                                       {"L_Save", "Fr_Save", kBusy}};
+
+// Opens the panels while the other copy is halted, then lets it go on and waits for its end:
+// whether each panel waited for the save and said the file is busy, showing nothing, and then the
+// other copy's undo left the file as it was. The other copy never outlives the call.
+bool PanelsWaitForTheUndo(F_Zelvo& window, pid_t saving, std::span<const ReadingPanel> panels,
+                          std::vector<QString>& boxes, const QByteArray& before) {
+  bool waited = true;
+  for (const ReadingPanel& panel : panels) {
+    boxes.clear();
+    Find<ui::Label>(window, panel.command)->onClick();
+    waited = waited && boxes == std::vector{panel.busy} &&
+             !Find<ui::Frame>(window, panel.frame)->isVisible() && !ModZelvo::OpenFile;
+  }
+  int status = 0;
+  if (waited) {
+    ::kill(saving, SIGCONT);
+  } else {
+    std::fprintf(stderr, "a panel read the file while another copy's undo was under way; ");
+    ::kill(saving, SIGKILL);
+  }
+  ::waitpid(saving, &status, 0);
+  return waited && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
+         BytesOf(savefile::kFileName) == before;
+}
+
+// Another copy of the game saves and fails, and is halted before each step of its undo in turn;
+// meanwhile this copy opens its panels, which wait for the save's lock and say that the file is
+// busy, never showing the record that the undo takes away. Let go, the other copy ends its undo,
+// and the load list shows the file as it was.
+int ReadDuringAnUndo() {
+  if (!Library<void (*)(int)>("zelvo_faults_stop_with")) {
+    return Wrong("readers: the fault library is not preloaded");
+  }
+  QTemporaryDir folder;
+  if (!folder.isValid() || !QDir::setCurrent(folder.path())) {
+    return Wrong("readers: no folder of its own");
+  }
+  std::vector<QString> boxes;
+  ui::SetMsgBoxHook([&](const ui::MsgBoxRequest& request) {
+    boxes.push_back(request.text);
+    return ui::kOk;
+  });
+  ui::SetEndHook([] {});
+  F_Zelvo window;
+  window.show();
+  Find<ui::TextBox>(window, "T_Igr")->setText(u"Петр"_s);
+  Find<ui::Button>(window, "ComOK")->click();
+  // The panels' controls are made before the first of them opens, as its first showing makes them.
+  for (const ReadingPanel& panel : kReadingPanels) {
+    Find<ui::Frame>(window, panel.frame)->ensureBuilt();
+  }
+  auto* list = Find<ui::ListBox>(window, "ListLoad");
+  const QStringList three{u"А       "_s, u"Б       "_s, u"В       "_s};
+  for (const Undone& one : {kUndone[0], kUndone[2]}) {
+    for (int stop = 3;; ++stop) {
+      PrepareTheFile(one.before);
+      const pid_t saving = StartASave(stop, SIGSTOP, one.before.size(), one.number, kSaved);
+      int status = 0;
+      if (::waitpid(saving, &status, WUNTRACED) != saving) {
+        return Wrong("readers: the saving process did not run");
+      }
+      if (WIFEXITED(status)) {
+        break;
+      }
+      if (!WIFSTOPPED(status)) {
+        return Wrong("readers: the saving process ended before its undo did");
+      }
+      std::fprintf(stderr, "%s, halted before call %d: ", one.name, stop);
+      // The first halt tries every panel, the later ones the load list.
+      const auto panels = std::span(kReadingPanels).first(stop == 3 ? 3 : 1);
+      if (!PanelsWaitForTheUndo(window, saving, panels, boxes, one.before)) {
+        return Wrong("the panels did not wait for the other copy's undo to end");
+      }
+      boxes.clear();
+      Find<ui::Label>(window, "L_Load")->onClick();
+      QStringList listed;
+      for (int i = 0; i < list->listCount(); ++i) {
+        listed << list->entry(i);
+      }
+      Find<ui::Button>(window, "C_LoadNo")->click();
+      if (!boxes.empty() || listed != three) {
+        return Wrong("after the undo, the load list is not the file as it was");
+      }
+      std::fprintf(stderr, "waited for\n");
     }
   }
   return 0;
@@ -546,9 +698,13 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "stopped") == 0) {
     return StopTheUndo();
   }
+  if (argc == 2 && std::strcmp(argv[1], "readers") == 0) {
+    return ReadDuringAnUndo();
+  }
   Scenario scenario;
   if (argc != 2 || !ScenarioNamed(argv[1], scenario)) {
-    return Wrong("usage: save_driver append|overwrite|tail|byte|beyond|new|last|reads|stopped");
+    return Wrong(
+        "usage: save_driver append|overwrite|tail|byte|beyond|new|last|reads|stopped|readers");
   }
   return PlayASave(scenario);
 }

@@ -6,7 +6,8 @@
 // on the file named dorvik.sav (by its name, or by a descriptor opened under it), counted from the
 // moment the program arms it; the openings of a folder, as the sync of the save file's folder
 // makes, count among the opens. The kinds are open, lstat, stat, fstat, pread, pwrite, fsync,
-// flock and ftruncate; a failing pwrite lets n of its bytes reach the file first, or half of
+// flock (the exclusive lock of a save), sharedlock (the shared lock of a panel's reading) and
+// ftruncate; a failing pwrite lets n of its bytes reach the file first, or half of
 // them where no n is given, as a write cut short by a full disk may (a disk full already takes
 // none), and the syncs of the save file's folder count as fsync calls. The kind eof makes a pread
 // find the end of the file before its bytes, as a file that another program cut short since its
@@ -19,7 +20,13 @@
 //
 // A program stopped while it changes the file: once told to, the library kills the program
 // (SIGKILL) right before the k-th call that changes the save file, a pwrite, fsync or ftruncate
-// of it, as a power cut or a kill would stop it there.
+// of it, as a power cut or a kill would stop it there; or sends it another signal there in place
+// of the kill, one that ends a program (SIGTERM, SIGINT, SIGHUP) or one that halts it until it is
+// let go on (SIGSTOP), as a debugger or a slow disk holds it in the middle of its save. A program
+// that does not arm the library itself, as the game that the X tests start, is armed from its
+// start by ZELVO_STOP=<calls>:<k>:<signal>, which sends the signal (by its number) before the
+// k-th call that changes the save file (calls: change) or before its k-th try for the exclusive
+// lock on it (calls: lock), a save's first step; ZELVO_FAULT then counts from the start too.
 //
 // Three more kinds are another program at work under the name: fifo, folder and link put a pipe,
 // a folder or a link to a pipe (dorvik.pipe) in the name's place right after the k-th lstat of
@@ -75,6 +82,9 @@ std::atomic<bool> folderSynced{false};
 // such calls it has made since it was armed.
 std::atomic<int> stopBefore{0};
 std::atomic<int> changes{0};
+std::atomic<int> stopSignal{SIGKILL};
+// Whether the calls counted for the stop are the tries for the exclusive lock, not the changes.
+std::atomic<bool> stopAtLocks{false};
 
 // The kind and number of the call to fail, and the bytes a failing write lets through (-1: half).
 struct Fault {
@@ -101,10 +111,14 @@ Fault& Wanted() {
   return fault;
 }
 
-// Stops the program where it was told to, before a call that changes the save file.
-void StopIfDue() {
+// Stops the program where it was told to, before a call that changes the save file or a try for
+// its exclusive lock, whichever are counted.
+void StopIfDue(bool lockCall = false) {
+  if (lockCall != stopAtLocks.load()) {
+    return;
+  }
   if (armed.load() && stopBefore.load() > 0 && changes.fetch_add(1) + 1 == stopBefore.load()) {
-    ::kill(::getpid(), SIGKILL);
+    ::kill(::getpid(), stopSignal.load());
   }
 }
 
@@ -248,6 +262,24 @@ mode_t ModeOf(int flags, va_list args) {
   return (flags & (O_CREAT | O_TMPFILE)) != 0 ? mode_t(va_arg(args, int)) : 0;
 }
 
+// ZELVO_STOP, read as the library is loaded, before the program's own code runs.
+__attribute__((constructor)) void ArmedFromTheStart() {
+  const char* spec = std::getenv("ZELVO_STOP");
+  if (!spec) {
+    return;
+  }
+  int k = 0;
+  int signal = 0;
+  char calls[8] = {};
+  if (std::sscanf(spec, "%7[a-z]:%d:%d", calls, &k, &signal) != 3) {
+    return;
+  }
+  stopAtLocks.store(std::strcmp(calls, "lock") == 0);
+  stopSignal.store(signal);
+  stopBefore.store(k);
+  armed.store(true);
+}
+
 }  // namespace
 
 extern "C" {
@@ -291,6 +323,10 @@ void zelvo_faults_set(const char* fault) {
 void zelvo_faults_stop_before(int k) {
   stopBefore.store(k);
   changes.store(0);
+}
+// The signal that stops it there, SIGKILL unless told otherwise.
+void zelvo_faults_stop_with(int signal) {
+  stopSignal.store(signal);
 }
 
 #define ZELVO_OPEN(name)                                                                          \
@@ -440,7 +476,13 @@ int fsync(int fd) {
 
 int flock(int fd, int operation) {
   Used(fd);
+  if (IsSaveFile(fd) && (operation & LOCK_EX) != 0) {
+    StopIfDue(true);
+  }
   if (IsSaveFile(fd) && (operation & LOCK_EX) != 0 && FailsNow("flock")) {
+    return Fail(ENOLCK);
+  }
+  if (IsSaveFile(fd) && (operation & LOCK_SH) != 0 && FailsNow("sharedlock")) {
     return Fail(ENOLCK);
   }
   return Real<int (*)(int, int)>("flock")(fd, operation);

@@ -15,7 +15,7 @@
 //   next bytes    the name's characters, one byte each in the code page; a byte of a character
 //                 that the name box refuses stands for a letter, and so does a blank in front
 //   the rest      the body
-// so that a short input reaches the limits of 998 and 999 records, and past them.
+// so that a short input reaches the limit of 999 records, and past it.
 
 #include "game/ModZelvo.h"
 #include "save/SaveRec.h"
@@ -133,9 +133,9 @@ QByteArray CurrentRecord() {
   return QByteArray(bytes.data(), kRecordLength);
 }
 
-// What the save must leave: the file with the last record of the player's name overwritten, or
-// with the game added after the last whole record; or, with no room for one more, the file as it
-// was and a message.
+// What the save must leave: the file with the last record of the player's name among the 999
+// that every panel keeps overwritten, or with the game added after the last whole record; or,
+// with no room for one more, the file as it was and a message.
 struct Expected {
   QByteArray file;
   bool overwrite = false;
@@ -145,7 +145,7 @@ struct Expected {
 Expected ExpectedSave(const QByteArray& before) {
   const qint64 count = before.size() / kRecordLength;
   qint64 last = 0;
-  for (qint64 n = 1; n <= count; ++n) {
+  for (qint64 n = 1; n <= std::min<qint64>(count, savefile::kMostRecords); ++n) {
     RecordBytes bytes;
     std::copy_n(before.constData() + (n - 1) * kRecordLength, kRecordLength, bytes.data());
     if (FromBytes(bytes).Name == ModZelvo::PlayerName) {
@@ -158,7 +158,7 @@ Expected ExpectedSave(const QByteArray& before) {
     after.replace((last - 1) * kRecordLength, kRecordLength, mine);
     return {after, true, false};
   }
-  if (count >= 999) {
+  if (count >= savefile::kMostRecords) {
     return {before, false, true};
   }
   return {before.left(count * kRecordLength) + mine, false, false};

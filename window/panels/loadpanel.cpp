@@ -77,6 +77,17 @@ void F_Zelvo::C_LoadYes_Click() {
   FlushNews();
 }
 
+// The list moves its pick with the arrows, Home, End and the page keys itself; a key that reaches
+// the window from the list is one the list could not move with, at one of its ends, which a
+// screen reader is told. False where the focus stands elsewhere.
+bool F_Zelvo::LoadListEdge(const QWidget* focused, int, int) {
+  if (!focused || (focused != ListLoad && !ListLoad->isAncestorOf(focused))) {
+    return false;
+  }
+  ui::Announce(this, paneltexts::kListEdge);
+  return true;
+}
+
 // Closes the panel and the file; the game in play goes on.
 void F_Zelvo::C_LoadNo_Click() {
   CloseFilePanel(Fr_Load);

@@ -8,6 +8,7 @@
 #include "game/rating.h"
 #include "save/rules.h"
 #include "save/savefile.h"
+#include "ui/busywait.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/panels/filestate.h"
@@ -55,7 +56,24 @@ bool F_Zelvo::OpenAndReadRecords(bool forSaving, int most) {
     FileTrouble(paneltexts::kFileWontOpen);
     return false;
   }
-  if (!ReadRecords(most)) {
+  // The records are read under a lock that readers share and a save holds alone, so that no
+  // panel shows a record of another copy's save or undo that is not done. It is waited for as a
+  // save waits for its own. A file system that cannot lock has no save of another copy under
+  // way, as a save there fails at its lock: such a file is read as it is.
+  savefile::SaveFile::Locking locked = savefile::SaveFile::Locking::Busy;
+  {
+    ui::BusyWait busy;
+    locked = OpenFile->LockToRead([&busy](int ms) { busy.pause(ms); });
+  }
+  if (locked == savefile::SaveFile::Locking::Busy) {
+    FileTrouble(forSaving ? paneltexts::kFileBusy : paneltexts::kFileBusyToRead);
+    return false;
+  }
+  const bool read = ReadRecords(most);
+  if (locked == savefile::SaveFile::Locking::Locked) {
+    OpenFile->Unlock();
+  }
+  if (!read) {
     FileTrouble(paneltexts::kFileWontRead);
     return false;
   }
@@ -104,13 +122,4 @@ void F_Zelvo::ShowRecord(const RecordRow& row, const SaveRec& rec, const QString
   row[2]->setCaption(QString::number(rec.Game));
   row[3]->setCaption(QString::number(rec.GoodMoves));
   row[4]->setCaption(RatingText(rec.Rating));
-}
-
-// After the last game of the series the program ends once the finished series is saved or the
-// player has answered "Нет"; a save that failed leaves the series in play, so that the player can
-// save it again or leave through the exit question, which warns that it is not saved.
-void F_Zelvo::EndIfFinishing() {
-  if (FinishAfterSave) {
-    ui::EndProgram();
-  }
 }

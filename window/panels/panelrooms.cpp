@@ -8,6 +8,7 @@
 #include "game/ModZelvo.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
+#include "window/panels/paneltexts.h"
 
 #include <functional>
 
@@ -42,6 +43,7 @@ void F_Zelvo::AddSavedGameRooms() {
       .frame = Fr_Load,
       .stops = [this] { return QList<QWidget*>() << ListLoad << C_LoadYes << C_LoadNo; },
       .cancel = std::bind_front(&F_Zelvo::C_LoadNo_Click, this),
+      .arrows = std::bind_front(&F_Zelvo::LoadListEdge, this),
       .command = L_Load,
       .key = QKeySequence(Qt::CTRL | Qt::Key_O),
   });
@@ -83,6 +85,7 @@ void F_Zelvo::ConnectRecordsPanel() {
 
 void F_Zelvo::ConnectLoadPanel() {
   ListLoad->onClick = [this] { ListLoad_Click(); };
+  ListLoad->setUnpickedWords(paneltexts::kNothingPickedWords);
   C_LoadYes->onClick = [this] { C_LoadYes_Click(); };
   C_LoadNo->onClick = [this] { C_LoadNo_Click(); };
 }

@@ -42,10 +42,30 @@ inline const QString kOverwriteQuestionWords = QStringLiteral("Переписа�
 inline const QString kRecordWords =
     QStringLiteral("%1, уровень %2, игра %3, верных ходов %4, рейтинг %5");
 inline const QString kSavedNow = QStringLiteral("Записано: %1. Будет записано: %2.");
+// After the last game of the series, what each answer does, said before it is given: the
+// panel's own words, and those of each button.
+inline const QString kSeriesEndAnswers = QStringLiteral(
+    " Серия окончена: Да сохранит игру и закроет программу, Нет закроет программу без "
+    "сохранения.");
+inline const QString kYesEndsWords = QStringLiteral("Сохранить игру и закрыть программу");
+inline const QString kNoEndsWords = QStringLiteral("Закрыть программу без сохранения");
+// A save told once it is on the disk: under which name, and into which record, a new one or
+// one written over; an answer that saves nothing; and after the last game of the series, that
+// the program ends, in a message of that title.
+inline const QString kSavedAsNew =
+    QStringLiteral("Игра сохранена под именем %1, новой записью %2.");
+inline const QString kSavedOver = QStringLiteral("Игра сохранена под именем %1 поверх записи %2.");
+inline const QString kNotSaved = QStringLiteral("Игра не сохранена.");
+inline const QString kProgramEnds = QStringLiteral(" Программа закрывается.");
+inline const QString kSeriesEndTitle = QStringLiteral(" КОНЕЦ СЕРИИ");
 inline const QString kLoadPanelName = QStringLiteral("Чтение");
 inline const QString kLoadQuestionWords = QStringLiteral("Что загрузить?");
 inline const QString kSavedGameWords = QStringLiteral("%1, уровень %2, игра %3");
 inline const QString kSavedGamesCount = QStringLiteral(" Сохраненных игр: %1.");
+// Every entry of the list while none is picked, as "Да" then loads nothing; and the list's ends.
+inline const QString kNothingPickedWords =
+    QStringLiteral("Ничего не выбрано: пробел выберет эту игру.");
+inline const QString kListEdge = QStringLiteral("Край списка.");
 inline const QString kRecordsPanelName = QStringLiteral("Рекорды");
 inline const QString kRecordsQuestion =
     QStringLiteral("Текущая игра, затем сохраненные игры по числу верных ходов");
@@ -70,6 +90,8 @@ inline const QString kFileWontRead =
     QStringLiteral("Файл записей dorvik.sav не удается прочитать.");
 inline const QString kFileBusy =
     QStringLiteral("Файл записей dorvik.sav занят: игра не сохранена.");
+inline const QString kFileBusyToRead =
+    QStringLiteral("Файл записей dorvik.sav занят: прочитать его пока не удается.");
 inline const QString kFileWontLock =
     QStringLiteral("Файл записей dorvik.sav не удается заблокировать: игра не сохранена.");
 inline const QString kFileWontReadAgain =

@@ -14,6 +14,9 @@
 #include "window/panels/paneltexts.h"
 #include "window/windowtexts.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace ModZelvo;
 
 namespace {
@@ -30,7 +33,7 @@ const QString kColumnNames[design::kColumns] = {paneltexts::kNameHeader, panelte
 // table shown.
 void F_Zelvo::L_Tabl_Click() {
   FillCurrentRecord();
-  if (!OpenAndReadRecords(false, savefile::kMostRecordsInTable)) {
+  if (!OpenAndReadRecords(false, savefile::kMostRecords)) {
     return;
   }
   CloseSaveFile();
@@ -111,20 +114,27 @@ void F_Zelvo::DescribeFocusedRecord(QWidget* cell) {
   }
 }
 
-// The arrows move over the rows shown, cell by cell, stopping at the edges, which a screen reader
-// is told of. False when the focus stands on no cell of the table.
+// The arrows move over the rows shown, cell by cell, and Home, End, PageUp and PageDown to the
+// ends of a row or a column, stopping at the edges: a key that cannot move the focus at all tells
+// a screen reader the edge. False when the focus stands on no cell of the table.
 bool F_Zelvo::MoveOverRecords(const QWidget* focused, int dx, int dy) {
   for (int r = 0; r < design::kRecordRows; ++r) {
     const int c = design::IndexIn(RecordRowAt(r), focused);
     if (c < 0) {
       continue;
     }
-    int row = r + dy;
-    const int column = c + dx;
-    while (row >= 0 && row < design::kRecordRows && LabIma[row]->isHidden()) {
-      row += dy;
+    const int column = std::clamp(c + dx, 0, design::kColumns - 1);
+    // Up to dy rows shown over, passing over the rows not shown.
+    const int way = dy > 0 ? 1 : -1;
+    int row = r;
+    for (int next = r + way, steps = std::abs(dy);
+         steps > 0 && next >= 0 && next < design::kRecordRows; next += way) {
+      if (!LabIma[next]->isHidden()) {
+        row = next;
+        --steps;
+      }
     }
-    if (column < 0 || column >= design::kColumns || row < 0 || row >= design::kRecordRows) {
+    if (row == r && column == c) {
       ui::Announce(this, paneltexts::kTableEdge);
     } else {
       RecordRowAt(row)[column]->setFocus(Qt::TabFocusReason);

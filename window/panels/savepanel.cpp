@@ -6,10 +6,11 @@
 
 #include "content/fixedtext.h"
 #include "game/ModZelvo.h"
-#include "save/namesearch.h"
+#include "save/endsignals.h"
 #include "save/rules.h"
 #include "save/savefile.h"
 #include "ui/busywait.h"
+#include "ui/end.h"
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/panels/filestate.h"
@@ -30,10 +31,11 @@ void F_Zelvo::L_Save_Click() {
     return;
   }
   FillCurrentRecord();
-  if (!OpenAndReadRecords(true, savefile::kMostRecords) || !FindSameName()) {
+  if (!OpenAndReadRecords(true, savefile::kMostRecords)) {
     CloseFilePanel(Fr_Save);
     return;
   }
+  FindSameName();
   design::ShowOverBoard(Fr_Save);
   ShowSaveChoice();
   // The file stays open until the player answers.
@@ -71,81 +73,116 @@ RecordRow F_Zelvo::LowerSaveRow() const {
   return {Label3[9], Label3[8], Label3[7], Label3[6], Label3[5]};
 }
 
+namespace {
+
+// What the player is told when the file cannot be locked for a save, or its name no longer leads
+// to the file the panel read; nothing for a lock taken.
+QString LockTrouble(savefile::LockResult locked) {
+  switch (locked) {
+    case savefile::LockResult::Locked:
+      break;
+    case savefile::LockResult::Busy:
+    case savefile::LockResult::Replaced:
+      return paneltexts::kFileBusy;
+    case savefile::LockResult::WontLock:
+      return paneltexts::kFileWontLock;
+    case savefile::LockResult::WontOpen:
+      return paneltexts::kFileWontOpen;
+  }
+  return {};
+}
+
+}  // namespace
+
 // "Да": the record is written, and the game counts as saved only once it is on the disk. Another
-// copy of the game may have saved since the panel opened, or another program put a new file in
-// the old one's place or removed it, so the file that the name names now is locked, read and
+// copy of the game may have saved since the panel opened, so the file is locked, read and
 // searched for the name again before the write; when it no longer holds what the panel shows,
-// the panel shows the file as it is now and the player answers again. While another program
-// holds the lock, the window keeps painting and takes no input.
+// the panel shows the file as it is now and the player answers again. The save goes only into
+// the very file the panel read: a name that another program has since pointed at another file,
+// through a link or by a file renamed over it, is refused, and only a file that was removed is
+// made anew. While another program holds the lock, the window keeps painting and takes no input;
+// a signal to end the game meanwhile waits until the save is done, and the messages come after.
 void F_Zelvo::C_SaveYes_Click() {
   const savefile::ShownChoice shown{SameNameRec, SameNameStored};
   bool saved = false;
-  savefile::LockResult locked = savefile::LockResult::Busy;
+  qint64 record = 0;
+  QString trouble;
   {
-    // The busy pointer only while the lock is waited for, not over a message after it.
-    ui::BusyWait busy;
-    locked = savefile::LockTheNamedFile(OpenFile, [&busy](int ms) { busy.pause(ms); });
-  }
-  if (locked == savefile::LockResult::Busy) {
-    FileTrouble(paneltexts::kFileBusy);
-  } else if (locked == savefile::LockResult::WontLock) {
-    FileTrouble(paneltexts::kFileWontLock);
-  } else if (locked == savefile::LockResult::WontOpen) {
-    FileTrouble(paneltexts::kFileWontOpen);
-  } else if (!ReadRecords(savefile::kMostRecords) || !FindSameName()) {
-    FileTrouble(paneltexts::kFileWontReadAgain);
-  } else {
-    const qint64 count = FileLength / kRecordLength;
-    switch (savefile::DecideSave(shown, SameNameRec, SameNameStored, count)) {
-      case savefile::SaveStep::AskAgain:
-        // The lock is not held while the player thinks it over.
-        OpenFile->Unlock();
-        ShowSaveChoice();
-        return;
-      case savefile::SaveStep::Full:
-        FileTrouble(paneltexts::kFileFull);
-        break;
-      case savefile::SaveStep::Overwrite:
-      case savefile::SaveStep::Append:
-        // Written only into the file as it was just read: one of any other length is not touched.
-        saved = OpenFile->Put(SameNameRec > 0 ? SameNameRec : count + 1, Recs[0], FileLength);
-        if (!saved) {
-          FileTrouble(paneltexts::kFileWontWrite);
-        }
-        break;
+    const savefile::SaveUnderWay underWay;
+    savefile::LockResult locked = savefile::LockResult::Busy;
+    {
+      // The busy pointer only while the lock is waited for, not over a message after it.
+      ui::BusyWait busy;
+      locked = savefile::LockTheNamedFile(OpenFile, [&busy](int ms) { busy.pause(ms); });
+    }
+    trouble = LockTrouble(locked);
+    if (trouble.isEmpty() && !ReadRecords(savefile::kMostRecords)) {
+      trouble = paneltexts::kFileWontReadAgain;
+    } else if (trouble.isEmpty()) {
+      FindSameName();
+      const qint64 count = FileLength / kRecordLength;
+      switch (savefile::DecideSave(shown, SameNameRec, SameNameStored, count)) {
+        case savefile::SaveStep::AskAgain:
+          // The lock is not held while the player thinks it over.
+          OpenFile->Unlock();
+          ShowSaveChoice();
+          return;
+        case savefile::SaveStep::Full:
+          trouble = paneltexts::kFileFull;
+          break;
+        case savefile::SaveStep::Overwrite:
+        case savefile::SaveStep::Append:
+          // Written only into the file as it was just read: one of any other length is not
+          // touched.
+          record = SameNameRec > 0 ? SameNameRec : count + 1;
+          saved = OpenFile->Put(record, Recs[0], FileLength);
+          trouble = saved ? QString() : paneltexts::kFileWontWrite;
+          break;
+      }
     }
   }
-  CloseFilePanel(Fr_Save);
-  // Only a save that reached the disk counts, and only it ends a finished series.
-  if (saved) {
-    Unchanged = true;
-    EndIfFinishing();
+  if (!trouble.isEmpty()) {
+    FileTrouble(trouble);
   }
+  // Only a save that reached the disk counts, and only it ends a finished series. A screen reader
+  // hears under which name and into which record it went; a save that failed has said why in its
+  // message, and leaves a finished series in play, so that the player can save it again or leave
+  // through the exit question, which warns that it is not saved.
+  if (!saved) {
+    CloseFilePanel(Fr_Save);
+    return;
+  }
+  Unchanged = true;
+  ClosePanelTelling(SavedWords(record));
 }
 
-// Looks for the player's name among every record of the file: those read into Recs where they
-// are, then the rest of the file, read for the search alone; the last record of that name wins.
-// A read that fails is told, as any read of the file.
-bool F_Zelvo::FindSameName() {
-  savefile::NameFound found;
-  found.number = savefile::LastWithName(Recs[0].Name, Recs, RecCount);
-  if (found.number > 0) {
-    found.rec = Recs[std::size_t(found.number)];
-  }
-  if (!savefile::FindLastWithName(*OpenFile, Recs[0].Name, RecCount + 1, FileLength / kRecordLength,
-                                  found)) {
-    FileTrouble(paneltexts::kFileWontRead);
-    return false;
-  }
-  SameNameRec = found.number;
-  SameNameStored = found.rec;
-  return true;
+// Looks for the player's name among the records read into Recs, the ones the load list offers;
+// the last record of that name wins.
+void F_Zelvo::FindSameName() {
+  SameNameRec = savefile::LastWithName(Recs[0].Name, Recs, RecCount);
+  SameNameStored = SameNameRec > 0 ? Recs[std::size_t(SameNameRec)] : SaveRec{};
 }
 
-// Closes the panel and the file unwritten.
+// Closes the panel and the file unwritten, which a screen reader is told.
 void F_Zelvo::C_SaveNo_Click() {
+  ClosePanelTelling(paneltexts::kNotSaved);
+}
+
+// The save panel answered: it goes with its file, and a screen reader hears the outcome with the
+// control the focus comes back to. After the last game of the series the program ends then: the
+// outcome is shown first, in a message that a screen reader reads whole before the player lets
+// the program end, as words told in passing could be cut off by the end.
+void F_Zelvo::ClosePanelTelling(const QString& outcome) {
+  if (FinishAfterSave) {
+    CloseFilePanel(Fr_Save);
+    design::Ask(this, outcome + paneltexts::kProgramEnds, ui::Buttons::Ok, ui::Icon::Information,
+                paneltexts::kSeriesEndTitle);
+    ui::EndProgram();
+    return;
+  }
+  TellNews(outcome);
   CloseFilePanel(Fr_Save);
-  EndIfFinishing();
+  FlushNews();
 }
 
 // Ctrl+S opens the panel as the save command does; while saving is off, a screen reader hears why

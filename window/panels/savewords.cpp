@@ -32,5 +32,21 @@ void F_Zelvo::DescribeSaveChoice() {
                   QLatin1Char(' ');
   words += over ? paneltexts::kSavedNow.arg(RecordWords(SameNameStored), RecordWords(Recs[0]))
                 : RecordWords(Recs[0]);
+  // After the last game of the series either answer ends the program, which is said before it
+  // is given.
+  if (FinishAfterSave) {
+    words +=
+        (words.endsWith(u'.') ? QString() : QStringLiteral(".")) + paneltexts::kSeriesEndAnswers;
+  }
   Fr_Save->setAccessibleDescription(words);
+  C_SaveYes->setAccessibleDescription(FinishAfterSave ? paneltexts::kYesEndsWords : QString());
+  C_SaveNo->setAccessibleDescription(FinishAfterSave ? paneltexts::kNoEndsWords : QString());
+}
+
+// What a save that reached the disk tells: the name it is under and the record it went into, a
+// new one after the others or the one of that name written over.
+QString F_Zelvo::SavedWords(qint64 record) const {
+  return (SameNameRec > 0 ? paneltexts::kSavedOver : paneltexts::kSavedAsNew)
+      .arg(TrimBlanks(Recs[0].Name.text()))
+      .arg(record);
 }

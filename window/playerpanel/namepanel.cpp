@@ -26,10 +26,13 @@ void F_Zelvo::T_Igr_Change() {
 }
 
 // A character a saved name cannot hold is not taken into the name; the note says what a name
-// can hold, and a screen reader hears it at every refusal.
+// can hold, and a screen reader hears it at every refusal, with what the box holds after it.
 void F_Zelvo::T_Igr_Refuse() {
   LabBukvy->show();
-  ui::Announce(this, playertexts::kLettersOnlyWords);
+  const QString held = T_Igr->text();
+  ui::Announce(this, playertexts::kLettersOnlyWords + QLatin1Char(' ') +
+                         (held.isEmpty() ? playertexts::kBoxEmptyWords
+                                         : playertexts::kBoxHoldsWords.arg(held)));
 }
 
 // Enter accepts the name as the OK button does.
@@ -55,7 +58,8 @@ void F_Zelvo::ComOK_Click() {
   PlayerName = name;
   const QString taken = TrimBlanks(PlayerName.text());
   TellNews((name.size() > kNameLength ? playertexts::kNameCutWords : playertexts::kNameTakenWords)
-               .arg(taken));
+               .arg(taken) +
+           QLatin1Char(' ') + InPlaceWords());
   FrPlayer->hide();
   Lab8zn->hide();
   LabBukvy->hide();

@@ -25,6 +25,9 @@ inline const QString kNameTooLongWords = QStringLiteral("Только 8 знак
 inline const QString kLettersOnly = QStringLiteral("Только А\u2013Я, A\u2013Z, 0\u20139 и знаки !");
 inline const QString kLettersOnlyWords =
     QStringLiteral("Только русские и латинские буквы, цифры и знаки!");
+// What the box holds after a refusal, said after it.
+inline const QString kBoxHoldsWords = QStringLiteral("В поле имени: %1.");
+inline const QString kBoxEmptyWords = QStringLiteral("Поле имени пусто.");
 // The name taken, whole or its first 8 characters, and an empty one refused.
 inline const QString kNameTakenWords = QStringLiteral("Имя игрока: %1.");
 inline const QString kNameCutWords = QStringLiteral("Имя игрока: %1, взяты первые 8 знаков.");

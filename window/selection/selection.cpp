@@ -7,6 +7,7 @@
 #include "window/F_Zelvo.h"
 #include "window/design.h"
 #include "window/selection/selectiontexts.h"
+#include "window/windowtexts.h"
 
 using namespace ModZelvo;
 
@@ -116,7 +117,7 @@ void F_Zelvo::ComVybYes_Click() {
   Label_Comm();
   // A screen reader hears the new title, the new board, and that saving has gone off.
   TellNews(TitleWords() + QStringLiteral(". ") + InPlaceWords() +
-           (wasSaveable ? QLatin1Char(' ') + selectiontexts::kSavingOff : QString()));
+           (wasSaveable ? QLatin1Char(' ') + windowtexts::kSavingOff : QString()));
   FlushNews();
 }
 

@@ -9,7 +9,24 @@
 #include "window/design.h"
 #include "window/selection/selectiontexts.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 using namespace ModZelvo;
+
+namespace {
+
+// Game numbers as a screen reader hears them listed: "2, 9".
+QString Listed(const QList<int>& games) {
+  QStringList numbers;
+  for (int game : games) {
+    numbers << QString::number(game);
+  }
+  return numbers.join(u", ");
+}
+
+}  // namespace
 
 // The level numbers are one stop, entered at the picked level, and the game numbers another,
 // entered at the picked game, or at the first of the level that can still be picked; then the
@@ -32,10 +49,12 @@ bool F_Zelvo::OnNumberStop(const QWidget* stop, const QWidget* focused) const {
 }
 
 // The level numbers (three by three) and the game numbers (eight by three) stand side by side
-// in three rows; the arrows move over both as over one grid of eleven columns, passing over the
-// games that cannot be picked and stopping at the edges. A screen reader hears the games passed
-// over with the number reached, and with a level the games of it chosen before. False when the
-// focus stands on no number.
+// in three rows; the arrows move over both as over one grid of eleven columns, a number at a time,
+// and Home, End, PageUp and PageDown as far as the grid goes, passing over the games that cannot
+// be picked and stopping at the edges. A screen reader hears the games passed over with the
+// number reached, and with a level the games of it chosen before; a key that reaches no number
+// tells the edge, and the games beyond which it found none to reach. False when the focus stands
+// on no number.
 bool F_Zelvo::MoveOverNumbers(const QWidget* focused, int dx, int dy) {
   using design::kGamesInARow;
   using design::kLevelsInARow;
@@ -50,29 +69,62 @@ bool F_Zelvo::MoveOverNumbers(const QWidget* focused, int dx, int dy) {
   } else {
     return false;
   }
+  const int sx = (dx > 0) - (dx < 0);
+  const int sy = (dy > 0) - (dy < 0);
+  // Home and End stay in the group of numbers they start in; an arrow goes on into the other.
+  const bool inLevels = column < kLevelsInARow;
+  const bool far = std::abs(dx) > 1;
+  // The number reached last, a level or a game, with the games passed over just before it, and
+  // the games passed over since.
+  int level = -1;
+  int game = -1;
+  QList<int> passedBefore;
   QList<int> passed;
-  for (;;) {
-    row += dy;
-    column += dx;
+  for (int steps = std::max(std::abs(dx), std::abs(dy)); steps > 0;) {
+    row += sy;
+    column += sx;
     if (row < 0 || row >= design::kNumberRows || column < 0 ||
-        column >= kLevelsInARow + kGamesInARow) {
-      return true;
+        column >= kLevelsInARow + kGamesInARow || (far && (column < kLevelsInARow) != inLevels)) {
+      break;
     }
     if (column < kLevelsInARow) {
-      const int level = row * kLevelsInARow + column;
-      NoteLevelReached(level);
-      LabUrov[level]->setFocus(Qt::TabFocusReason);
-      return true;
+      level = row * kLevelsInARow + column;
+      game = -1;
+      --steps;
+      continue;
     }
     // A game started from the panel before cannot be picked, and the arrows pass over it.
-    const int game = row * kGamesInARow + column - kLevelsInARow;
-    if (Chosen[SelLevel][game + 1] != kChosenMark) {
-      NoteGamesPassed(game, passed);
-      LabGame[game]->setFocus(Qt::TabFocusReason);
-      return true;
+    const int at = row * kGamesInARow + column - kLevelsInARow;
+    if (Chosen[SelLevel][at + 1] == kChosenMark) {
+      passed << at + 1;
+      continue;
     }
-    passed << game + 1;
+    level = -1;
+    game = at;
+    passedBefore = std::exchange(passed, {});
+    --steps;
   }
+  if (level >= 0) {
+    NoteLevelReached(level);
+    LabUrov[level]->setFocus(Qt::TabFocusReason);
+  } else if (game >= 0) {
+    NoteGamesPassed(game, passedBefore);
+    LabGame[game]->setFocus(Qt::TabFocusReason);
+  } else {
+    NoteNumbersEdge(passed);
+  }
+  return true;
+}
+
+// A key that reaches no number: a screen reader hears the edge, and the games beyond the last
+// number that cannot be picked. The note of how the focus came to its number is no answer to this
+// key, and goes.
+void F_Zelvo::NoteNumbersEdge(const QList<int>& beyond) {
+  NoteNumber(nullptr, {});
+  ui::Announce(this, beyond.isEmpty() ? selectiontexts::kNumbersEdge
+                     : beyond.size() == 1
+                         ? selectiontexts::kEdgeBeyondChosenGame.arg(beyond[0])
+                         : selectiontexts::kEdgeBeyondChosenGames.arg(Listed(beyond)));
 }
 
 // The number the arrows come to says after its name what they passed over to reach it, or which
@@ -88,25 +140,21 @@ void F_Zelvo::NoteNumber(QWidget* number, const QString& words) {
 }
 
 void F_Zelvo::NoteGamesPassed(int index, const QList<int>& passed) {
-  QStringList games;
-  for (int game : passed) {
-    games << QString::number(game);
-  }
-  NoteNumber(LabGame[index], games.isEmpty() ? QString()
-                             : games.size() == 1
-                                 ? selectiontexts::kGameSkipped.arg(games[0])
-                                 : selectiontexts::kGamesSkipped.arg(games.join(u", ")));
+  NoteNumber(LabGame[index], passed.isEmpty() ? QString()
+                             : passed.size() == 1
+                                 ? selectiontexts::kGameSkipped.arg(passed[0])
+                                 : selectiontexts::kGamesSkipped.arg(Listed(passed)));
 }
 
 void F_Zelvo::NoteLevelReached(int index) {
-  QStringList games;
+  QList<int> games;
   for (int k = 1; k <= kGamesPerLevel; ++k) {
     if (Chosen[index + 1][k] == kChosenMark) {
-      games << QString::number(k);
+      games << k;
     }
   }
   NoteNumber(LabUrov[index],
-             games.isEmpty() ? QString() : selectiontexts::kLevelGamesTaken.arg(games.join(u", ")));
+             games.isEmpty() ? QString() : selectiontexts::kLevelGamesTaken.arg(Listed(games)));
 }
 
 // A number keeps the note of the games passed over only while the arrows stand on it.

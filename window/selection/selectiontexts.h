@@ -31,11 +31,14 @@ inline const QString kPickTaken =
 inline const QString kGameSkipped = QStringLiteral("Пропущена игра %1: она уже выбиралась.");
 inline const QString kGamesSkipped = QStringLiteral("Пропущены игры %1: они уже выбирались.");
 inline const QString kLevelGamesTaken = QStringLiteral("На этом уровне уже выбирались игры: %1.");
+// A key that reaches no number: the edge, and the games beyond the last number that cannot be
+// picked.
+inline const QString kNumbersEdge = QStringLiteral("Край номеров.");
+inline const QString kEdgeBeyondChosenGame =
+    QStringLiteral("Край номеров: дальше только игра %1, она уже выбиралась.");
+inline const QString kEdgeBeyondChosenGames =
+    QStringLiteral("Край номеров: дальше только игры %1, они уже выбирались.");
 inline const QString kCannotChoose = QStringLiteral(
     "Игра %2 уровня %1 уже выбиралась, выбрать ее снова нельзя: выберите другую игру или уровень.");
-// Saving is off from a game chosen out of the series' order until a saved game is loaded.
-inline const QString kSavingOff = QStringLiteral(
-    "Сохранение выключено: игра выбрана не по порядку. Сохранить можно будет, загрузив "
-    "сохраненную игру.");
 
 }  // namespace selectiontexts
