@@ -39,8 +39,8 @@ class ZelvoTestAccess {
   static const ui::Tile& BlueTile(const F_Zelvo& w, int k);
   static const std::vector<Room>& Rooms(const F_Zelvo& w);
   static const Room* ShownRoom(const F_Zelvo& w);
-  // A room added as a room of the game adds itself where it is built, the record as the window
-  // keeps it.
+  // Adds a room's record as a room's builder does, and gives back the record as the window keeps
+  // it, its defaults filled in.
   static const Room& AddRoom(F_Zelvo& w, Room room);
 };
 
