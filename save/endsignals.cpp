@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <initializer_list>
 
 namespace savefile {
 namespace {
@@ -20,7 +21,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 // Ends the game as the signal does where nothing handles it: the handler goes, and the signal is
 // raised again. Raised inside the handler, it waits until the handler returns.
 void EndBy(int signal) {
-  struct sigaction plain {};
+  struct sigaction plain = {};
   plain.sa_handler = SIG_DFL;
   ::sigemptyset(&plain.sa_mask);
   ::sigaction(signal, &plain, nullptr);
@@ -41,7 +42,7 @@ void OnEndSignal(int signal) {
 }  // namespace
 
 void EndSignalsWaitForSaves() {
-  struct sigaction handled {};
+  struct sigaction handled = {};
   handled.sa_handler = OnEndSignal;
   handled.sa_flags = SA_RESTART;
   ::sigemptyset(&handled.sa_mask);
@@ -50,7 +51,7 @@ void EndSignalsWaitForSaves() {
   }
   // A signal the program was started to ignore, as SIGHUP under nohup, stays ignored.
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    struct sigaction before {};
+    struct sigaction before = {};
     if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) {
       ::sigaction(signal, &handled, nullptr);
     }

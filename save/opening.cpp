@@ -46,7 +46,7 @@ int RegularOnly(int fd) {
   if (fd < 0) {
     return -1;
   }
-  struct stat st {};
+  struct stat st = {};
   const int flags = ::fcntl(fd, F_GETFL);
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
       ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
@@ -64,7 +64,7 @@ bool SameFile(const struct stat& one, const struct stat& other) {
 // that the player owns to one; any other link, anything else under the name, and a name that
 // cannot be looked at are refused.
 SaveFile::Named HowTheNameLeads(const char* path, int fd) {
-  struct stat look {};
+  struct stat look = {};
   if (::lstat(path, &look) != 0) {
     return errno == ENOENT ? SaveFile::Named::Nothing : SaveFile::Named::Refused;
   }
@@ -72,8 +72,8 @@ SaveFile::Named HowTheNameLeads(const char* path, int fd) {
   if (link ? !MayFollowLink({look.st_uid, ::geteuid()}) : !S_ISREG(look.st_mode)) {
     return SaveFile::Named::Refused;
   }
-  struct stat named {};
-  struct stat open {};
+  struct stat named = {};
+  struct stat open = {};
   if (::stat(path, &named) != 0 || !S_ISREG(named.st_mode) || ::fstat(fd, &open) != 0) {
     return SaveFile::Named::Refused;
   }
@@ -128,7 +128,7 @@ Opened MadeAnew(const QByteArray& path, bool writing) {
 // name is seen to lead to the very file opened, through a link the player owns: another program
 // may have put another link in its place between the look and the opening.
 Opened ThroughTheLink(const QByteArray& path, const struct stat& link, bool writing) {
-  struct stat target {};
+  struct stat target = {};
   if (!MayFollowLink({link.st_uid, ::geteuid()}) || ::stat(path.constData(), &target) != 0 ||
       !S_ISREG(target.st_mode)) {
     return {};
@@ -144,7 +144,7 @@ Opened ThroughTheLink(const QByteArray& path, const struct stat& link, bool writ
 // Only a regular file, or a link that may be followed to one, is opened at all; nothing else
 // under the name is touched.
 Opened OpenWhatStandsThere(const QByteArray& path, bool writing) {
-  struct stat st {};
+  struct stat st = {};
   if (::lstat(path.constData(), &st) != 0) {
     return errno == ENOENT ? MadeAnew(path, writing) : Opened{};
   }

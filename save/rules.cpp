@@ -4,6 +4,7 @@
 #include "save/rules.h"
 
 #include "content/tables.h"
+#include "game/ModZelvo.h"
 #include "game/rating.h"
 
 #include <cmath>

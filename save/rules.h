@@ -7,7 +7,6 @@
 // and numbers: which record holds the player's name, whether "Да" may write what the panel shows,
 // and the order of the records table.
 
-#include "game/ModZelvo.h"
 #include "save/SaveRec.h"
 
 #include <QtGlobal>
@@ -15,6 +14,12 @@
 #include <array>
 #include <cstdint>
 #include <span>
+
+// The game state a loaded game is taken over into (game/ModZelvo.h), declared here so that a
+// change to the state rebuilds what reads it and not every rule of the save file.
+namespace ModZelvo {
+struct GameState;
+}
 
 namespace savefile {
 

@@ -20,7 +20,7 @@ namespace savefile {
 namespace {
 
 std::optional<qint64> LengthOf(int fd) {
-  struct stat st {};
+  struct stat st = {};
   if (::fstat(fd, &st) != 0) {
     return std::nullopt;
   }

@@ -52,14 +52,19 @@ QPalette SchemePalette(const QString& file) {
       {"active_colors", QPalette::Active},
       {"inactive_colors", QPalette::Inactive},
       {"disabled_colors", QPalette::Disabled}};
+  // The format holds the roles up to the placeholder text's; a role that a later Qt adds after
+  // them, the accent, takes the highlight's colour where a scheme leaves it out, as Qt's own
+  // palettes do.
+  const int listed = QPalette::PlaceholderText + 1;
   QPalette palette;
   for (const auto& [key, group] : groups) {
     const QStringList colors = scheme.value(QLatin1String(key)).toStringList();
-    if (colors.size() < QPalette::NColorRoles) {
+    if (colors.size() < listed) {
       qFatal("%s: %s holds %d colours", qPrintable(file), key, int(colors.size()));
     }
     for (int role = 0; role < QPalette::NColorRoles; ++role) {
-      palette.setColor(group, QPalette::ColorRole(role), QColor(colors[role].trimmed()));
+      const int from = role < colors.size() ? role : int(QPalette::Highlight);
+      palette.setColor(group, QPalette::ColorRole(role), QColor(colors[from].trimmed()));
     }
   }
   return palette;

@@ -10,6 +10,7 @@
 #include "game/ModZelvo.h"
 #include "save/SaveRec.h"
 #include "tests/compare.h"
+#include "tests/named.h"
 #include "ui/controls.h"
 
 #include <QTemporaryDir>
@@ -38,8 +39,8 @@ class ZelvoTestAccess {
   static const ui::Tile& BlueTile(const F_Zelvo& w, int k);
   static const std::vector<Room>& Rooms(const F_Zelvo& w);
   static const Room* ShownRoom(const F_Zelvo& w);
-  // A room added as a room of the game adds itself where it is built, the record as the window
-  // keeps it.
+  // Adds a room's record as a room's builder does, and gives back the record as the window keeps
+  // it, its defaults filled in.
   static const Room& AddRoom(F_Zelvo& w, Room room);
 };
 
@@ -68,10 +69,10 @@ class Game {
   // showing would build them.
   template <class Control>
   Control* find(const QString& name) {
-    auto* found = window().findChild<Control*>(name);
+    auto* found = FindNamed<Control>(window(), name);
     if (!found) {
       buildRooms();
-      found = window().findChild<Control*>(name);
+      found = FindNamed<Control>(window(), name);
     }
     if (!found) {
       qFatal("no control named %s", qPrintable(name));

@@ -5,6 +5,7 @@
 // search, what "Да" does when the file has changed, which links to the file are followed, and the
 // order of the records table.
 
+#include "game/ModZelvo.h"
 #include "save/SaveRec.h"
 #include "save/rules.h"
 #include "save/savefile.h"

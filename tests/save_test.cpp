@@ -217,7 +217,7 @@ struct Saving : Game {
     ui::SetMsgBoxHook([this, answer](const ui::MsgBoxRequest& request) {
       Behind behind;
       for (const char* name : {"Fr_Save", "Fr_Load", "Fr_Tabl"}) {
-        ui::Frame* frame = window().findChild<ui::Frame*>(QString::fromLatin1(name));
+        ui::Frame* frame = FindNamed<ui::Frame>(window(), QString::fromLatin1(name));
         if (!frame || !frame->isVisible()) {
           continue;
         }
@@ -292,7 +292,7 @@ class SaveTest : public QObject {
     }
     QCOMPARE(QFileInfo(savefile::kFileName).size(), 0);
     // The new file is the player's to read and write, and others' as the umask allows.
-    struct stat made {};
+    struct stat made = {};
     QCOMPARE(::stat(QFile::encodeName(savefile::kFileName).constData(), &made), 0);
     const mode_t mask = ::umask(0);
     ::umask(mask);

@@ -653,8 +653,8 @@ class UiTest : public QObject {
     KeyCatcher control(&form);
     int acted = 0;
     bool may = true;
-    form.bindKey(
-        QKeySequence(Qt::Key_F1), [&] { return may; }, [&] { ++acted; });
+    const auto allowed = [&] { return may; };
+    form.bindKey(QKeySequence(Qt::Key_F1), allowed, [&] { ++acted; });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     control.setFocus();

@@ -123,17 +123,17 @@ class WindowTest : public QObject {
     }
     game.enterName(u"Иван"_s);
     game.click("L_Bybor");
-    auto* choose = game.window().findChild<ui::Button*>(u"ComVybYes"_s);
+    auto* choose = FindNamed<ui::Button>(game.window(), u"ComVybYes"_s);
     QVERIFY(choose && choose->isVisible());
-    QCOMPARE(game.window().findChildren<ui::Label*>(QRegularExpression(u"^LabGame"_s)).size(),
+    QCOMPARE(FindAllNamed<ui::Label>(game.window(), QRegularExpression(u"^LabGame"_s)).size(),
              kGamesPerLevel);
     game.click("ComVybNo");
     game.click("L_Bybor");
-    QCOMPARE(game.window().findChild<ui::Button*>(u"ComVybYes"_s), choose);
-    QCOMPARE(game.window().findChildren<ui::Label*>(QRegularExpression(u"^LabGame"_s)).size(),
+    QCOMPARE(FindNamed<ui::Button>(game.window(), u"ComVybYes"_s), choose);
+    QCOMPARE(FindAllNamed<ui::Label>(game.window(), QRegularExpression(u"^LabGame"_s)).size(),
              kGamesPerLevel);
     // The others are still to be built.
-    QVERIFY(game.window().findChild<ui::Frame*>(u"Fr_Save"_s)->findChildren<QWidget*>().isEmpty());
+    QVERIFY(FindNamed<ui::Frame>(game.window(), u"Fr_Save"_s)->findChildren<QWidget*>().isEmpty());
   }
 
   // The stores of the tiles: element k of both carries the k-th letter, А to Я, with a picture of
@@ -383,7 +383,7 @@ class WindowTest : public QObject {
     Game game;
     QVERIFY(QTest::qWaitForWindowActive(&game.window()));
     auto* box = game.find<ui::TextBox>("T_Igr");
-    auto* note = game.window().findChild<ui::Label*>(u"LabBukvy"_s);
+    auto* note = FindNamed<ui::Label>(game.window(), u"LabBukvy"_s);
     QVERIFY2(note, "no note for a refused letter");
     ui::Label* warning = game.label("Lab8zn");
     QVERIFY(!note->visible());

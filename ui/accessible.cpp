@@ -98,6 +98,11 @@ class ControlFace : public QAccessibleWidget,
         return {};
       case QAccessible::Description:
         NotePresented();
+        // What Space does is said of the cell the focus stands on: a screen reader that reads the
+        // descriptions of the other cells of a row with it (Orca 48 does) says none of theirs.
+        if (ReadWithItsRow(w) && w->window()->focusWidget() != w) {
+          return {};
+        }
         if (const std::optional<QString> words = AskDescription(widget())) {
           return *words;
         }

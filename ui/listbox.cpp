@@ -221,8 +221,8 @@ bool ListBox::eventFilter(QObject* watched, QEvent* event) {
   }
   // The list taking the focus tells a screen reader which entry the keys stand on.
   if (watched == view_ && event->type() == QEvent::FocusIn) {
-    QMetaObject::invokeMethod(
-        this, [this] { tellCurrent(); }, Qt::QueuedConnection);
+    const auto tell = [this] { tellCurrent(); };
+    QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
   }
   if (watched != view_->viewport()) {
     return QWidget::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 
 #include "ui/speech.h"
 
+#include "ui/label.h"
 #include "ui/spoken.h"
 #include "ui/tables.h"
 
@@ -69,8 +70,15 @@ bool IsPicked(const QWidget* choice) {
 
 void SpeakCaptionAs(QWidget* label, const QString& caption, const QString& words) {
   QVariantHash captions = label->property(kCaptions).toHash();
+  const bool changed = captions.value(caption).toString() != words;
   captions.insert(caption, words);
   label->setProperty(kCaptions, captions);
+  // A screen reader that keeps the names it has read (Orca 48 does) hears the new words of the
+  // caption the label shows now.
+  if (const auto* shown = dynamic_cast<const Label*>(label);
+      changed && shown && shown->caption() == caption) {
+    TellNameChanged(label);
+  }
 }
 
 void SpeakWithMeaning(QWidget* label, const QString& meaning) {
@@ -182,8 +190,12 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 // A screen reader speaks a notification when it is told that one shows; the announcer itself stays
 // hidden, so that nothing of the window changes.
 void Announcer::say(const QString& text, int count) {
-  text_ = text;
   setProperty(kAnnouncementCount, count);
+  // A screen reader that keeps the names it has read (Orca 48 does) is told of the new words.
+  if (text != text_) {
+    text_ = text;
+    TellNameChanged(this);
+  }
   QAccessibleEvent shown(this, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }

@@ -142,8 +142,8 @@ void TextBox::setToolTipText(const QString& text) {
 }
 
 void TextBox::setCharacterFilter(std::function<bool(QChar)> keep) {
-  setValidator(new CharacterFilter(
-      std::move(keep), [this] { refused_ = refused_ || taking_ > 0; }, this));
+  const auto refused = [this] { refused_ = refused_ || taking_ > 0; };
+  setValidator(new CharacterFilter(std::move(keep), refused, this));
 }
 
 // Every key, paste and drop reaches the box as an event; a refusal is told once the box has

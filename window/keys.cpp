@@ -68,13 +68,12 @@ void F_Zelvo::BindDesktopKeys() {
       bindKey(room.key, room.keyAllowed, room.keyAct);
     }
   }
-  bindKey(
-      QKeySequence(Qt::Key_H), [this] { return ui::ReachedSomewhere(LabPod); },
-      [this] { LabPod->act(); });
-  bindKey(
-      QKeySequence(Qt::Key_S), [this] { return !ShownRoom(); }, [this] { TellStatus(); });
-  bindKey(
-      QKeySequence(Qt::CTRL | Qt::Key_Q), [] { return true; }, [this] { close(); });
+  const auto hintReached = [this] { return ui::ReachedSomewhere(LabPod); };
+  bindKey(QKeySequence(Qt::Key_H), hintReached, [this] { LabPod->act(); });
+  const auto noRoom = [this] { return !ShownRoom(); };
+  bindKey(QKeySequence(Qt::Key_S), noRoom, [this] { TellStatus(); });
+  const auto always = [] { return true; };
+  bindKey(QKeySequence(Qt::CTRL | Qt::Key_Q), always, [this] { close(); });
 }
 
 // The stops of Tab for what is shown, in their order: the shown room's, or without one the board

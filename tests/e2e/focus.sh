@@ -8,28 +8,16 @@
 source "$(dirname "$0")/lib.sh"
 
 # A shot of the hint label alone, with the pointer parked on the window's bare background, once
-# the game has settled.
+# the game has settled; and whether it changed since an earlier one.
 hint_shot() {
-  xdotool mousemove --window "$window" "${bare[@]}"
+  park_pointer
   settle
-  import -window "$window" -crop "$(crop_of LabPod)" +repage "$out/$1.png"
+  hint_label "$1"
 }
-
-# The number of pixels in which two shots differ.
-differing() { compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true; }
-
 hint_changed() {
-  hint_shot "$2"
-  seen="$(differing "$1" "$2") pixels changed"
-  [ "${seen%% *}" != 0 ]
-}
-# No panel covers the board: cell 0 shows its tile.
-board_open() {
-  import -window "$window" "$work/board.png"
-  case "$(colour_of_file "$work/board.png" "$(tile_x 0)" "$(tile_y 0)")" in
-    red | blue) return 0 ;;
-    *) return 1 ;;
-  esac
+  park_pointer
+  settle
+  hint_label_is "$1" "$2" !=
 }
 
 # The strip of the hint label that the save panel, a little shorter than the others, leaves
@@ -58,7 +46,7 @@ if xdotool search --onlyvisible --name "^ ВНИМАНИЕ !\$" >/dev/null 2>&1;
 fi
 shot save-panel-by-space
 xdotool key --window "$window" Escape
-wait_until "Escape to close the save panel" board_open
+wait_until "Escape to close the save panel" board_open save-panel-closed
 [ "$(saved_bytes)" = "$want" ] || fail "the file changed to $(saved_bytes)"
 
 # While the save panel is shown, a click on the strip below it starts no hint.
@@ -67,7 +55,7 @@ click_on L_Save
 click_at "${strip[@]}"
 shot save-panel-strip-clicked
 click_on C_SaveNo
-wait_until "Нет to close the save panel" board_open
+wait_until "Нет to close the save panel" board_open save-panel-answered
 hint_shot hint-after
 [ "$(differing hint-before hint-after)" = 0 ] ||
   fail "the click below the save panel reached the hint label"

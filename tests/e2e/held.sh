@@ -7,29 +7,20 @@
 # board stays as it was and no save file is made.
 source "$(dirname "$0")/lib.sh"
 
-
 # The board's letters alone, from the corner of its frame to the far corner of cell 15, with the
 # pointer parked on the window's bare background.
 read -r board_x board_y _ _ <<<"$(place_of Frame1)"
 read -r last_x last_y last_w last_h <<<"$(place_of "I_Slo(15)")"
 board_crop="$((last_x + last_w - board_x))x$((last_y + last_h - board_y))+$board_x+$board_y"
 board_shot() {
-  xdotool mousemove --window "$window" "${bare[@]}"
+  park_pointer
   import -window "$window" -crop "$board_crop" +repage "$out/$1.png"
 }
 board_as_before() {
   board_shot "$1"
-  seen=$(compare -metric AE "$out/board-before.png" "$out/$1.png" null: 2>&1 || true)
+  seen=$(differing board-before "$1")
   [ "$seen" = 0 ]
 }
-board_open() {
-  case "$(colour_of_file "$out/$1.png" "$(tile_x 12)" "$(tile_y 12)")" in
-    red | blue) return 0 ;;
-    *) return 1 ;;
-  esac
-}
-wait_open() { wait_until "the board to show again" board_shot_open "$1"; }
-board_shot_open() { shot "$1" && board_open "$1"; }
 
 # No black pixel of the focus mark on cell 0.
 read -r zero_x zero_y zero_w zero_h <<<"$(place_of "I_Slo(0)")"

@@ -19,28 +19,8 @@ go_to() {
   at=$1
 }
 
-# Waits until a panel covers the board, or none does: cell 0 shows no tile where a panel lies
-# over it.
-board() { wait_until "$1: the board $2" board_is "$@"; }
-board_is() {
-  shot "$1" || return 1
-  seen=$(colour_of "$1" "$(tile_x 0)" "$(tile_y 0)")
-  case "$seen" in
-    red | blue) [ "$2" = open ] ;;
-    *) [ "$2" = covered ] ;;
-  esac
-}
-
-# The hint label alone, and whether it shows as it did in an earlier shot.
-hint_label() { import -window "$window" -crop "$(crop_of LabPod)" +repage "$out/$1.png"; }
-hint_label_is() {
-  hint_label "$2"
-  seen="$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true) pixels differing"
-  [ "${seen%% *}" "$3" 0 ]
-}
-
 start_and_enter_name "Иван"
-board 01-named open
+wait_open 01-named
 
 # From АААА АГИП ППРР СТУЯ to ПАПА УГАР ПАРИ СТАЯ: the last swap places the sixteenth letter.
 for swap in "0 9" "2 7" "4 14" "6 7" "7 11"; do
@@ -53,31 +33,31 @@ done
 wait_colour 02-solved "$(tile_x 0)" "$(tile_y 0)" red
 answer_box " РЕШЕНО ВЕРНО !" Return 03-question
 wait_caption "ZELVO  уровень - 1    игра - 2"
-board 04-next-game open
+wait_open 04-next-game
 
 # Back in the game's window, the focus still on the board: Tab goes down the commands, Space opens
 # each, Escape (or Space on the records and the rules) closes it and gives the focus back.
 focus
 keys Tab space
-board 05-selection covered
+wait_covered 05-selection
 keys Escape
-board 06-selection-closed open
+wait_open 06-selection-closed
 keys Tab space
-board 07-save covered
+wait_covered 07-save
 keys Escape
-board 08-save-closed open
+wait_open 08-save-closed
 keys Tab space
-board 09-load covered
+wait_covered 09-load
 keys Escape
-board 10-load-closed open
+wait_open 10-load-closed
 keys Tab space
-board 11-rules covered
+wait_covered 11-rules
 keys space
-board 12-rules-closed open
+wait_open 12-rules-closed
 keys Tab space
-board 13-records covered
+wait_covered 13-records
 keys Escape
-board 14-records-closed open
+wait_open 14-records-closed
 # The hint mode, entered on the hint label and left by Escape: the label's look goes back.
 keys Tab
 settle

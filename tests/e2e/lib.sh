@@ -74,22 +74,34 @@ quietly() { "$@" >/dev/null 2>&1; }
 # (as 320x240), and points DISPLAY at it. The server must not reset when its last client leaves, as
 # X servers do by default: while it resets, new clients are turned away, and the keyboard map set
 # below is lost.
+#
+# The display is one whose socket no other server holds: a system beside this one on the same
+# machine (a container) has a /tmp of its own, but shares the sockets of the abstract namespace,
+# through which an X client reaches its server first; so a display is passed over while
+# /proc/net/unix lists its abstract socket, and another one tried if Xvfb cannot take it.
 start_x() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-  x_pid=$!
-  pids+=($x_pid)
-  wait_until "Xvfb to start" xvfb_ready
+  local n
+  for n in $(seq 10 199); do
+    ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null || continue
+    [ ! -e "/tmp/.X$n-lock" ] || continue
+    rm -f "$work/display"
+    Xvfb ":$n" -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp \
+      3>"$work/display" 2>"$work/xvfb.log" &
+    x_pid=$!
+    pids+=($x_pid)
+    wait_until "Xvfb to start" xvfb_ready
+    [ -s "$work/display" ] && break
+  done
+  [ -s "$work/display" ] || fail "no free display for Xvfb: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$work/display")"
   # A keyboard with Russian letters, so that typing Cyrillic never has to change the keyboard
   # map under the game's feet.
   setxkbmap -layout us,ru
 }
 
+# Whether Xvfb is ready; one that could not take its display has ended.
 xvfb_ready() {
-  kill -0 "$x_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  [ -s "$work/display" ]
+  [ -s "$work/display" ] || ! kill -0 "$x_pid" 2>/dev/null
 }
 
 # Starts a small window manager, so that close requests come as they do on a desktop. It takes
@@ -301,6 +313,70 @@ tile_y() { point_y "$(spot "I_Slo($1)" 8 8)"; }
 point_x() { echo "${1%% *}"; }
 point_y() { echo "${1#* }"; }
 
+# A pick on one cell and a click on another, as two clicks of the mouse: the swap of their letters,
+# or the pick put back where both are the same cell.
+swap() {
+  click_at "$(cell_x "$1")" "$(cell_y "$1")"
+  click_at "$(cell_x "$2")" "$(cell_y "$2")"
+}
+
+# The pointer on the window's bare background, where it lights no command and shows no tooltip.
+park_pointer() { xdotool mousemove --window "$window" "${bare[@]}"; }
+
+# The number of pixels in which two screenshots of the output folder differ.
+differing() { compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true; }
+
+# Whether no room covers the board, in a screenshot taken under the given name: the first and the
+# last cell of its left column show their tiles, where a panel, or the cover below the shorter
+# save panel, shows its own colour. Waited for, both ways.
+board_open() { board_shows open "$1"; }
+board_covered() { board_shows covered "$1"; }
+wait_open() { wait_until "the board to show again" board_open "$1"; }
+wait_covered() { wait_until "a room to cover the board" board_covered "$1"; }
+board_shows() {
+  shot "$2" || return 1
+  local cell shows=
+  for cell in 0 12; do
+    case "$(colour_of "$2" "$(tile_x $cell)" "$(tile_y $cell)")" in
+      red | blue) shows="$shows open" ;;
+      *) shows="$shows covered" ;;
+    esac
+  done
+  seen="cells 0 and 12:$shows"
+  [ "$shows" = " $1 $1" ]
+}
+
+# The hint label alone, in a screenshot under the given name; and whether it shows as it did in
+# an earlier one (=) or otherwise (!=).
+hint_label() { import -window "$window" -crop "$(crop_of LabPod)" +repage "$out/$1.png"; }
+hint_label_is() {
+  hint_label "$2"
+  seen="$(differing "$1" "$2") pixels differing"
+  case $3 in
+    =) [ "${seen%% *}" = 0 ] ;;
+    !=) [ "${seen%% *}" != 0 ] ;;
+    *) fail "hint_label_is compares by = or !=, not $3" ;;
+  esac
+}
+
+# Whether the game has ended, its program gone.
+ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# The frame a window manager gave a window, once it tells the frame's size: its left and top on
+# the screen, its width and height, and the height of its title bar, as x y width height top.
+frame_of() {
+  local info x y w h left right top bottom
+  info=$(xwininfo -id "$1")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS |
+    sed -n 's/.*= //p')"
+  [[ "$bottom" =~ ^[0-9]+$ ]] || return 1
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $top"
+}
+
 # The arrow keys that move the focus over the board from one cell to another, rows first.
 arrows() {
   local row=$(($2 / 4 - $1 / 4)) column=$(($2 % 4 - $1 % 4))
@@ -399,6 +475,16 @@ wait_saved() { wait_until "the save file to hold $1" saved_is "$1"; }
 saved_is() {
   seen=$(saved_bytes)
   [ "$seen" = "$1" ]
+}
+
+# Loads the first game of the load list by clicks, once it shows picked, and waits for the caption
+# of the game it loads.
+load_first() {
+  click_on L_Load
+  click_at "${first_entry[@]}"
+  wait_colour load-panel "${first_entry[@]}" "!255 255 255"
+  click_on C_LoadYes
+  wait_caption "$1"
 }
 
 # Waits for the message box of the given title, keeps its screenshot under the given name once it

@@ -43,7 +43,7 @@ hears "Только 8 знаков!"
 
 # The board as a table. A row read whole says its row once and each cell's column, then which
 # cell the focus stands on; what Space does there is said when the focus comes to the board.
-step Return -- "Поле." "$board" "Строка 1, столбец 1: А, не на месте." \
+step Return -- "${entering_board[@]}" "Строка 1, столбец 1: А, не на месте." \
   "столбец 2: А, на своем месте." "столбец 4: А, на своем месте." \
   "Фокус в столбце 1: А. Выбрать букву. Имя игрока: Констант, взяты первые 8 знаков."
 then_unsaid "Строка 1, столбец 2"
@@ -141,13 +141,13 @@ for swap in "2 7" "4 14" "6 7" "7 11"; do
   step space -- "На своих местах"
 done
 hears "На своих местах 16 из 16 букв." "РЕШЕНО ВЕРНО !" "Следующая Игра ?" "Да $button"
-step Escape -- "ZELVO  уровень - 1    игра - 1 $frame" "Фокус в столбце 4: И." \
+step Escape -- "$(named_again "ZELVO  уровень - 1    игра - 1")" "Фокус в столбце 4: И." \
   "Поле решено: все 16 букв на своих местах. Обмены засчитываются и дальше"
 go_to 0
 step space -- "$notice Выбрана буква П"
 go_to 2
 step space -- "На своих местах 16 из 16 букв." "РЕШЕНО ВЕРНО !" "Да $button"
-step Return -- "ZELVO  уровень - 1    игра - 2 $frame" "Фокус в столбце 3: В." \
+step Return -- "$(named_again "ZELVO  уровень - 1    игра - 2")" "Фокус в столбце 3: В." \
   "Новое поле: на своих местах $(start_in_place 1 2) из 16 букв."
 wait_caption "ZELVO  уровень - 1    игра - 2"
 
@@ -190,7 +190,7 @@ edges=$(said_since | grep -cF "Край поля." || true)
 mark
 wmctrl -i -c "$window"
 hears "ВНИМАНИЕ !" "Выйти из игры"
-step Escape -- "ZELVO  уровень - 1    игра - 2 $frame"
+step Escape -- "$(named_again "ZELVO  уровень - 1    игра - 2")"
 
 # The last game of the series, loaded, so that saving is on, and solved: the congratulation's
 # title is said as its word, by Orca's title command too, and the save panel says before it is

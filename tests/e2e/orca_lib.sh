@@ -31,13 +31,20 @@ if [ -z "${ZELVO_ORCA_HOME:-}" ]; then
   status=0
   dbus-run-session -- bash "$0" "$@" || status=$?
   # What the session bus started for the screen reader ends with it; the test waits until it has.
+  # One that has ended counts as gone while it waits to be reaped, as it may for long in a
+  # container whose first process reaps nothing.
+  running() {
+    local state
+    state=$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ "${state%% *}" != Z ]
+  }
   left=()
   for pid in $(cat "$ZELVO_ORCA_HOME/started" 2>/dev/null); do
     for _ in $(seq 100); do
-      kill -0 "$pid" 2>/dev/null || break
+      running "$pid" || break
       sleep 0.1
     done
-    if kill -0 "$pid" 2>/dev/null; then
+    if running "$pid"; then
       left+=("$pid $(cat "/proc/$pid/comm" 2>/dev/null)")
       kill "$pid" 2>/dev/null || true
     fi
@@ -55,7 +62,10 @@ log=$out/orca-debug.log
 rm -f "$log"
 
 # Orca's own words: the role of each kind of control, and what it says of a table, a list and a
-# place in a table.
+# place in a table. From Orca 48 on, a push button is a plain button.
+# Orca's version is read from its package: asked itself, Orca would start the accessibility bus
+# and a speech server of its own before the test's.
+orca_major=$(dpkg-query -W -f='${Version}' orca 2>/dev/null | grep -o '^[0-9]*')
 if [ "$language" = ru ]; then
   reader_on="Чтение с экрана включено."
   frame="рамка" dialog="диалог" text="текст" label="метка" button="нажимаемая кнопка"
@@ -63,6 +73,7 @@ if [ "$language" = ru ]; then
   picked="выбрано радио-кнопка" unpicked="не выбрано радио-кнопка"
   board="таблица с 4 строками 4 столбца" one_game="Список с 1 элементом"
   place_4_3="столбец 4 из 4 строка 3 из 4"
+  [ "${orca_major:-0}" -lt 48 ] || button="кнопка"
 else
   reader_on="Screen reader on."
   frame="frame" dialog="dialog" text="text" label="label" button="push button"
@@ -70,6 +81,7 @@ else
   picked="selected radio button" unpicked="not selected radio button"
   board="table with 4 rows 4 columns" one_game="List with 1 item"
   place_4_3="column 4 of 4 row 3 of 4"
+  [ "${orca_major:-0}" -lt 48 ] || button="button"
 fi
 # What Orca says as its flat review, which reads the screen line by line, is left; see
 # leave_review.
@@ -78,6 +90,18 @@ if [ "$language" = ru ]; then
 else
   review_off="Leaving flat review."
 fi
+# What Orca says of the board as the focus comes into it: the table's name and size. Orca 48
+# builds them for the row it reads there and leaves them out of what it says.
+entering_board=("Поле." "$board")
+[ "${orca_major:-0}" -lt 48 ] || entering_board=()
+# Orca's "where am I" on a cell names its role before its place; Orca 48's names none (an empty
+# phrase is heard at once).
+[ "${orca_major:-0}" -lt 48 ] || cell=""
+# A label with the focus, said with its role, which Orca 48 leaves out; and the window named again
+# as the focus comes back to it from a message box, which Orca 48 does not do (an empty phrase is
+# heard at once).
+labelled() { if [ "${orca_major:-0}" -lt 48 ]; then echo "$1 $label"; else echo "$1"; fi; }
+named_again() { [ "${orca_major:-0}" -ge 48 ] || echo "$1 $frame"; }
 # A rating as the locale writes it: r 0.5 is 0,5 in Russian; and a cell's place in a table as
 # Orca's "where am I" tells it, by column and row.
 r() { if [ "$language" = ru ]; then echo "${1/./,}"; else echo "$1"; fi; }
@@ -147,8 +171,29 @@ stop_reader() {
 quietly_gone() { ! kill -0 "$1" 2>/dev/null; }
 on_exit=stop_reader
 
-# Every phrase Orca has said, one a line, and those said since the last mark.
-said() { grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null | sed "s/^.*SPEECH OUTPUT: '//; s/'[^']*\$//"; }
+# Every phrase Orca has said, one a line, and those said since the last mark. The log gives each
+# phrase in quotes with the voice it was said in after it. Orca 48 words two things otherwise than
+# Orca 43, which are read here as Orca 43 says them: the role of a notification is a phrase of its
+# own before the notification's text, and a radio button's name is one phrase with its state and
+# role ("Игра 2 not selected radio button." for "Игра 2." and "not selected radio button").
+said() {
+  grep -a "SPEECH OUTPUT: '" "$log" 2>/dev/null |
+    sed "s/^.*SPEECH OUTPUT: '//; s/' *{.*\$//; s/'\$//" |
+    awk -v role="$notice" -v picked="$picked" -v unpicked="$unpicked" '
+      function state_at_end(line, state) {
+        return length(line) > length(state) + 2 &&
+          substr(line, length(line) - length(state) - 1) == " " state "."
+      }
+      $0 == role { held = $0 " "; next }
+      state_at_end($0, unpicked) || state_at_end($0, picked) {
+        state = state_at_end($0, unpicked) ? unpicked : picked
+        print held substr($0, 1, length($0) - length(state) - 2) "."
+        print state
+        held = ""
+        next
+      }
+      { print held $0; held = "" }'
+}
 mark() { mark=$(said | wc -l); }
 said_since() { said | tail -n +$((mark + 1)); }
 
@@ -178,6 +223,7 @@ step() {
   [ $# -eq 0 ] || shift
   mark
   this_step=$mark
+  [ "${orca_major:-0}" -lt 48 ] || within 10 lets_go "$(wc -l <"$log")" || true
   for key in "${keys[@]}"; do
     press "$key"
   done
@@ -185,6 +231,14 @@ step() {
   echo "after ${keys[*]}: $(said_since | tr '\n' '|')"
   check_step "$from" "$this_step"
 }
+
+# Orca 48 keeps what it has made of an object (its description, the text of a dialog) and says
+# that again for two seconds, however the object has changed meanwhile: a panel opened anew within
+# them is read as it was. Its log tells when it lets go of what it kept, and a step of Orca 48
+# presses its keys only after that, as a player's keys after a moment's pause would; an Orca busy
+# for longer (it waits for an answer of a program that has ended) gets the keys after ten seconds,
+# as it would from a player.
+lets_go() { tail -n +"$(($1 + 1))" "$log" | grep -aq 'GENERATOR: Clearing cache'; }
 
 # Fails, once the next step has been heard, when Orca said a phrase in the step just taken, or
 # did not say one exactly once.

@@ -112,7 +112,7 @@ in_order "Загрузить $button" "$notice ZELVO  уровень - 2    иг
 # whole says each cell under its column's name, the current game and the best saved one by name,
 # then which cell the focus stands on; a cell read alone along its row says its column as Orca
 # reads a table. The arrows go over the table, up to its edges.
-step ctrl+h -- "Рекорды $dialog" "РЕКОРДЫ $label"
+step ctrl+h -- "Рекорды $dialog" "$(labelled "РЕКОРДЫ")"
 step Insert+KP_7 -- "РЕКОРДЫ"
 step KP_9 -- "Имя Игрока Уровень Игра Ходов Рейтинг"
 step KP_9 -- "Anna 2 5 7 $(r 0.7)"
@@ -136,7 +136,7 @@ step Escape -- "Загрузить $button"
 
 # The rules, read whole as they open and a line at a time with Tab.
 step Tab -- "Правила $button"
-step space -- "Правила игры $dialog" "Игра  ZELVO $label"
+step space -- "Правила игры $dialog" "$(labelled "Игра  ZELVO")"
 step Tab -- "Версия 1.02"
 step Escape -- "Правила $button"
 
@@ -180,7 +180,7 @@ done < <(solving_swaps 9 24)
 # Clicked fast, the swaps outrun Orca, which drops what it has not said yet once the question
 # comes up: only the question is waited for.
 hears "РЕШЕНО ВЕРНО !" "Да $button"
-step Return -- "ZELVO  уровень - 1    игра - 1 $frame" \
+step Return -- "$(named_again "ZELVO  уровень - 1    игра - 1")" \
   "Это была последняя игра серии, дальше снова уровень 1, игра 1. Новое поле: на своих местах $(start_in_place 1 1) из 16 букв."
 
 # The last game of the series, loaded, so that saving is on again, and solved: the save panel

@@ -8,8 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_and_enter_name "Иван"
 # Cells 0 and 9 trade letters and both fall into place: 2 good moves of 2.
-click_at "$(cell_x 0)" "$(cell_y 0)"
-click_at "$(cell_x 9)" "$(cell_y 9)"
+swap 0 9
 click_on L_Save
 wait_colour save-panel "${over_board[@]}" "$panel"
 click_on C_SaveYes
@@ -18,10 +17,6 @@ wait_saved c8e2e0ed202020200100010002000200000000000000f03f
 # A prepared file: Анна, level 4, game 9, 29 good moves of 50, rating 0.58.
 printf '\xc0\xed\xed\xe0\x20\x20\x20\x20\x09\x00\x04\x00\x1d\x00\x32\x00\x8f\xc2\xf5\x28\x5c\x8f\xe2\x3f' \
   >"$work/dorvik.sav"
-click_on L_Load
-click_at "${first_entry[@]}"
-wait_colour load-panel "${first_entry[@]}" "!255 255 255"
-click_on C_LoadYes
-wait_caption "ZELVO  уровень - 4    игра - 9"
+load_first "ZELVO  уровень - 4    игра - 9"
 shot loaded
 echo "PASS: a game saved by clicks is in the file byte for byte; a prepared game loads"

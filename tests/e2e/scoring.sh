@@ -27,16 +27,14 @@ save_game() {
 start_and_enter_name "Иван"
 
 # Cell 5 holds its own letter: picked and put back, it neither counts nor earns.
-click_at "$(cell_x 5)" "$(cell_y 5)"
-click_at "$(cell_x 5)" "$(cell_y 5)"
+swap 5 5
 shot 01-put-back
 save_game 02
 # Level 1, game 1, one good move of one, rating 1.
 expect_saved "0100010001000100000000000000f03f" "after a pick put back"
 
 # Cells 7 and 11 exchanged: the Р of cell 11 falls into place at cell 7, one more letter in place.
-click_at "$(cell_x 7)" "$(cell_y 7)"
-click_at "$(cell_x 11)" "$(cell_y 11)"
+swap 7 11
 wait_colour 03-one-in "$(tile_x 7)" "$(tile_y 7)" red
 save_game 04
 expect_saved "0100010002000200000000000000f03f" "after a swap that puts a letter in place"

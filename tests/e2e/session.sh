@@ -10,13 +10,6 @@ source "$(dirname "$0")/lib.sh"
 # A chosen entry of the load list is marked in colour on white.
 chosen="!255 255 255"
 
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-
-swap() {
-  click_at "$(cell_x "$1")" "$(cell_y "$1")"
-  click_at "$(cell_x "$2")" "$(cell_y "$2")"
-}
-
 # Waits until cell i shows a tile of the given colour, red or blue.
 expect_cell() { wait_colour "$1" "$(tile_x "$2")" "$(tile_y "$2")" "$3"; }
 

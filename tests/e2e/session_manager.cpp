@@ -244,7 +244,7 @@ void TakeAwaySockets(int count, IceListenObj* listening) {
 
 int main() {
   IceSetIOErrorHandler(ClientGone);
-  struct sigaction ends {};
+  struct sigaction ends = {};
   ends.sa_handler = End;
   ::sigaction(SIGTERM, &ends, nullptr);
   ::sigaction(SIGINT, &ends, nullptr);

@@ -10,17 +10,10 @@ source "$(dirname "$0")/lib.sh"
 # Whether the frame of the game's window lies as it must on a screen of the given size: its
 # top-left corner on the screen, and centred along each side of the screen that it fits.
 frame_placed() {
-  local width=$1 height=$2 info x y w h left right top bottom
-  info=$(xwininfo -id "$window")
-  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  local width=$1 height=$2 frame fx fy fw fh
   # The window manager tells the frame's size once it has taken the window over.
-  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS |
-    sed -n 's/.*= //p')"
-  [[ "$bottom" =~ ^[0-9]+$ ]] || return 1
-  local fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
+  frame=$(frame_of "$window") || return 1
+  read -r fx fy fw fh _ <<<"$frame"
   seen="a frame of $fw x $fh at $fx, $fy"
   [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] || return 1
   centred "$fx" "$fw" "$width" && centred "$fy" "$fh" "$height"

@@ -10,10 +10,9 @@ source "$(dirname "$0")/lib.sh"
 start_and_enter_name "Иван"
 
 # From АААА АГИП ППРР СТУЯ to ПАПА УГАР ПАРИ СТАЯ: the last swap places the sixteenth letter.
-for swap in "0 9" "2 7" "4 14" "6 7" "7 11"; do
-  read -r a b <<<"$swap"
-  click_at "$(cell_x "$a")" "$(cell_y "$a")"
-  click_at "$(cell_x "$b")" "$(cell_y "$b")"
+for pair in "0 9" "2 7" "4 14" "6 7" "7 11"; do
+  read -r a b <<<"$pair"
+  swap "$a" "$b"
 done
 
 answer_box " РЕШЕНО ВЕРНО !" Escape question
@@ -22,8 +21,7 @@ for i in $(seq 0 15); do
 done
 [ "$(caption)" = "ZELVO  уровень - 1    игра - 1" ] || fail "No left the game: $(caption)"
 
-click_at "$(cell_x 0)" "$(cell_y 0)"
-click_at "$(cell_x 2)" "$(cell_y 2)"
+swap 0 2
 answer_box " РЕШЕНО ВЕРНО !" Return question-again
 wait_caption "ZELVO  уровень - 1    игра - 2"
 wait_colour next-game "$(tile_x 0)" "$(tile_y 0)" blue

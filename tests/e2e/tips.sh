@@ -18,19 +18,12 @@ tooltips() {
 }
 tip_shown() { [ -n "$(tooltips)" ]; }
 
-hint_label() { import -window "$window" -crop "$(crop_of LabPod)" +repage "$out/$1.png"; }
-hint_label_changed() {
-  hint_label "$2"
-  seen=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)
-  [ "$seen" != 0 ]
-}
-
 start_and_enter_name "Иван"
 # The pointer rests on the window's bare background, where it shows no tooltip of its own.
-xdotool mousemove --window "$window" "${bare[@]}"
+park_pointer
 hint_label 01-hint-label
 press shift+Tab space
-wait_until "the hint mode" hint_label_changed 01-hint-label 02-hint-mode
+wait_until "the hint mode" hint_label_is 01-hint-label 02-hint-mode !=
 press Tab Right
 wait_until "the tooltip of cell 0" tip_shown
 import -window root "$out/03-tooltip.png"
@@ -38,7 +31,7 @@ import -window root "$out/03-tooltip.png"
 # Space asks for the row. The game takes the key before it paints the definition, so the
 # tooltip must be gone once the definition shows.
 press space
-wait_until "the definition" hint_label_changed 02-hint-mode 04-definition
+wait_until "the definition" hint_label_is 02-hint-mode 04-definition !=
 if tip_shown; then
   import -window root "$out/05-tooltip-left.png"
   fail "the tooltip of cell 0 stays after Space gave the hint"

@@ -11,13 +11,10 @@ content=$(dirname "$0")/../../content/base_data.cpp
 # The title bar of a window as the screen shows it, into a picture file, once the window has the
 # focus and the bar has stopped changing.
 title_bar() {
-  local id=$1 file=$2 x y width left right top bottom
+  local id=$1 file=$2 x y width height top
   focus "$id"
-  x=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left X: *//p')
-  y=$(xwininfo -id "$id" | sed -n 's/.*Absolute upper-left Y: *//p')
-  width=$(xwininfo -id "$id" | sed -n 's/^ *Width: *//p')
-  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-  local area="$((width + left + right))x${top}+$((x - left))+$((y - top))"
+  read -r x y width height top <<<"$(frame_of "$id")" || fail "window $id has no frame"
+  local area="${width}x${top}+$x+$y"
   import -window root -crop "$area" +repage "$file.a.png"
   wait_until "the title bar of window $id to settle" settled "$area" "$file"
 }
@@ -61,11 +58,6 @@ title_whole() {
     null: 2>&1 | cut -d' ' -f1) || true
   [ "$found" = 0 ] || fail "the title '$title' is cut in its box: see $name-title.png"
   focus "$box"
-}
-
-swap() {
-  click_at "$(cell_x "$1")" "$(cell_y "$1")"
-  click_at "$(cell_x "$2")" "$(cell_y "$2")"
 }
 
 # Solves the board from its sorted layout, as the caption's game holds it in the puzzle base.
@@ -120,11 +112,7 @@ press Escape
 # A prepared file: Анна at level 9, game 24; a loaded game may finish the sequence.
 printf '\xc0\xed\xed\xe0\x20\x20\x20\x20\x18\x00\x09\x00\x01\x00\x02\x00\x00\x00\x00\x00\x00\x00\xe0\x3f' \
   >"$work/dorvik.sav"
-click_on L_Load
-click_at "${first_entry[@]}"
-wait_colour load-panel "${first_entry[@]}" "!255 255 255"
-click_on C_LoadYes
-wait_caption "ZELVO  уровень - 9    игра - 24"
+load_first "ZELVO  уровень - 9    игра - 24"
 solve 9 24
 title_whole " П О З Д Р А В Л Я Ю !" last
 press Return

@@ -15,32 +15,17 @@ read -r title_x title_y title_w _ <<<"$(place_of Label8)"
 headings_y=$(point_y "$(spot "Label2(9)" 0 0)")
 title_area="$((title_w - 4))x$((headings_y - title_y - 4))+$((title_x + 2))+$((title_y + 2))"
 
-ended() { ! kill -0 "$game_pid" 2>/dev/null; }
-board_open() {
-  shot "$1" || return 1
-  case "$(colour_of "$1" "$(tile_x 12)" "$(tile_y 12)")" in
-    red | blue) return 0 ;;
-    *) return 1 ;;
-  esac
-}
-wait_open() { wait_until "the board to show again" board_open "$1"; }
 title_of() { convert "$out/$1.png" -crop "$title_area" +repage "$out/$1-title.png"; }
 # Whether a screenshot shows the title of the panel that a click opened.
 shows_title() {
   shot "$1" || return 1
   title_of "$1"
-  seen=$(compare -metric AE "$out/$2-title.png" "$out/$1-title.png" null: 2>&1 || true)
+  seen=$(differing "$2-title" "$1-title")
   [ "$seen" = 0 ]
-}
-hint_label() { import -window "$window" -crop "$(crop_of LabPod)" +repage "$out/$1.png"; }
-hint_label_is() {
-  hint_label "$2"
-  seen=$(compare -metric AE "$out/$1.png" "$out/$2.png" null: 2>&1 || true)
-  [ "$seen" "$3" 0 ]
 }
 
 start_and_enter_name "Иван"
-xdotool mousemove --window "$window" "${bare[@]}"
+park_pointer
 hint_label 00-hint-label
 
 # What a click on each command shows, and then its key.

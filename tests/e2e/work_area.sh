@@ -20,14 +20,10 @@ area_is() {
 
 # The top-left corner of the game's frame, as x y, once the window manager tells the frame's size.
 frame_corner() {
-  local info x y left right top bottom
-  info=$(xwininfo -id "$window")
-  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  IFS=', ' read -r left right top bottom <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS |
-    sed -n 's/.*= //p')"
-  [[ "$bottom" =~ ^[0-9]+$ ]] || return 1
-  echo "$((x - left)) $((y - top))"
+  local frame x y
+  frame=$(frame_of "$window") || return 1
+  read -r x y _ <<<"$frame"
+  echo "$x $y"
 }
 
 # Whether the frame's top-left corner lies within the free area.

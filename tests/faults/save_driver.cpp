@@ -40,6 +40,7 @@
 #include "save/endsignals.h"
 #include "save/rules.h"
 #include "save/savefile.h"
+#include "tests/named.h"
 #include "tests/records.h"
 #include "window/F_Zelvo.h"
 #include "window/panels/filestate.h"
@@ -140,7 +141,7 @@ QByteArray BytesOf(const QString& name) {
 
 template <class Control>
 Control* Find(F_Zelvo& window, const char* name) {
-  auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+  auto* control = FindNamed<Control>(window, QString::fromLatin1(name));
   if (!control) {
     std::fprintf(stderr, "no control named %s\n", name);
     std::exit(1);

@@ -199,14 +199,14 @@ Function Real(const char* name) {
 }
 
 bool IsFolder(int fd) {
-  struct stat st {};
+  struct stat st = {};
   return Real<int (*)(int, struct stat*)>("fstat")(fd, &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Judges an opening of the name against what the look before it found there.
 void Judge(int fd, int dir, const char* path, int flags) {
-  struct stat opened {};
-  struct stat named {};
+  struct stat opened = {};
+  struct stat named = {};
   const auto at = Real<int (*)(int, const char*, struct stat*, int)>("fstatat");
   if (Real<int (*)(int, struct stat*)>("fstat")(fd, &opened) != 0 ||
       at(dir, path, &named, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -393,7 +393,7 @@ ZELVO_PATH_STAT(stat64, "stat", stat64)
     }                                                                             \
     const int result = Real<int (*)(const char*, struct Stat*)>(#name)(path, st); \
     if (IsSaveFile(path)) {                                                       \
-      struct stat found {};                                                       \
+      struct stat found = {};                                                     \
       found.st_mode = result == 0 ? st->st_mode : 0;                              \
       const int saved = errno;                                                    \
       Looked(path, result, &found);                                               \

@@ -21,6 +21,7 @@
 #include "save/SaveRec.h"
 #include "save/rules.h"
 #include "save/savefile.h"
+#include "tests/named.h"
 #include "window/F_Zelvo.h"
 #include "window/panels/filestate.h"
 
@@ -54,7 +55,7 @@ QString FilePath() {
 
 template <class Control>
 Control* Find(const char* name) {
-  auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+  auto* control = FindNamed<Control>(*window, QString::fromLatin1(name));
   if (!control) {
     std::abort();
   }

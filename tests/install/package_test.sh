@@ -8,6 +8,9 @@
 # server, and removes the package again, leaving nothing of it behind. Uses sudo when not root.
 #   package_test.sh <build folder> <output folder>
 set -euo pipefail
+# The game's caption, which the X part reads back to find the window, is Cyrillic: a UTF-8 locale
+# reads it whole, whatever the caller's is (a bare machine has none but C.UTF-8).
+export LC_ALL=C.UTF-8
 build=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
@@ -38,9 +41,17 @@ for size in 16 24 32 48 64 128 256; do
 done
 desktop-file-validate "$stage/prefix/share/applications/$id.desktop" ||
   fail "desktop-file-validate refuses the desktop entry"
-# --strict: a warning or a remark fails as an error does; only the pedantic hints pass.
-appstreamcli validate --pedantic --strict --no-net "$stage/prefix/share/metainfo/$id.metainfo.xml" ||
-  fail "appstreamcli refuses the metadata"
+# A warning or a remark fails as an error does; only the pedantic hints pass. The metadata names
+# its developer as AppStream 1.0 asks, with a tag that the validators before 1.0 (Debian 12's)
+# do not know and remark on: that one remark passes there.
+validation=$(appstreamcli validate --pedantic --no-net "$stage/prefix/share/metainfo/$id.metainfo.xml" 2>&1) ||
+  true
+echo "$validation"
+remarks=$(grep -E '^[EWI]: ' <<<"$validation" || true)
+if appstreamcli --version | grep -Eq 'version: 0\.'; then
+  remarks=$(grep -vE '^I: [^ ]+ unknown-tag developer$' <<<"$remarks" || true)
+fi
+[ -z "$remarks" ] || fail "appstreamcli refuses the metadata"
 # A Russian game speaks Russian on the desktop too: the menu entry's name, generic name and
 # comment, and the metadata's name, summary and every paragraph of its description.
 for key in Name GenericName Comment; do
